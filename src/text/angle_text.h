@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace ostrel {
+
+// The numbers of an angle split into degrees, minutes and seconds.
+struct DmsValues {
+  double Degrees = 0;
+  double Minutes = 0;
+  double Seconds = 0;
+  double TotalMinutes = 0;  // Degrees * 60 + Minutes
+  double TotalSeconds = 0;  // Degrees * 3600 + Minutes * 60 + Seconds
+};
+
+// The working texts of the last splitting or formatting call, which writers
+// read right after it. Each caller owns its own instance.
+struct DmsParts {
+  std::string Degrees;
+  std::string Minutes;
+  std::string Seconds;
+  double TotalMinutes = 0;
+  double TotalSeconds = 0;
+};
+
+// Splits an angle in radians into whole degrees, whole minutes and seconds
+// (seconds kept to 15 significant digits), carrying 59.999995 seconds or
+// minutes into the next unit and clearing values below 0.000005. Returns the
+// packed value (D * 10000 + M * 100 + S) with the angle's sign. Allocates
+// nothing: the engine's hot paths use this form.
+double SplitAngleValues(double radians, DmsValues& values);
+
+// The same, filling the texts of DmsParts with the number texts of D, M, S.
+double SplitAngle(double radians, DmsParts& parts);
+
+}  // namespace ostrel
