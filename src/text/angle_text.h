@@ -34,3 +34,27 @@ double SplitAngleValues(double radians, DmsValues& values);
 double SplitAngle(double radians, DmsParts& parts);
 
 }  // namespace ostrel
+
+namespace ostrel {
+
+// Latitude-longitude notations (input 0..4, output 0..3).
+enum LatLongNotation : int {
+  PackedDms = 0,      // DDMMSS.ss
+  DottedDms = 1,      // DD.MMSSss
+  SpacedDms = 2,      // DD MM SS.ss
+  DecimalDegrees = 3, // DD.ddddddd
+  DegreesDecimalMinutes = 4  // DDMM.mmm (input only)
+};
+
+// Formats a packed DDMMSS value with the seconds decimals of the accuracy row,
+// at least six digits before the point; fills Degrees, Minutes and Seconds.
+std::string FormatPackedAngle(double packed, int accuracy, DmsParts& parts);
+
+// Reads a latitude or longitude written in a notation; returns radians. For
+// the packed notations fills Degrees, Minutes and Seconds with D, M, S.
+double AngleFromNotation(double value, int notation, DmsParts& parts);
+
+// An angle in radians written in an output notation at the accuracy row.
+std::string FormatLatLong(double radians, int notation, int accuracy, DmsParts& parts);
+
+}  // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace ostrel {
 
@@ -22,5 +23,32 @@ std::size_t WriteNumberText(char* out, double value);
 // The value that NumberText(value) reads back as: value rounded to 15
 // significant digits.
 double RoundToNumberText(double value);
+
+}  // namespace ostrel
+
+namespace ostrel {
+
+// Reading numbers from file fields and rounding them for output. These are
+// the only rules by which the program reads and writes linear values.
+
+// Removes every blank, tab and line feed, then reads the longest leading
+// number (sign, digits, optional "." and decimals, optional exponent with E or
+// D). Text after it is ignored; text with no leading number gives 0.
+double ParseLenient(std::string_view text);
+
+// The whole text, apart from blanks at either end, must be a number (optional
+// "," thousands separators). Returns false for empty or non-numeric text.
+bool ParseStrict(std::string_view text, double& value);
+
+// ParseStrict when the text holds a comma (0 when that fails), else ParseLenient.
+double getVal(std::string_view numStr);
+
+// Without a double quote: the text trimmed of blanks. Otherwise the part after
+// the first double quote, up to the next one if there is one, untrimmed.
+std::string StripQuotes(std::string_view text);
+
+// A linear value rounded to the accuracy row (0..5: 0.001 .. 100 units),
+// halves toward +infinity, with the row's fixed number of decimals.
+std::string FormatToAccuracy(double value, int accuracy);
 
 }  // namespace ostrel
