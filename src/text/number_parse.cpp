@@ -39,13 +39,13 @@ class NumberChars {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsExponent(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
+}  // namespace
+
 std::string_view TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
-
-}  // namespace
 
 double ParseLenient(std::string_view text) {
   enum class Part { Sign, Whole, Fraction, ExponentSign, Exponent } part = Part::Sign;
