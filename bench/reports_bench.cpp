@@ -23,9 +23,9 @@ ostrel::ReportContext GeographicToNorthStatePlane() {
 }
 
 // The report work of one point as the job does it: the grid row with its
-// cycle, then the report file lines, written to /dev/null. Run with many
-// iterations (--benchmark_min_time=10000000x) under /usr/bin/time -v to see
-// that memory stays flat however many points the job reports.
+// cycle, then the report file lines, written to /dev/null. Run long enough
+// for ten million points (--benchmark_min_time=15) under /usr/bin/time -v to
+// see that memory stays flat however many points the job reports.
 void BM_ReportPoint(benchmark::State& state) {
   const ostrel::ReportContext context = GeographicToNorthStatePlane();
   ostrel::OutputGrid grid;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "text/constants.h"
 
 namespace ostrel {
@@ -81,6 +83,25 @@ TEST(ScaleFactorText, RoundsToNineDecimalsAndWritesAllNine) {
       {1.000123, "1.000123000"},
   };
   for (const auto& [factor, text] : cases) EXPECT_EQ(ScaleFactorText(factor), text) << factor;
+}
+
+// Values no survey holds still give texts, never a crash.
+TEST(PointReportTexts, NonFiniteAndHugeValuesGiveTexts) {
+  const double extremes[] = {std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(), -1e300, 1e300};
+  for (const double value : extremes) {
+    PointCoordinates point;
+    point.InLatNorthY = point.InLongEastX = point.OutLatNorthY = point.OutLongEastX = value;
+    GeodeticState state;
+    state.TargetConvergence = state.TargetScaleFactor = value;
+    for (const int source : {0, 2}) {
+      PointReportTexts texts;
+      MakePointReportTexts(point, state, Systems(source, 2, 0), texts);
+      EXPECT_FALSE(texts.SrcNorthText.empty()) << value;
+      EXPECT_FALSE(texts.ThetaText.empty()) << value;
+      EXPECT_FALSE(texts.ScaleText.empty()) << value;
+    }
+  }
 }
 
 }  // namespace

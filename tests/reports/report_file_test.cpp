@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,17 @@ TEST(ReportFile, CoordinateLinesFollowTheSystems) {
     const std::string lines = PointLines(WriteReport(context, {p}));
     EXPECT_EQ(lines.substr(lines.find("\r\n") + 2), c.expected);
   }
+}
+
+TEST(ReportFile, NonFiniteAndHugeHeightsKeepTheFileWhole) {
+  ReportPoint p;
+  p.point.Name = "P";
+  p.point.Elevation = std::numeric_limits<double>::quiet_NaN();
+  p.point.GeoidHeight = -1e300;
+  p.point.EllipsoidHeight = std::numeric_limits<double>::infinity();
+  const std::string report = WriteReport(GeographicToNorthStatePlane(), {p, p});
+  EXPECT_EQ(report.substr(report.size() - ClosingLine.size()), ClosingLine);
+  EXPECT_NE(PointLines(report).find("HE:"), std::string::npos);
 }
 
 TEST(ReportFile, FailuresToCreateOrWriteAreReported) {
