@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/zone_definition.h"
+
+namespace ostrel {
+
+// What readers and writers need to know of the running job, handed to them
+// when they are made, so that no format reaches into the settings.
+struct FormatContext {
+  int Accuracy = 0;        // accuracy row 0..5 (0.001 .. 100 units)
+  int InputNotation = 0;   // effective latitude-longitude input notation (0..4)
+  ProjectionType SourceType = ProjectionType::Geo;
+  ProjectionType TargetType = ProjectionType::Geo;
+  std::string SourceUnitsTag = "L-L";  // "(m)", "(ft)", "(f)" or "L-L"
+  std::string TargetUnitsTag = "L-L";
+  std::string SourceDatumLabel = "NAD83";  // "NAD27", "NAD83", "NAD83(1986)", ...
+  std::string TargetDatumLabel = "NAD83";
+  std::string RunDate;  // "mm/dd/yyyy", set once at start-up
+  std::string RunTime;  // "hh:mm:00"
+  std::string SourceFile;
+  std::string TargetFile;
+
+  bool SourceGeographic() const { return SourceType == ProjectionType::Geo; }
+  bool TargetGeographic() const { return TargetType == ProjectionType::Geo; }
+};
+
+}  // namespace ostrel

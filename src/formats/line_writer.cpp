@@ -1,0 +1,75 @@
+#include "formats/line_writer.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace ostrel {
+
+namespace {
+constexpr std::size_t BlockSize = 1 << 20;
+}  // namespace
+
+LineWriter::LineWriter() : buffer_(BlockSize) {}
+
+LineWriter::~LineWriter() { Close(); }
+
+bool LineWriter::Create(const std::string& path) {
+  Close();
+  path_ = path;
+  failure_.clear();
+  used_ = 0;
+  file_ = std::fopen(path.c_str(), "wb");
+  if (file_ == nullptr) {
+    Fail("create");
+    return false;
+  }
+  return true;
+}
+
+void LineWriter::Fail(const char* what) {
+  if (!failure_.empty()) return;
+  failure_ = std::string("Ostrel could not ") + what + " " + path_ + " (" +
+             std::strerror(errno) + ").";
+}
+
+void LineWriter::Write(std::string_view text) {
+  if (text.size() <= buffer_.size() - used_) {
+    std::memcpy(buffer_.data() + used_, text.data(), text.size());
+    used_ += text.size();
+    return;
+  }
+  Flush();
+  if (text.size() < buffer_.size()) {
+    std::memcpy(buffer_.data(), text.data(), text.size());
+    used_ = text.size();
+  } else if (Ok() && file_ != nullptr &&
+             std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+    Fail("write");
+  }
+}
+
+void LineWriter::Flush() {
+  if (used_ > 0 && Ok()) {
+    if (file_ == nullptr) {
+      errno = EBADF;
+      Fail("write");
+    } else if (std::fwrite(buffer_.data(), 1, used_, file_) != used_) {
+      Fail("write");
+    }
+  }
+  used_ = 0;
+}
+
+bool LineWriter::Close() {
+  if (file_ == nullptr) {
+    used_ = 0;
+    return Ok();
+  }
+  Flush();
+  if (std::fflush(file_) != 0) Fail("write");
+  if (std::fclose(file_) != 0) Fail("close");
+  file_ = nullptr;
+  return Ok();
+}
+
+}  // namespace ostrel
