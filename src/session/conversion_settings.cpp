@@ -17,7 +17,15 @@ std::string DatumLabel(int row, NadAdjustment adjustment) {
 
 namespace {
 
-void SetSideTags(UnitOption option, std::string& tag, std::string& label) {
+bool IsLatLongRow(int row) { return row == LatLong83Row || row == LatLong27Row; }
+
+std::string TwoDigits(int value) {
+  return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
+}  // namespace
+
+void SetUnitTags(UnitOption option, std::string& tag, std::string& label) {
   if (option == UnitOption::Meters) {
     tag = "(m)";
     label = "(m)";
@@ -27,21 +35,9 @@ void SetSideTags(UnitOption option, std::string& tag, std::string& label) {
   }
 }
 
-bool IsLatLongRow(int row) { return row == LatLong83Row || row == LatLong27Row; }
-
-std::string TwoDigits(int value) {
-  return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
-}  // namespace
-
-void SetUnitTags(ConversionSettings& settings) {
-  SetSideTags(settings.SourceUnits, settings.SourceUnitsTag, settings.SourceUnitsLabel);
-  SetSideTags(settings.TargetUnits, settings.TargetUnitsTag, settings.TargetUnitsLabel);
-}
-
 void DeriveJobLabels(ConversionSettings& settings) {
-  SetUnitTags(settings);
+  SetUnitTags(settings.SourceUnits, settings.SourceUnitsTag, settings.SourceUnitsLabel);
+  SetUnitTags(settings.TargetUnits, settings.TargetUnitsTag, settings.TargetUnitsLabel);
   if (IsLatLongRow(settings.SourceZone)) settings.SourceUnitsTag = "L-L";
   if (IsLatLongRow(settings.TargetZone)) settings.TargetUnitsTag = "L-L";
   if (settings.TargetUnits == UnitOption::Meters) settings.DefaultWaypointElevation = "300";

@@ -94,9 +94,9 @@ bool IsNad27Row(int row);
 // parentheses when one is chosen.
 std::string DatumLabel(int row, NadAdjustment adjustment);
 
-// The unit options' tags and labels ("(m)"/"(m)", "(f)"/"(ft)"); a side with
-// no option set keeps its previous texts.
-void SetUnitTags(ConversionSettings& settings);
+// The tag and label of one side's unit option ("(m)" and "(m)", or "(f)" and
+// "(ft)"); with no option set the side keeps its previous texts.
+void SetUnitTags(UnitOption option, std::string& tag, std::string& label);
 
 // What a job derives at its start: the unit tags (with "L-L" for a latitude
 // and longitude row), the unit labels, DefaultWaypointElevation and both datum

@@ -10,6 +10,18 @@ namespace ostrel {
 namespace {
 constexpr double CarryThreshold = 59.999995;
 constexpr double ZeroThreshold = 0.000005;
+
+void AssignNumberText(std::string& text, double value) {
+  char buffer[NumberTextCapacity];
+  text.assign(buffer, WriteNumberText(buffer, value));
+}
+
+std::size_t PointPosition(const char* text, std::size_t length) {
+  const std::string_view view(text, length);
+  const auto point = view.find('.');
+  return point == std::string_view::npos ? length : point;
+}
+
 }  // namespace
 
 double SplitAngleValues(double radians, DmsValues& v) {
@@ -40,12 +52,108 @@ double SplitAngleValues(double radians, DmsValues& v) {
 double SplitAngle(double radians, DmsParts& parts) {
   DmsValues v;
   const double packed = SplitAngleValues(radians, v);
-  parts.Degrees = NumberText(v.Degrees);
-  parts.Minutes = NumberText(v.Minutes);
-  parts.Seconds = NumberText(v.Seconds);
+  AssignNumberText(parts.Degrees, v.Degrees);
+  AssignNumberText(parts.Minutes, v.Minutes);
+  AssignNumberText(parts.Seconds, v.Seconds);
   parts.TotalMinutes = v.TotalMinutes;
   parts.TotalSeconds = v.TotalSeconds;
   return packed;
+}
+
+std::string FormatPackedAngle(double packed, int accuracy, DmsParts& parts) {
+  const double magnitude = std::fabs(packed);
+  const int decimals = accuracy >= 0 && accuracy <= 4 ? 5 - accuracy : 0;
+  // Room for the sign and the zeros that make six digits before the point.
+  char text[NumberTextCapacity + 8];
+  char* t = text + 8;
+  std::size_t length = WriteRoundedDecimals(t, magnitude, decimals);
+  std::size_t point = PointPosition(t, length);
+  // Seconds that rounding lifts to 60 become the next minute, and such a
+  // minute of 60 the next degree: 45 20 60.0000 is no angle a reader expects.
+  if (point >= 2 && t[point - 2] >= '6' &&
+      std::fmod(magnitude, 100) < 60) {
+    const double rounded = std::floor(magnitude * std::pow(10.0, decimals) + 0.5) /
+                           std::pow(10.0, decimals);
+    const bool minuteCarries = std::fmod(std::floor(magnitude / 100), 100) == 59;
+    length = WriteRoundedDecimals(t, rounded + 40 + (minuteCarries ? 4000 : 0), decimals);
+    point = PointPosition(t, length);
+  }
+  if (decimals == 0) t[length++] = '.';
+  while (point < 6) {
+    *--t = '0';
+    ++length;
+    ++point;
+  }
+  const std::string_view whole(t, length);
+  std::string_view degrees = whole.substr(0, point - 4);
+  while (degrees.size() > 1 && degrees.front() == '0') degrees.remove_prefix(1);
+  // A value that rounds to zero has no sign.
+  const bool negative = packed < 0 && whole.find_first_not_of("0.") != std::string_view::npos;
+  parts.Degrees.clear();
+  if (negative) parts.Degrees.push_back('-');
+  parts.Degrees.append(degrees.data(), degrees.size());
+  parts.Minutes.assign(whole.substr(point - 4, 2));
+  parts.Seconds.assign(whole.substr(point - 2));
+  if (negative) {
+    *--t = '-';
+    ++length;
+  }
+  return std::string(t, length);
+}
+
+double AngleFromNotation(double value, int notation, DmsParts& parts) {
+  const double sign = value < 0 ? -1.0 : (value > 0 ? 1.0 : 0.0);
+  double u = std::fabs(value);
+  double degrees = 0;
+  if (notation == DecimalDegrees) {
+    degrees = u;
+  } else if (notation == DegreesDecimalMinutes) {
+    const double d = std::floor(u / 100);
+    degrees = d + (u - 100 * d) / 60;
+  } else {
+    if (notation == DottedDms) u *= 10000;
+    const double d = std::floor(u / 10000);
+    const double m = std::floor((u - 10000 * d) / 100);
+    const double s = u - (10000 * d + 100 * m);
+    degrees = d + m / 60 + s / 3600;
+    AssignNumberText(parts.Degrees, d);
+    AssignNumberText(parts.Minutes, m);
+    AssignNumberText(parts.Seconds, s);
+  }
+  return degrees * sign * RadiansPerDegree;
+}
+
+std::string FormatLatLong(double radians, int notation, int accuracy, DmsParts& parts) {
+  if (notation == DecimalDegrees) {
+    const double degrees = radians * DegreesPerRadian;
+    char text[NumberTextCapacity + 1];
+    // Halves away from zero, and no sign on a value that rounds to zero.
+    std::size_t length = WriteRoundedDecimals(text + 1, std::fabs(degrees), 7);
+    const std::string_view digits(text + 1, length);
+    if (degrees < 0 && digits.find_first_not_of("0.") != std::string_view::npos) {
+      text[0] = '-';
+      return std::string(text, length + 1);
+    }
+    return std::string(digits);
+  }
+  if (notation != PackedDms && notation != DottedDms && notation != SpacedDms) return {};
+  FormatPackedAngle(SplitAngle(radians, parts), accuracy, parts);
+  std::string text = parts.Degrees;
+  if (notation == PackedDms) {
+    text += parts.Minutes;
+    text += parts.Seconds;
+  } else if (notation == DottedDms) {
+    text += '.';
+    text += parts.Minutes;
+    text += std::string_view(parts.Seconds).substr(0, 2);
+    if (parts.Seconds.size() > 3) text += std::string_view(parts.Seconds).substr(3);
+  } else {
+    text += ' ';
+    text += parts.Minutes;
+    text += ' ';
+    text += parts.Seconds;
+  }
+  return text;
 }
 
 }  // namespace ostrel

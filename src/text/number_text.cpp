@@ -35,17 +35,96 @@ Digits SignificantDigits(double value) {
   return d;
 }
 
+// Decimal exponents from which the text of a number takes the exponent form.
+constexpr int PlainExponentLimit = 21;
+
+constexpr double PowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7};
+
+// Below this a whole number has at most 15 digits, so the text of n / 10^k is
+// n's digits with the point set k places from the right (every decimal of at
+// most 15 significant digits survives the trip through a double).
+constexpr double ExactWholeLimit = 1e15;
+
+// The digits of a whole number |n| < 10^15, at least minDigits of them.
+std::size_t WriteWhole(char* out, double n, int minDigits) {
+  long long whole = static_cast<long long>(n);
+  char* p = out;
+  if (whole < 0) {
+    *p++ = '-';
+    whole = -whole;
+  }
+  char digits[24];
+  auto result = std::to_chars(digits, digits + sizeof digits, whole);
+  for (int pad = minDigits - static_cast<int>(result.ptr - digits); pad > 0; --pad) *p++ = '0';
+  std::memcpy(p, digits, result.ptr - digits);
+  return static_cast<std::size_t>(p + (result.ptr - digits) - out);
+}
+
 }  // namespace
 
+std::size_t WriteRoundedDecimals(char* out, double value, int decimals) {
+  const double scale = PowersOfTen[decimals];
+  const double n = std::floor(value * scale + 0.5);
+  if (std::fabs(n) < ExactWholeLimit) {
+    std::size_t length = WriteWhole(out, n, decimals + 1);
+    if (decimals == 0) return length;
+    std::memmove(out + length - decimals + 1, out + length - decimals, decimals);
+    out[length - decimals] = '.';
+    return length + 1;
+  }
+  std::size_t length = WriteNumberText(out, n / scale);
+  if (decimals == 0) return length;
+  const char* point = static_cast<const char*>(std::memchr(out, '.', length));
+  int have = 0;
+  if (point == nullptr) {
+    out[length++] = '.';
+  } else {
+    have = static_cast<int>(out + length - point - 1);
+  }
+  for (; have < decimals; ++have) out[length++] = '0';
+  return length;
+}
+
+std::size_t WriteToAccuracy(char* out, double value, int accuracy) {
+  switch (accuracy) {
+    case 0: return WriteRoundedDecimals(out, value, 3);
+    case 1: return WriteRoundedDecimals(out, value, 2);
+    case 2: return WriteRoundedDecimals(out, value, 1);
+    case 3: return WriteRoundedDecimals(out, value, 0);
+    default: break;
+  }
+  const double unit = accuracy == 4 ? 10 : 100;
+  const double n = unit * std::floor(value / unit + 0.5);
+  if (std::fabs(n) < ExactWholeLimit) return WriteWhole(out, n, 1);
+  return WriteNumberText(out, n);
+}
+
+std::string FormatToAccuracy(double value, int accuracy) {
+  char buffer[NumberTextCapacity];
+  return std::string(buffer, WriteToAccuracy(buffer, value, accuracy));
+}
+
 std::size_t WriteNumberText(char* out, double value) {
-  if (value == 0) {
+  if (value == 0 || !std::isfinite(value)) {
     out[0] = '0';
     return 1;
   }
   const Digits d = SignificantDigits(value);
   char* p = out;
   if (d.negative) *p++ = '-';
-  if (d.exponent < 0) {
+  if (d.exponent <= -PlainExponentLimit || d.exponent >= PlainExponentLimit) {
+    // Far outside any survey value: the short exponent form keeps the text
+    // within NumberTextCapacity.
+    *p++ = d.digits[0];
+    if (d.count > 1) {
+      *p++ = '.';
+      std::memcpy(p, d.digits + 1, d.count - 1);
+      p += d.count - 1;
+    }
+    *p++ = 'E';
+    *p++ = d.exponent < 0 ? '-' : '+';
+    p = std::to_chars(p, p + 8, d.exponent < 0 ? -d.exponent : d.exponent).ptr;
+  } else if (d.exponent < 0) {
     *p++ = '0';
     *p++ = '.';
     for (int i = -1; i > d.exponent; --i) *p++ = '0';

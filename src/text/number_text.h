@@ -12,8 +12,11 @@ inline constexpr std::size_t NumberTextCapacity = 48;
 // "The text of a number": the shortest decimal text that reproduces the value
 // to 15 significant digits, in plain positional notation. A minus sign when
 // negative, "0" before the point below 1, no trailing zeros, no point for a
-// whole value, never an exponent; "." is the decimal separator. Zero of either
-// sign is "0". The value must be finite.
+// whole value; "." is the decimal separator. Magnitudes of 10^21 and more or
+// below 10^-20, which no survey value has, take a short exponent form
+// ("1.5E+25") so that the text always fits NumberTextCapacity. Zero of either
+// sign is "0". No parse rule gives a value that is not finite; such a value is
+// written "0" rather than a text that no reader of the program takes back.
 std::string NumberText(double value);
 
 // The same text written to out (at least NumberTextCapacity bytes); returns
@@ -47,8 +50,23 @@ double getVal(std::string_view numStr);
 // the first double quote, up to the next one if there is one, untrimmed.
 std::string StripQuotes(std::string_view text);
 
+// The text without the blanks at either end (tabs and other characters stay).
+std::string_view TrimBlanks(std::string_view text);
+
+// StripQuotes as a view into text (for readers that fill existing strings).
+std::string_view StripQuotesView(std::string_view text);
+
 // A linear value rounded to the accuracy row (0..5: 0.001 .. 100 units),
 // halves toward +infinity, with the row's fixed number of decimals.
 std::string FormatToAccuracy(double value, int accuracy);
+
+// The same text written to out (at least NumberTextCapacity bytes); returns
+// its length. Allocates nothing.
+std::size_t WriteToAccuracy(char* out, double value, int accuracy);
+
+// The text of floor(value * 10^decimals + 0.5) / 10^decimals with exactly
+// that many decimals (0..7; no point for 0), written to out (at least
+// NumberTextCapacity bytes); returns its length.
+std::size_t WriteRoundedDecimals(char* out, double value, int decimals);
 
 }  // namespace ostrel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace ostrel {
 namespace {
 
@@ -31,6 +33,36 @@ TEST(NumberText, PlainShortestTextTo15SignificantDigits) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+  }
+}
+
+TEST(NumberText, FarOutsideSurveyValuesTakesTheExponentFormAndFits) {
+  EXPECT_EQ(NumberText(1e20), "100000000000000000000");
+  EXPECT_EQ(NumberText(1.5e25), "1.5E+25");
+  EXPECT_EQ(NumberText(-1.5e-25), "-1.5E-25");
+  EXPECT_EQ(NumberText(-1.7976931348623157e308), "-1.79769313486232E+308");
+  EXPECT_EQ(NumberText(4.9e-324), "4.94065645841247E-324");
+  EXPECT_EQ(NumberText(std::numeric_limits<double>::infinity()), "0");
+  EXPECT_EQ(NumberText(std::numeric_limits<double>::quiet_NaN()), "0");
+}
+
+TEST(FormatToAccuracy, RoundsHalvesTowardPlusInfinityWithTheRowsDecimals) {
+  const struct {
+    double value;
+    int accuracy;
+    const char* text;
+  } cases[] = {
+      {1234.5, 0, "1234.500"},  {1234, 1, "1234.00"},     {0.25, 2, "0.3"},
+      {-0.05, 2, "0.0"},        {1234.5, 3, "1235"},      {1234.5, 4, "1230"},
+      {1250, 5, "1300"},        {2.5, 3, "3"},            {-2.5, 3, "-2"},
+      {-1234.5678, 0, "-1234.568"}, {-0.0004, 0, "0.000"}, {-0.0006, 0, "-0.001"},
+      {0.0005, 0, "0.001"},     {4983436.76812345, 0, "4983436.768"},
+      {123456789012.3456, 0, "123456789012.346"},  {1e16, 0, "10000000000000000.000"},
+      {-1249.9, 5, "-1200"},    {4, 4, "0"},          {7, 9, "0"},
+      {std::numeric_limits<double>::quiet_NaN(), 0, "0.000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatToAccuracy(c.value, c.accuracy), c.text) << c.value << " at " << c.accuracy;
   }
 }
 

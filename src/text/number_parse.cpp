@@ -1,0 +1,142 @@
+#include <charconv>
+#include <string>
+
+#include "text/number_text.h"
+
+namespace ostrel {
+
+namespace {
+
+// Collects the characters of a number for from_chars; numbers longer than
+// the fixed room (hundreds of digits) spill into a string.
+class NumberChars {
+ public:
+  void Push(char c) {
+    if (spill_.empty() && size_ < sizeof fixed_) {
+      fixed_[size_++] = c;
+      return;
+    }
+    if (spill_.empty()) spill_.assign(fixed_, size_);
+    spill_.push_back(c);
+    ++size_;
+  }
+  std::size_t Size() const { return size_; }
+
+  // The number made of the first length characters; false when it does not
+  // fit in a double.
+  bool Value(std::size_t length, double& value) const {
+    const char* begin = spill_.empty() ? fixed_ : spill_.data();
+    const auto [end, error] = std::from_chars(begin, begin + length, value);
+    return error == std::errc() && end == begin + length;
+  }
+
+ private:
+  char fixed_[128];
+  std::size_t size_ = 0;
+  std::string spill_;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsExponent(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+double ParseLenient(std::string_view text) {
+  enum class Part { Sign, Whole, Fraction, ExponentSign, Exponent } part = Part::Sign;
+  NumberChars chars;
+  std::size_t valid = 0;  // length of the longest number read so far
+  bool mantissaDigits = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n') continue;
+    if (part == Part::Sign && (c == '-' || c == '+')) {
+      if (c == '-') chars.Push(c);
+      part = Part::Whole;
+    } else if ((part == Part::Sign || part == Part::Whole) && c == '.') {
+      chars.Push(c);
+      part = Part::Fraction;
+    } else if (part <= Part::Fraction && IsDigit(c)) {
+      if (part == Part::Sign) part = Part::Whole;
+      chars.Push(c);
+      mantissaDigits = true;
+      valid = chars.Size();
+    } else if (part <= Part::Fraction && mantissaDigits && IsExponent(c)) {
+      chars.Push('e');
+      part = Part::ExponentSign;
+    } else if (part == Part::ExponentSign && (c == '-' || c == '+')) {
+      chars.Push(c);
+      part = Part::Exponent;
+    } else if (part >= Part::ExponentSign && IsDigit(c)) {
+      chars.Push(c);
+      part = Part::Exponent;
+      valid = chars.Size();
+    } else {
+      break;
+    }
+  }
+  double value = 0;
+  // A number too large for a double is no number a file can mean.
+  if (valid == 0 || !chars.Value(valid, value)) return 0;
+  return value;
+}
+
+bool ParseStrict(std::string_view text, double& value) {
+  text = TrimBlanks(text);
+  NumberChars chars;
+  std::size_t i = 0;
+  const auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
+  if (at(i) == '-' || at(i) == '+') {
+    if (at(i) == '-') chars.Push('-');
+    ++i;
+  }
+  bool digits = false;
+  // Thousands separators may stand anywhere after the first digit.
+  while (IsDigit(at(i)) || (digits && at(i) == ',')) {
+    if (at(i) != ',') chars.Push(at(i));
+    digits = digits || IsDigit(at(i));
+    ++i;
+  }
+  if (at(i) == '.') {
+    chars.Push('.');
+    ++i;
+    while (IsDigit(at(i))) {
+      chars.Push(at(i++));
+      digits = true;
+    }
+  }
+  if (!digits) return false;
+  if (IsExponent(at(i))) {
+    chars.Push('e');
+    ++i;
+    if (at(i) == '-' || at(i) == '+') chars.Push(at(i++));
+    if (!IsDigit(at(i))) return false;
+    while (IsDigit(at(i))) chars.Push(at(i++));
+  }
+  if (i != text.size()) return false;
+  double parsed = 0;
+  if (!chars.Value(chars.Size(), parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+double getVal(std::string_view numStr) {
+  if (numStr.find(',') == std::string_view::npos) return ParseLenient(numStr);
+  double value = 0;
+  return ParseStrict(numStr, value) ? value : 0;
+}
+
+std::string_view StripQuotesView(std::string_view text) {
+  const auto open = text.find('"');
+  if (open == std::string_view::npos) return TrimBlanks(text);
+  const std::string_view inside = text.substr(open + 1);
+  return inside.substr(0, inside.find('"'));
+}
+
+std::string StripQuotes(std::string_view text) { return std::string(StripQuotesView(text)); }
+
+}  // namespace ostrel
