@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace ostrel {
+
+// The file-system questions start-up asks about names from the command line.
+// None of them throws; a name that cannot be examined does not exist.
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+std::string ParentFolderName(const std::string& path);
+std::string AbsolutePathName(const std::string& path);
+
+}  // namespace ostrel
