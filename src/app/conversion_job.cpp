@@ -30,6 +30,22 @@ bool SameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, error) && !error;
 }
 
+// A built-in layout gives the job's layout its field list and delimiter; the
+// other members stay as they were.
+void SetLayout(FormatSpec& format, const FormatSpec& layout) {
+  format.FieldList = layout.FieldList;
+  format.Delimiter = layout.Delimiter;
+}
+
+std::string WholeFileJobName(int sourceFormat) {
+  switch (sourceFormat) {
+    case 7: return "Geodetics Special";
+    case 8: return "Geodetics database dump";
+    case 9: return "CPI batch";
+    default: return "ACP batch";
+  }
+}
+
 }  // namespace
 
 ConversionJob::ConversionJob(Session& session)
@@ -46,13 +62,6 @@ void ConversionJob::ReportJobError(const std::string& text, const std::string& t
     ui_.ShowMainWindow();
   }
   ui_.ShowMessage(text, title, icon);
-}
-
-// A built-in layout gives the job's layout its field list and delimiter; the
-// other members stay as they were.
-void ConversionJob::SetLayout(FormatSpec& format, const FormatSpec& layout) const {
-  format.FieldList = layout.FieldList;
-  format.Delimiter = layout.Delimiter;
 }
 
 void ConversionJob::Run() {
@@ -102,8 +111,9 @@ void ConversionJob::RunWholeFileJob() {
   const WholeFileJobResult result = ostrel::RunWholeFileJob(session_, settings_.SourceFormat);
   settings_.Accuracy = accuracy;
   if (result == WholeFileJobResult::NotAvailable) {
-    ReportJobError("This whole-file job is not available yet.", "Job not available",
-                   MessageIcon::Warning);
+    ReportJobError("The " + WholeFileJobName(settings_.SourceFormat) +
+                       " job is not available in this version of Ostrel.",
+                   "Job not available", MessageIcon::Warning);
     return;
   }
   settings_.Message.clear();
@@ -162,8 +172,8 @@ bool ConversionJob::Available() {
   const bool source = SourceFormatAvailable(settings_.SourceFormat);
   const bool target = TargetFormatAvailable(settings_.TargetFormat);
   if (source && target) return true;
-  ReportJobError(source ? "This target file format is not available yet."
-                        : "This source file format is not available yet.",
+  ReportJobError(source ? "This target file format is not available in this version of Ostrel."
+                        : "This source file format is not available in this version of Ostrel.",
                  "Format not available", MessageIcon::Warning);
   return false;
 }

@@ -41,7 +41,6 @@ class ConversionJob {
   enum class Conversion { Converted, Skipped, ProgramEnds };
 
   bool Interactive() const;
-  void SetLayout(FormatSpec& format, const FormatSpec& layout) const;
   void RunWholeFileJob();
   bool PassesRules();
   bool Available();

@@ -140,11 +140,11 @@ const RuleCase RuleCases[] = {
      "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
      "Invalid target combination", Warning},
     {"a source format of a later version", 4, 2, Feet, 1, 2, Feet,
-     "This source file format is not available yet.", "Format not available", Warning},
+     "This source file format is not available in this version of Ostrel.", "Format not available", Warning},
     {"a target format of a later version", 1, 0, Feet, 4, 2, Feet,
-     "This target file format is not available yet.", "Format not available", Warning},
+     "This target file format is not available in this version of Ostrel.", "Format not available", Warning},
     {"a whole-file job of a later version", 9, 269, Feet, 10, 269, Feet,
-     "This whole-file job is not available yet.", "Job not available", Warning},
+     "The CPI batch job is not available in this version of Ostrel.", "Job not available", Warning},
 };
 
 TEST_F(ConversionJobTest, EachRuleRefusesWithItsMessageTitleAndIconAndWritesNothing) {
