@@ -6,7 +6,18 @@ namespace {
 
 void Blanks(std::string& text, std::size_t count) { text.assign(count, ' '); }
 
+constexpr std::string PointRecord::*Attributes[] = {
+    &PointRecord::Attribute1, &PointRecord::Attribute2, &PointRecord::Attribute3,
+    &PointRecord::Attribute4, &PointRecord::Attribute5, &PointRecord::Attribute6,
+    &PointRecord::Attribute7, &PointRecord::Attribute8, &PointRecord::Attribute9};
+
 }  // namespace
+
+std::string& PointRecord::Attribute(int number) { return this->*Attributes[number - 1]; }
+
+const std::string& PointRecord::Attribute(int number) const {
+  return this->*Attributes[number - 1];
+}
 
 void PointRecord::Reset() {
   InLatNorthY = 0;
@@ -28,10 +39,7 @@ void PointRecord::Reset() {
   Offset.clear();
   Radius.clear();
   Comment.clear();
-  for (std::string* a : {&Attribute1, &Attribute2, &Attribute3, &Attribute4, &Attribute5,
-                         &Attribute6, &Attribute7, &Attribute8, &Attribute9}) {
-    a->clear();
-  }
+  for (auto attribute : Attributes) (this->*attribute).clear();
   ElevationPrecision = 0;
   Blanks(ColumnCode, 2);
   ControlTrailer.assign("  MONTLVR23CXXXX");
@@ -46,10 +54,10 @@ void PointRecord::ResetForDelimitedLine() {
   GeoidHeight = 0;
   EllipsoidHeight = 0;
   for (std::string* t : {&Name, &Number, &Feature, &Figure, &Station, &Offset, &Comment,
-                         &AnythingElse, &Attribute1, &Attribute2, &Attribute3, &Attribute4,
-                         &Attribute5, &Attribute6, &Attribute7, &Attribute8, &Attribute9}) {
+                         &AnythingElse}) {
     t->clear();
   }
+  for (auto attribute : Attributes) (this->*attribute).clear();
   Blanks(Physical, 3);
   Blanks(Owner, 4);
   Blanks(ToPoint, 4);

@@ -35,6 +35,10 @@ struct PointRecord : PointCoordinates {
   std::string AlignmentLine;                       // whole 80-column alignment record
   std::vector<std::string> ExtraLines;             // SDMS records no field takes
 
+  // Attribute1 .. Attribute9 by number (1..9).
+  std::string& Attribute(int number);
+  const std::string& Attribute(int number) const;
+
   // The values before each point. BlueBookSequence, ActionLine and
   // AlignmentLine keep theirs. Reuses the strings' storage.
   void Reset();

@@ -50,7 +50,10 @@ double getVal(std::string_view numStr);
 // the first double quote, up to the next one if there is one, untrimmed.
 std::string StripQuotes(std::string_view text);
 
-// The same, as a view into text (for readers that fill existing strings).
+// The text without the blanks at either end (tabs and other characters stay).
+std::string_view TrimBlanks(std::string_view text);
+
+// StripQuotes as a view into text (for readers that fill existing strings).
 std::string_view StripQuotesView(std::string_view text);
 
 // A linear value rounded to the accuracy row (0..5: 0.001 .. 100 units),

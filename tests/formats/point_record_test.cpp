@@ -34,8 +34,10 @@ TEST(PointRecord, ResetGivesEveryFieldItsStartingValueButKeepsTheCarriedOnes) {
   EXPECT_EQ(r.Owner, "    ");
   EXPECT_EQ(r.ToPoint, "    ");
   EXPECT_EQ(r.Feature, "CTL");
-  EXPECT_EQ(r.Figure + r.Station + r.Offset + r.Radius + r.Comment + r.AnythingElse, "");
-  EXPECT_EQ(r.Attribute1 + r.Attribute5 + r.Attribute9, "");
+  for (const std::string* t : {&r.Figure, &r.Station, &r.Offset, &r.Radius, &r.Comment,
+                               &r.AnythingElse, &r.Attribute1, &r.Attribute5, &r.Attribute9}) {
+    EXPECT_EQ(*t, "");
+  }
   EXPECT_EQ(r.ElevationPrecision, 0);
   EXPECT_EQ(r.ColumnCode, "  ");
   EXPECT_EQ(r.ControlTrailer, "  MONTLVR23CXXXX");
@@ -54,9 +56,10 @@ TEST(PointRecord, DelimitedLineStartsWithEmptyTextsAndBlankCodes) {
   FillEverything(r);
   r.ResetForDelimitedLine();
   EXPECT_EQ(r.InLatNorthY + r.InLongEastX + r.Elevation + r.GeoidHeight + r.EllipsoidHeight, 0);
-  EXPECT_EQ(r.Name + r.Number + r.Feature + r.Figure + r.Station + r.Offset + r.Comment +
-                r.AnythingElse + r.Attribute1 + r.Attribute9,
-            "");
+  for (const std::string* t : {&r.Name, &r.Number, &r.Feature, &r.Figure, &r.Station, &r.Offset,
+                               &r.Comment, &r.AnythingElse, &r.Attribute1, &r.Attribute9}) {
+    EXPECT_EQ(*t, "");
+  }
   EXPECT_EQ(r.Physical, "   ");
   EXPECT_EQ(r.Owner, "    ");
   EXPECT_EQ(r.ToPoint, "    ");
