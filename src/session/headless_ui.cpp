@@ -27,8 +27,10 @@ MessageAnswer HeadlessUi::ShowMessage(const std::string& text, const std::string
 
 KeyboardEntry HeadlessUi::ShowKeyboardEntry() { return Next(KeyboardEntries, KeyboardEntry{}); }
 
-UserDefinedZoneEntry HeadlessUi::ShowUserDefinedZoneDialog() {
-  return Next(UserDefinedZones, UserDefinedZoneEntry{});
+UserDefinedZoneAnswer HeadlessUi::ShowUserDefinedZoneDialog(const UserDefinedZoneAnswer& last) {
+  UserDefinedZoneAnswer givenUp = last;
+  givenUp.Back = true;
+  return Next(UserDefinedZones, givenUp);
 }
 
 DelormeSymbology HeadlessUi::ShowDelormeDialog(const DelormeSymbology& current) {

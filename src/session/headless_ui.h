@@ -28,7 +28,7 @@ class HeadlessUi : public Ui {
   MessageAnswer ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
                             MessageButtons buttons = MessageButtons::Ok) override;
   KeyboardEntry ShowKeyboardEntry() override;
-  UserDefinedZoneEntry ShowUserDefinedZoneDialog() override;
+  UserDefinedZoneAnswer ShowUserDefinedZoneDialog(const UserDefinedZoneAnswer& last) override;
   DelormeSymbology ShowDelormeDialog(const DelormeSymbology& current) override;
   WaypointNameChoice ShowWaypointNameDialog() override;
   DelimitedUtilityChoice ShowDelimitedFormatUtility(char utilityMode) override;
@@ -47,7 +47,7 @@ class HeadlessUi : public Ui {
   // Scripts, consumed from the front.
   std::deque<MessageAnswer> Answers;
   std::deque<KeyboardEntry> KeyboardEntries;
-  std::deque<UserDefinedZoneEntry> UserDefinedZones;
+  std::deque<UserDefinedZoneAnswer> UserDefinedZones;
   std::deque<DelormeSymbology> DelormeAnswers;
   std::deque<WaypointNameChoice> WaypointNameAnswers;
   std::deque<DelimitedUtilityChoice> UtilityAnswers;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/zone_catalogue.h"
+
 namespace ostrel {
 
 // The icon of a message box.
@@ -23,16 +25,6 @@ struct KeyboardEntry {
   double ZC = 0;               // elevation, 0 when none
   double HE = 0;               // ellipsoid height, 0 when none
   double HG = 0;               // geoid height, 0 when none
-};
-
-// Public members of the user-defined project zone dialog after it has closed.
-struct UserDefinedZoneEntry {
-  std::int16_t Done = 1;       // 0 accepted, 1 left with Back
-  std::string ProjZoneName;
-  std::string StatePlane;      // "N", "C" or "S"
-  double YConst = 0;           // U.S. survey feet
-  double XConst = 0;           // U.S. survey feet
-  double CombFact = 0;
 };
 
 // Public members of the DeLorme label symbology dialog. The dialog opens with
@@ -80,7 +72,9 @@ class Ui {
                                     MessageButtons buttons = MessageButtons::Ok) = 0;
 
   virtual KeyboardEntry ShowKeyboardEntry() = 0;
-  virtual UserDefinedZoneEntry ShowUserDefinedZoneDialog() = 0;
+  // The user-defined project zone dialog; its members keep their values from
+  // one showing to the next, so the caller hands in the last answer.
+  virtual UserDefinedZoneAnswer ShowUserDefinedZoneDialog(const UserDefinedZoneAnswer& last) = 0;
   virtual DelormeSymbology ShowDelormeDialog(const DelormeSymbology& current) = 0;
   virtual WaypointNameChoice ShowWaypointNameDialog() = 0;
   virtual DelimitedUtilityChoice ShowDelimitedFormatUtility(char utilityMode) = 0;

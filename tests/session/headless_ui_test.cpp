@@ -36,7 +36,7 @@ TEST(HeadlessUi, QuestionsAndDialogsFollowTheScriptAndGiveUpWithoutOne) {
   EXPECT_EQ(ui.UtilityModes, (std::vector<char>{'I', 'O'}));
 
   EXPECT_EQ(ui.ShowKeyboardEntry().Done, 1);
-  EXPECT_EQ(ui.ShowUserDefinedZoneDialog().Done, 1);
+  EXPECT_TRUE(ui.ShowUserDefinedZoneDialog({}).Back);
   DelormeSymbology kept = ui.ShowDelormeDialog({0, 12, 4, 2, 1});
   EXPECT_EQ(kept.Done, 1);
   EXPECT_EQ(kept.Idx, 4);
