@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "text/number_text.h"
+
 namespace ostrel {
 
 namespace {
@@ -19,12 +21,6 @@ bool TakeRow(int row, int rowCount, std::int16_t& current) {
   if (row < -1 || row >= rowCount || row == current) return false;
   current = static_cast<std::int16_t>(row);
   return true;
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool EndsWithSeparator(const std::string& folder) {
@@ -328,8 +324,8 @@ void MainWindowModel::Show() {
 }
 
 void MainWindowModel::ReadJobSettings() {
-  settings_.SourceFile = Trimmed(sourceFileText_);
-  settings_.TargetFile = Trimmed(targetFileText_);
+  settings_.SourceFile = TrimBlanks(sourceFileText_);
+  settings_.TargetFile = TrimBlanks(targetFileText_);
   settings_.LatLongNotation = static_cast<std::int16_t>(notationRow_);
   DeriveJobLabels(settings_);
 }
