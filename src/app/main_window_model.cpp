@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/file_queries.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -30,23 +31,26 @@ bool EndsWithSeparator(const std::string& folder) {
 
 }  // namespace
 
-MainWindowModel::MainWindowModel(ConversionSettings& settings, Ui& ui)
+MainWindowModel::MainWindowModel(ConversionSettings& settings, Ui& ui, FormatList& formats)
     : settings_(settings), ui_(ui) {
-  LoadStep();
+  LoadStep(formats);
 }
 
-// The load step names the default report file; the rules of format rows 0
-// leave both file boxes empty and the notation selector hidden. Start-up then
-// gives the settings their start-up values: no rows and reports disabled.
-void MainWindowModel::LoadStep() {
+// The load step names the default report file and loads the layouts; the
+// rules of format rows 0 leave both file boxes empty and the notation selector
+// hidden. Start-up then gives the settings their start-up values: no rows and
+// reports disabled.
+void MainWindowModel::LoadStep(FormatList& formats) {
+  const std::string folder = FilesFolder(settings_.AppFolder);
   if (settings_.ReportFile.empty()) {
-    settings_.ReportFile = settings_.AppFolder;
-    if (!EndsWithSeparator(settings_.AppFolder)) {
-      settings_.ReportFile += std::filesystem::path::preferred_separator;
-    }
+    settings_.ReportFile = folder;
+    if (!EndsWithSeparator(folder)) settings_.ReportFile += std::filesystem::path::preferred_separator;
     settings_.ReportFile += "Ostrel.rpt";
   }
   printFileText_ = settings_.ReportFile;
+  if (const auto problem = LoadFormats(folder, formats)) {
+    ui_.ShowMessage(problem->Text, problem->Title, MessageIcon::Warning);
+  }
 }
 
 void MainWindowModel::SelectSourceZone(int row) {

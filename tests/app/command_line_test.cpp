@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+
+#include "temp_folder.h"
 
 namespace ostrel {
 namespace {
@@ -121,17 +122,9 @@ TEST(CommandLine, JoinedArgumentsReadBackAsGiven) {
 
 class CommandLineCheck : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("ostrel_check_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder_);
-    source_ = (folder_ / "in.csv").string();
-    std::ofstream(source_) << "1,2,3\r\n";
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::filesystem::path folder_;
-  std::string source_;
+  TempFolder temp_;
+  const std::filesystem::path& folder_ = temp_.Path();
+  std::string source_ = temp_.File("in.csv");
 };
 
 TEST_F(CommandLineCheck, EmptyLineGetsEveryMessageInOrder) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "recording_ui.h"
+#include "temp_folder.h"
 
 namespace ostrel {
 namespace {
@@ -10,7 +13,7 @@ namespace {
 constexpr const char* SourceDialog = "Source Coordinate Input file";
 constexpr const char* TargetDialog = "Converted Coordinate Output file";
 
-ConversionSettings InFolder(const char* folder) {
+ConversionSettings InFolder(const std::string& folder) {
   ConversionSettings settings;
   settings.AppFolder = folder;
   return settings;
@@ -36,14 +39,21 @@ class MainWindow : public ::testing::Test {
     return titles;
   }
 
-  ConversionSettings settings = InFolder("/opt/ostrel");
+  TempFolder temp;
+  ConversionSettings settings = InFolder(temp.Path().string());
   RecordingUi ui;
-  MainWindowModel window{settings, ui};
+  FormatList formats;
+  MainWindowModel window{settings, ui, formats};
 };
 
-TEST_F(MainWindow, LoadStepNamesTheReportFile) {
-  EXPECT_EQ(settings.ReportFile, "/opt/ostrel/Ostrel.rpt");
-  EXPECT_EQ(window.PrintFileText(), "/opt/ostrel/Ostrel.rpt");
+TEST_F(MainWindow, LoadStepNamesTheReportFileAndLoadsTheLayouts) {
+  const std::string report = (temp.Path() / "Ostrel.rpt").string();
+  EXPECT_EQ(settings.ReportFile, report);
+  EXPECT_EQ(window.PrintFileText(), report);
+  EXPECT_TRUE(std::filesystem::exists(temp.Path() / "Ostrel.cdf"));
+  ASSERT_EQ(formats.Count(), 1u);
+  EXPECT_EQ(formats[0].FieldList, " 0~ 1~ 2~ 3~ 4~ 5~ 6~ 7~");
+  EXPECT_TRUE(ui.Messages.empty());
   EXPECT_FALSE(window.Visible());
   EXPECT_FALSE(window.ConvertEnabled());
   EXPECT_FALSE(window.NotationSelectorVisible());
@@ -51,9 +61,22 @@ TEST_F(MainWindow, LoadStepNamesTheReportFile) {
   EXPECT_FALSE(window.TargetAdjustmentVisible());
   EXPECT_FALSE(window.PrinterButtonVisible());
 
-  ConversionSettings other = InFolder("/opt/ostrel/");
-  MainWindowModel second(other, ui);
-  EXPECT_EQ(other.ReportFile, "/opt/ostrel/Ostrel.rpt");
+  ConversionSettings other = InFolder(temp.Path().string() + "/");
+  FormatList otherFormats;
+  MainWindowModel second(other, ui, otherFormats);
+  EXPECT_EQ(other.ReportFile, report);
+}
+
+TEST_F(MainWindow, UnwritableProgramFolderFallsBackToTheConfigFolder) {
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = before != nullptr ? before : "";
+  ::setenv("XDG_CONFIG_HOME", (temp.Path() / "config").c_str(), 1);
+  ConversionSettings other = InFolder((temp.Path() / "missing").string());
+  FormatList otherFormats;
+  MainWindowModel second(other, ui, otherFormats);
+  if (before != nullptr) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(other.ReportFile, (temp.Path() / "config" / "ostrel" / "Ostrel.rpt").string());
+  EXPECT_TRUE(std::filesystem::exists(temp.Path() / "config" / "ostrel" / "Ostrel.cdf"));
 }
 
 TEST_F(MainWindow, InteractiveStartEnablesConvert) {
@@ -104,10 +127,10 @@ TEST_F(MainWindow, CompanionFormatsCascade) {
       {false, 11, 10, 11, BatchFileRow, {TargetDialog, SourceDialog}},
   };
   for (const auto& c : cases) {
-    ConversionSettings s;
+    ConversionSettings s = InFolder(temp.Path().string());
     RecordingUi u;
     u.FileNames = {"first.dat", "second.dat"};
-    MainWindowModel w(s, u);
+    MainWindowModel w(s, u, formats);
     w.Show();
     if (c.chooseSource) w.SelectSourceFormat(c.format); else w.SelectTargetFormat(c.format);
     SCOPED_TRACE(testing::Message() << (c.chooseSource ? "source " : "target ") << c.format);
@@ -126,10 +149,10 @@ TEST_F(MainWindow, CompanionFormatsCascade) {
 
 TEST_F(MainWindow, WaypointTargetsSelectLatLongTargetOnly) {
   for (const int format : {6, 12, 13}) {
-    ConversionSettings s;
+    ConversionSettings s = InFolder(temp.Path().string());
     RecordingUi u;
     u.FileNames = {"out.dat"};
-    MainWindowModel w(s, u);
+    MainWindowModel w(s, u, formats);
     w.Show();
     w.SelectSourceZone(5);
     w.SelectTargetZone(3);

@@ -3,24 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "recording_ui.h"
+#include "temp_folder.h"
 
 namespace ostrel {
 namespace {
 
+ConversionSettings InFolder(const std::filesystem::path& folder) {
+  ConversionSettings settings;
+  settings.AppFolder = folder.string();
+  return settings;
+}
+
 class StartUpTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("ostrel_startup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder_);
-    source = (folder_ / "in.csv").string();
-    std::ofstream(source) << "1,2,3\r\n";
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   StartUpDecision Start(const std::string& commandText) {
     return StartUp(commandText, window, settings, ui);
   }
@@ -29,11 +26,13 @@ class StartUpTest : public ::testing::Test {
     return "\"" + source + "\" out.csv -SUE -TUM -SF2 -TF2 -SP3 -TP6 ";
   }
 
-  std::filesystem::path folder_;
-  std::string source;
-  ConversionSettings settings;
+  TempFolder temp_;
+  const std::filesystem::path& folder_ = temp_.Path();
+  std::string source = temp_.File("in.csv");
+  ConversionSettings settings = InFolder(folder_);
   RecordingUi ui;
-  MainWindowModel window{settings, ui};
+  FormatList formats;
+  MainWindowModel window{settings, ui, formats};
 };
 
 TEST_F(StartUpTest, EmptyLineStartsKeyboardToScreen) {
