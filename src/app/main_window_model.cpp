@@ -321,6 +321,11 @@ void MainWindowModel::ChangeDefaultPointNumbering() {
   settings_.PointNumberIncrement = answer.PointNumberIncrement;
 }
 
+void MainWindowModel::OpenDelimitedFileUtility() {
+  settings_.UtilityMode = 'M';
+  ui_.ShowDelimitedFormatUtility(settings_.UtilityMode);
+}
+
 void MainWindowModel::Show() {
   if (visible_) return;
   visible_ = true;

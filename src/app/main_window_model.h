@@ -51,6 +51,7 @@ class MainWindowModel {
 
   void ChangeReportFile();            // cmdChngRept
   void ChangeDefaultPointNumbering(); // cmdSetDefPN
+  void OpenDelimitedFileUtility();    // File > Delimited File Utility
   void Show();                        // makes the program interactive
 
   // What a job reads from the window at its start: the file names from their

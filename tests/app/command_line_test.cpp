@@ -110,6 +110,16 @@ TEST(CommandLine, ReportAndIgnoredOptions) {
   EXPECT_EQ(ParseCommandLine("-B -Q").BatchMode, BatchMode::Quiet);
 }
 
+TEST(CommandLine, OddLinesReadWithoutHarm) {
+  for (const char* text : {"-", "--", "-S", "-T", "-R", "-R\"", "\"", "\"\"\"", "- - -", "-SP",
+                           "-S P5", "\t", "-Q\t-B", "a -", "\"a\"b c"}) {
+    CommandLine line = ParseCommandLine(text);
+    CheckCommandLine(line);
+  }
+  EXPECT_EQ(ParseCommandLine("-S P5 a").SourceFile, "a");  // the blank was the second letter
+  EXPECT_EQ(ParseCommandLine("\"a\"b c").TargetFile, "b");
+}
+
 TEST(CommandLine, JoinedArgumentsReadBackAsGiven) {
   const std::string text = JoinArguments({"-SP5", "my points.csv", "-Rmy report.rpt", "out.csv"});
   EXPECT_EQ(text, "-SP5 \"my points.csv\" -R\"my report.rpt\" out.csv");

@@ -298,6 +298,13 @@ TEST_F(MainWindow, PointNumberingDialog) {
   EXPECT_EQ(settings.NextPointNumber, 500);
 }
 
+TEST_F(MainWindow, DelimitedFileUtilityFromTheMenu) {
+  settings.UtilityMode = 'I';
+  window.OpenDelimitedFileUtility();
+  EXPECT_EQ(settings.UtilityMode, 'M');
+  EXPECT_EQ(ui.UtilityModes, std::vector<char>{'M'});
+}
+
 TEST_F(MainWindow, JobReadsTheBoxesAndDerivesLabels) {
   StartInteractive();
   window.SetSourceFileText("  in.csv ");
