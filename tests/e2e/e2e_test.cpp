@@ -125,6 +125,20 @@ class BadFiles : public testing::Test {
   TempFolder folder_;
 };
 
+TEST_F(BadFiles, ASourceThatCannotBeReadEndsTheJob) {
+  // Root reads any file; a memory file it may open still refuses to be read.
+  std::string source = "/proc/self/mem";
+  if (geteuid() != 0) {
+    fs::permissions(folder_ / "in.csv", fs::perms::none);
+    source = "in.csv";
+  }
+  const ProgramRun run = RunOstrel(
+      {source, "out.csv", "-Q", "-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE"}, folder_.Path());
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_NE(run.Err.find("Batch Mode Error: Ostrel could not "), std::string::npos) << run.Err;
+  EXPECT_FALSE(fs::exists(folder_ / "out.csv"));
+}
+
 TEST_F(BadFiles, ATargetThatIsAFolderEndsTheJob) {
   fs::create_directory(folder_ / "out.csv");
   const ProgramRun run = Convert("out.csv");
