@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ostrel::BlueBookReader reader(context);
   if (!reader.Prescan(source)) return 0;
   ostrel::BlueBookWriter writer(context);
-  ostrel::LineWriter target;  // never created: what it is given is dropped
+  // Never created: what it is given is dropped. One for all runs, as its
+  // buffer is large.
+  static ostrel::LineWriter target;
 
   ostrel::PointRecord record;
   for (;;) {

@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   context.SourceUnitsTag = "(f)";
   context.TargetUnitsTag = "(m)";
   ostrel::EightyColumnWriter writer(context, style);
-  ostrel::LineWriter target;  // never created: what it is given is dropped
+  // Never created: what it is given is dropped. One for all runs, as its
+  // buffer is large.
+  static ostrel::LineWriter target;
 
   ostrel::PointRecord record;
   while (!reader.TabFound()) {
