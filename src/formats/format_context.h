@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/zone_definition.h"
+#include "formats/eighty_column_style.h"
 
 namespace ostrel {
 
@@ -21,6 +23,15 @@ struct FormatContext {
   std::string RunTime;  // "hh:mm:00"
   std::string SourceFile;
   std::string TargetFile;
+  int TargetRow = -1;  // row of the target projection list (the Blue Book zone code)
+  // The job's default numbering: the number a point without one takes, the
+  // next number advancing as the job's own numbering does (see
+  // TakeDefaultNumber). Readers that number points themselves call it.
+  std::function<std::string()> NextDefaultNumber;
+  // The job's, handed to both the 80-column reader and writer: alignment
+  // files are written back as alignment files. Set whenever either side is
+  // an 80-column file.
+  EightyColumnStyle* EightyColumn = nullptr;
 
   bool SourceGeographic() const { return SourceType == ProjectionType::Geo; }
   bool TargetGeographic() const { return TargetType == ProjectionType::Geo; }
