@@ -21,6 +21,10 @@ struct FormatContext {
   std::string RunTime;  // "hh:mm:00"
   std::string SourceFile;
   std::string TargetFile;
+  // Label symbology of a DeLorme import file, as chosen in its dialog.
+  int DelormeSym = 4;
+  int DelormeSize = 1;
+  int DelormeColor = 1;
 
   bool SourceGeographic() const { return SourceType == ProjectionType::Geo; }
   bool TargetGeographic() const { return TargetType == ProjectionType::Geo; }
