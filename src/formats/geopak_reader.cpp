@@ -96,8 +96,9 @@ bool GeopakReader::Prescan(LineReader& source) {
 
 bool GeopakReader::TakeNumber(std::string_view column, std::string_view field, bool blankIsZero,
                               double& value) {
-  // A printed number may carry thousands separators; anything else in a
-  // number column is no number, and reading it as 0 would invent a point.
+  // A printed number may carry thousands separators, and every text that
+  // ParseStrict accepts has the value getVal gives it. Anything else in a
+  // number column is no number: reading it as 0 would invent a coordinate.
   if (blankIsZero && IsBlank(column)) {
     value = 0;
     return true;
