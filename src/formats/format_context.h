@@ -32,6 +32,10 @@ struct FormatContext {
   // files are written back as alignment files. Set whenever either side is
   // an 80-column file.
   EightyColumnStyle* EightyColumn = nullptr;
+  // Label symbology of a DeLorme import file, as chosen in its dialog.
+  int DelormeSym = 4;
+  int DelormeSize = 1;
+  int DelormeColor = 1;
 
   bool SourceGeographic() const { return SourceType == ProjectionType::Geo; }
   bool TargetGeographic() const { return TargetType == ProjectionType::Geo; }

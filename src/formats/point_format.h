@@ -54,6 +54,10 @@ class PointWriter {
 
   // Appends the point. Some writers also normalise fields of the record.
   virtual bool WritePoint(LineWriter& target, PointRecord& record) = 0;
+
+  // The lines after the last point, written when the run finishes normally;
+  // only Geopak input files have one.
+  virtual bool WriteTrailer(LineWriter& target) { return target.Ok(); }
 };
 
 }  // namespace ostrel
