@@ -47,7 +47,7 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-double ParseLenient(std::string_view text) {
+bool ParseLenientNumber(std::string_view text, double& value) {
   enum class Part { Sign, Whole, Fraction, ExponentSign, Exponent } part = Part::Sign;
   NumberChars chars;
   std::size_t valid = 0;  // length of the longest number read so far
@@ -79,9 +79,16 @@ double ParseLenient(std::string_view text) {
       break;
     }
   }
-  double value = 0;
   // A number too large for a double is no number a file can mean.
-  if (valid == 0 || !chars.Value(valid, value)) return 0;
+  double parsed = 0;
+  if (valid == 0 || !chars.Value(valid, parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+double ParseLenient(std::string_view text) {
+  double value = 0;
+  ParseLenientNumber(text, value);
   return value;
 }
 
