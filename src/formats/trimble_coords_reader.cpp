@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/fixed_columns.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -47,19 +48,19 @@ const StatePlaneZone* StatePlaneZoneOfRow(int row) {
   return nullptr;
 }
 
-// The characters from column first (counted from 1) on, at most count of
-// them; nothing when the line is shorter.
-std::string_view Columns(std::string_view line, std::size_t first,
-                         std::size_t count = std::string_view::npos) {
-  if (line.size() < first) return {};
-  return line.substr(first - 1, count);
+// Columns first to the end of the line, trimmed.
+std::string TrimmedFrom(std::string_view line, std::size_t first) {
+  return std::string(TrimBlanks(Columns(line, first, std::max(line.size(), first))));
+}
+
+// Columns first..last, trimmed.
+std::string Trimmed(std::string_view line, std::size_t first, std::size_t last) {
+  return std::string(TrimBlanks(Columns(line, first, last)));
 }
 
 bool Contains(std::string_view line, std::string_view text) {
   return line.find(text) != std::string_view::npos;
 }
-
-bool IsBlank(std::string_view line) { return TrimBlanks(line).empty(); }
 
 // Every value of a point block starts in this column.
 constexpr std::size_t ValueColumn = 47;
@@ -91,15 +92,15 @@ TrimbleCoordsReader::ValueLine TrimbleCoordsReader::NotANumber(std::string_view 
 bool TrimbleCoordsReader::CheckHeaderLine(std::string_view line) {
   const StatePlaneZone* statePlane = StatePlaneZoneOfRow(sourceRow_);
   if (Contains(line, "Datum")) {
-    if (Columns(line, 9, 6) != "NAD-83") return RefuseFile(NotNad83);
+    if (Columns(line, 9, 14) != "NAD-83") return RefuseFile(NotNad83);
   } else if (Contains(line, "System")) {
-    const std::string_view system = TrimBlanks(Columns(line, 21));
+    const std::string system = TrimmedFrom(line, 21);
     if (system != "Geographic" && geographic_) return RefuseFile(NoLatLong);
     if (system != "1983 State Plane Lambert" && statePlane != nullptr) {
       return RefuseFile(NoStatePlane);
     }
   } else if (Contains(line, "Zone")) {
-    const std::string_view zone = TrimBlanks(Columns(line, 8));
+    const std::string zone = TrimmedFrom(line, 8);
     if (zone != "Global" && geographic_) return RefuseFile(NoLatLong);
     if (statePlane != nullptr && zone != statePlane->ZoneName) {
       return RefuseFile(statePlane->Refusal);
@@ -130,13 +131,12 @@ bool TrimbleCoordsReader::Prescan(LineReader& source) {
 TrimbleCoordsReader::ValueLine TrimbleCoordsReader::TakeValueLine(std::string_view line) {
   double number = 0;
   const auto angle = [&](std::string_view label, std::string& text) {
-    const std::string_view parts[] = {Columns(line, ValueColumn, 2), Columns(line, 51, 2),
-                                      Columns(line, 55, 9)};
+    const std::string parts[] = {Trimmed(line, ValueColumn, ValueColumn + 1),
+                                 Trimmed(line, 51, 52), Trimmed(line, 55, 63)};
     text.clear();
-    for (const std::string_view part : parts) {
-      if (geographic_ && !ParseLenientNumber(part, number)) return NotANumber(label);
-      const std::string_view digits = TrimBlanks(part);
-      if (!text.empty()) {
+    for (const std::string& digits : parts) {
+      if (geographic_ && !ParseLenientNumber(digits, number)) return NotANumber(label);
+      if (&digits != &parts[0]) {
         const std::size_t whole = std::min<std::size_t>(digits.find_first_not_of("0123456789"),
                                                           digits.size());
         if (whole < 2) text.append(2 - whole, '0');
@@ -146,13 +146,13 @@ TrimbleCoordsReader::ValueLine TrimbleCoordsReader::TakeValueLine(std::string_vi
     return ValueLine::Taken;
   };
   const auto coordinate = [&](std::string_view label, std::string& text) {
-    text.assign(TrimBlanks(Columns(line, ValueColumn, 15)));
+    text = Trimmed(line, ValueColumn, ValueColumn + 14);
     if (!geographic_ && !ParseStrict(text, number)) return NotANumber(label);
     return ValueLine::Taken;
   };
   const auto height = [&](std::string_view label, std::string& text) {
     // A blank height is no height.
-    text.assign(TrimBlanks(Columns(line, ValueColumn, 17)));
+    text = Trimmed(line, ValueColumn, ValueColumn + 16);
     if (!text.empty() && !ParseLenientNumber(text, number)) return NotANumber(label);
     return ValueLine::Taken;
   };
@@ -181,14 +181,14 @@ ReadStatus TrimbleCoordsReader::ReadPoint(LineReader& source, PointRecord& recor
   do {
     if (!NextLine(source, line)) return endOfFile(ReadStatus::NoPoint);
   } while (IsBlank(line));
-  const std::string_view name = TrimBlanks(Columns(line, 5));
-  const std::string_view lead = name.substr(0, 4);
+  const std::string name = TrimmedFrom(line, 5);
+  const std::string_view lead = std::string_view(name).substr(0, 4);
   if (numberInName_ && ParseLenient(lead) > 0) {
     record.Number.assign(TrimBlanks(lead));
-    record.Name.assign(TrimBlanks(Columns(name, 5)));
+    record.Name = TrimmedFrom(name, 5);
   } else {
-    record.Number.assign(TrimBlanks(Columns(line, 1, 4)));
-    record.Name.assign(name);
+    record.Number = Trimmed(line, 1, 4);
+    record.Name = name;
   }
 
   // The blank line ends the block. A last block without one is still a
