@@ -103,9 +103,10 @@ TEST(TrimbleCoordsReader, NumberAndName) {
   struct Case {
     std::string line;
     bool numberInName;
-    const char* number;
-    const char* name;
+    std::string number;
+    std::string name;
   };
+  const std::string longName(100000, 'N');
   const Case cases[] = {
       {"0017TREE", false, "0017", "TREE"},
       {"  17  TREE  ", false, "17", "TREE"},
@@ -114,6 +115,7 @@ TEST(TrimbleCoordsReader, NumberAndName) {
       {"  5 12  OAK", true, "12", "OAK"},
       {"0017TREE", true, "0017", "TREE"},  // a name starting with letters leaves both as read
       {"12", false, "12", ""},
+      {"0001" + longName, false, "0001", longName},
   };
   for (const Case& c : cases) {
     const auto read = Read(Heading + Lines({c.line, Value("X=", "1"), ""}), NorthRow,
