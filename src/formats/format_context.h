@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/zone_definition.h"
@@ -25,6 +26,11 @@ struct FormatContext {
   std::string TargetZoneName;  // catalogue name of the target system
   std::string WaypointNameSource = "PN";         // "PN", "PD" or "ST": what names a waypoint
   std::string DefaultWaypointElevation = "300";  // "300" (metres) or "1000" (feet)
+  int TargetRow = -1;  // row of the target projection list (the Blue Book zone code)
+  // The job's default numbering: the number a point without one takes, the
+  // next number advancing as the job's own numbering does (see
+  // TakeDefaultNumber). Readers that number points themselves call it.
+  std::function<std::string()> NextDefaultNumber;
 
   bool SourceGeographic() const { return SourceType == ProjectionType::Geo; }
   bool TargetGeographic() const { return TargetType == ProjectionType::Geo; }

@@ -1,0 +1,94 @@
+// Time per point of the transverse Mercator (UTM 15E, NAD83) and Lambert
+// (North state plane, NAD83) projections, both directions.
+#include <benchmark/benchmark.h>
+
+#include "engine/lambert_conformal_conic.h"
+#include "engine/transverse_mercator.h"
+#include "text/constants.h"
+
+namespace ostrel {
+namespace {
+
+ZoneDefinition Utm15() {
+  ZoneDefinition z;
+  z.Index = 1;
+  z.Type = ProjectionType::T;
+  z.CentralMeridian = -93 * RadiansPerDegree;
+  z.FalseEasting = 500000;
+  z.ScaleFactor = 0.9996;
+  return z;
+}
+
+ZoneDefinition NorthStatePlane() {
+  ZoneDefinition z;
+  z.Index = 2;
+  z.Type = ProjectionType::L;
+  z.StandardParallel1 = 47.0333333333333 * RadiansPerDegree;
+  z.StandardParallel2 = 48.6333333333333 * RadiansPerDegree;
+  z.CentralMeridian = -93.1 * RadiansPerDegree;
+  z.OriginLatitude = 46.5 * RadiansPerDegree;
+  z.FalseNorthing = 100000;
+  z.FalseEasting = 800000;
+  return z;
+}
+
+// Each iteration moves the point a little, about 1 m, so that no result can
+// be carried over from the previous call.
+constexpr double Step = 1.5e-7;
+constexpr int Cycle = 1024;
+
+template <class Projection>
+void Forward(benchmark::State& state, const ZoneDefinition& zone, double latDeg, double lonDeg) {
+  const Projection projection(zone);
+  GeodeticState s;
+  int i = 0;
+  for (auto _ : state) {
+    s.Latitude = latDeg * RadiansPerDegree + Step * i;
+    s.Longitude = lonDeg * RadiansPerDegree - Step * i;
+    double northing;
+    double easting;
+    projection.Forward(s, northing, easting);
+    benchmark::DoNotOptimize(northing);
+    benchmark::DoNotOptimize(easting);
+    benchmark::DoNotOptimize(s);
+    i = (i + 1) % Cycle;
+  }
+}
+
+template <class Projection>
+void Inverse(benchmark::State& state, const ZoneDefinition& zone, double latDeg, double lonDeg) {
+  const Projection projection(zone);
+  GeodeticState s;
+  s.Latitude = latDeg * RadiansPerDegree;
+  s.Longitude = lonDeg * RadiansPerDegree;
+  double northing0;
+  double easting0;
+  projection.Forward(s, northing0, easting0);
+  int i = 0;
+  for (auto _ : state) {
+    projection.Inverse(northing0 + i * 0.9, easting0 - i * 0.7, s);
+    benchmark::DoNotOptimize(s);
+    i = (i + 1) % Cycle;
+  }
+}
+
+void TransverseMercatorForward(benchmark::State& state) {
+  Forward<TransverseMercator>(state, Utm15(), 45, -94);
+}
+void TransverseMercatorInverse(benchmark::State& state) {
+  Inverse<TransverseMercator>(state, Utm15(), 45, -94);
+}
+void LambertForward(benchmark::State& state) {
+  Forward<LambertConformalConic>(state, NorthStatePlane(), 47.5, -94);
+}
+void LambertInverse(benchmark::State& state) {
+  Inverse<LambertConformalConic>(state, NorthStatePlane(), 47.5, -94);
+}
+
+BENCHMARK(TransverseMercatorForward);
+BENCHMARK(TransverseMercatorInverse);
+BENCHMARK(LambertForward);
+BENCHMARK(LambertInverse);
+
+}  // namespace
+}  // namespace ostrel

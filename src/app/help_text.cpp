@@ -1,0 +1,72 @@
+#include "app/help_text.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/main_window_lists.h"
+#include "engine/projection_list.h"
+
+namespace ostrel {
+
+namespace {
+
+// One numbered row; a list text's TAB run before the datum becomes two blanks.
+void AppendRow(std::string& text, int number, std::string_view item) {
+  std::string row = std::to_string(number);
+  text += std::string(5 - std::min<std::size_t>(row.size(), 4), ' ') + row + "  ";
+  bool inTabs = false;
+  for (const char c : item) {
+    if (c == '\t') {
+      if (!inTabs) text += "  ";
+      inTabs = true;
+    } else {
+      text += c;
+      inTabs = false;
+    }
+  }
+  text += '\n';
+}
+
+template <typename Items>
+void AppendRows(std::string& text, const char* heading, const Items& items) {
+  text += heading;
+  int number = 1;
+  for (const auto& item : items) AppendRow(text, number++, item);
+}
+
+}  // namespace
+
+std::string HelpText() {
+  std::string text =
+      "Usage: ostrel [source-file [target-file]] [options]\n"
+      "\n"
+      "Without arguments the main window opens. With a command line the options select\n"
+      "the main window's rows; with -B or -Q the conversion runs unattended.\n"
+      "A name holding blanks goes in double quotes. Option letters may be in either case;\n"
+      "an option's value follows its letters without a blank.\n"
+      "\n"
+      "Options:\n"
+      "  -B        batch: convert and end; an error opens the main window\n"
+      "  -Q        quiet batch: convert and end; an error ends after one message\n"
+      "  -SPn      source projection, row n of the projection list below\n"
+      "  -TPn      target projection, row n of the projection list below\n"
+      "  -SFn      source format, row n of the source format list below\n"
+      "  -TFn      target format, row n of the target format list below\n"
+      "  -SUx      source units: E U.S. survey feet, M metres\n"
+      "  -TUx      target units: E U.S. survey feet, M metres\n"
+      "  -An       accuracy, row n of the accuracy list below\n"
+      "  -Fn       latitude and longitude input notation, row n of the notation list below\n"
+      "  -Rname    write the report file to name (-R\"name\" for a name with blanks)\n"
+      "  -Yd       NAD83 adjustment on reports: 8 1986, 9 1996, 0 2007\n"
+      "  -h        show this help and end\n"
+      "\n"
+      "Exit status: 0 success, 1 the conversion failed, 2 the command line was refused.\n";
+  AppendRows(text, "\nSource formats (-SF):\n", SourceFormatItems);
+  AppendRows(text, "\nTarget formats (-TF):\n", TargetFormatItems);
+  AppendRows(text, "\nAccuracy (-A):\n", AccuracyItems);
+  AppendRows(text, "\nLatitude and longitude input notation (-F):\n", NotationItems);
+  AppendRows(text, "\nProjections (-SP, -TP):\n", ProjectionListItems(ProjectionList::Source));
+  return text;
+}
+
+}  // namespace ostrel

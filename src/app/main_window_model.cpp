@@ -1,0 +1,350 @@
+#include "app/main_window_model.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "app/file_queries.h"
+#include "text/number_text.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr const char* AllFilesFilter = "All Files (*.*)|*.*";
+
+bool IsLatLongRow(int row) { return row == LatLong83Row || row == LatLong27Row; }
+
+// The adjustment groups apply to NAD83 rows: everything before the NAD27
+// block, no selection included, and the second parameter set of row 268.
+bool ShowsAdjustment(int row) { return row < LatLong27Row || row == BadCountyRow; }
+
+bool TakeRow(int row, int rowCount, std::int16_t& current) {
+  if (row < -1 || row >= rowCount || row == current) return false;
+  current = static_cast<std::int16_t>(row);
+  return true;
+}
+
+bool EndsWithSeparator(const std::string& folder) {
+  return !folder.empty() &&
+         (folder.back() == '/' || folder.back() == std::filesystem::path::preferred_separator);
+}
+
+}  // namespace
+
+MainWindowModel::MainWindowModel(ConversionSettings& settings, Ui& ui, FormatList& formats)
+    : settings_(settings), ui_(ui) {
+  LoadStep(formats);
+}
+
+// The load step names the default report file and loads the layouts; the
+// rules of format rows 0 leave both file boxes empty and the notation selector
+// hidden. Start-up then gives the settings their start-up values: no rows and
+// reports disabled.
+void MainWindowModel::LoadStep(FormatList& formats) {
+  const std::string folder = FilesFolder(settings_.AppFolder);
+  if (settings_.ReportFile.empty()) {
+    settings_.ReportFile = folder;
+    if (!EndsWithSeparator(folder)) settings_.ReportFile += std::filesystem::path::preferred_separator;
+    settings_.ReportFile += "Ostrel.rpt";
+  }
+  printFileText_ = settings_.ReportFile;
+  if (const auto problem = LoadFormats(folder, formats)) {
+    ui_.ShowMessage(problem->Text, problem->Title, MessageIcon::Warning);
+  }
+}
+
+void MainWindowModel::SelectSourceZone(int row) {
+  if (TakeRow(row, ProjectionRowCount, settings_.SourceZone)) SourceZoneRule();
+}
+
+void MainWindowModel::SelectTargetZone(int row) {
+  if (TakeRow(row, ProjectionRowCount, settings_.TargetZone)) TargetZoneRule();
+}
+
+void MainWindowModel::SelectSourceFormat(int row) {
+  if (TakeRow(row, SourceFormatCount, settings_.SourceFormat)) SourceFormatRule();
+}
+
+void MainWindowModel::SelectTargetFormat(int row) {
+  if (TakeRow(row, TargetFormatCount, settings_.TargetFormat)) TargetFormatRule();
+}
+
+void MainWindowModel::SelectAccuracy(int row) {
+  if (row >= 0 && row < AccuracyRowCount) settings_.Accuracy = static_cast<std::int16_t>(row);
+}
+
+void MainWindowModel::SelectNotation(int row) {
+  if (row >= 0 && row < NotationRowCount) notationRow_ = row;
+}
+
+void MainWindowModel::SetNotationSelector(bool shown) {
+  notationVisible_ = shown;
+  settings_.LatLongSelectorShown = shown;
+}
+
+void MainWindowModel::SourceZoneRule() {
+  const int row = settings_.SourceZone;
+  const int format = settings_.SourceFormat;
+  if (!IsLatLongRow(row)) {
+    sourceUnitsCaption_ = "Horizontal + Vertical";
+    SetNotationSelector(false);
+  } else {
+    sourceUnitsCaption_ = "Vertical Only";
+    if (format == 11) SelectNotation(3);
+    if (format == 12) SelectNotation(2);
+    SetNotationSelector(format == 0 || format == 1 || format == 11 || format == 12);
+  }
+  inAdjVisible_ = ShowsAdjustment(row);
+  ConsistencyRule();
+}
+
+void MainWindowModel::TargetZoneRule() {
+  const int row = settings_.TargetZone;
+  targetUnitsCaption_ = IsLatLongRow(row) ? "Vertical Only" : "Horizontal + Vertical";
+  outAdjVisible_ = ShowsAdjustment(row);
+  ConsistencyRule();
+}
+
+void MainWindowModel::SourceFormatRule() {
+  const int format = settings_.SourceFormat;
+  if (format == 11) SelectNotation(3);
+  if (format == 12) SelectNotation(2);
+  SetNotationSelector(format == 11 || format == 12 ||
+                      (IsLatLongRow(settings_.SourceZone) && (format == 0 || format == 1)));
+
+  if (!visible_ && !settings_.SourceFile.empty()) {
+    sourceFileText_ = settings_.SourceFile;
+  } else if (format > 0) {
+    if (!sourceFileText_.empty() && settings_.SourceNameGiven) {
+      settings_.SourceNameGiven = false;
+    } else {
+      const std::string& initial =
+          sourceFileText_.empty() ? settings_.InitialFolder : sourceFileText_;
+      const auto chosen =
+          ui_.ShowOpenFileDialog("Source Coordinate Input file", AllFilesFilter, initial);
+      if (!chosen) {
+        sourceFileText_ = "Source File Name";
+        settings_.SourceFormat = -1;
+        ConsistencyRule();
+        return;
+      }
+      sourceFileText_ = *chosen;
+    }
+  } else {
+    sourceFileText_.clear();
+  }
+
+  switch (format) {
+    case 7:
+      SelectSourceZone(0);
+      SelectTargetZone(0);
+      SelectTargetFormat(8);
+      break;
+    case 8:
+      SelectSourceZone(0);
+      SelectTargetZone(0);
+      SelectTargetFormat(9);
+      break;
+    case 9:
+      SelectSourceZone(BatchFileRow);
+      SelectTargetZone(BatchFileRow);
+      SelectTargetFormat(10);
+      break;
+    case 10:
+      SelectSourceZone(BatchFileRow);
+      SelectTargetZone(BatchFileRow);
+      SelectTargetFormat(11);
+      break;
+    case 11:
+    case 12:
+      SelectSourceZone(0);
+      break;
+    default:
+      break;
+  }
+  ConsistencyRule();
+}
+
+void MainWindowModel::TargetFormatRule() {
+  const int format = settings_.TargetFormat;
+  if (!visible_ && !settings_.TargetFile.empty()) {
+    targetFileText_ = settings_.TargetFile;
+  } else if (format > 0) {
+    if (!targetFileText_.empty() && settings_.TargetNameGiven) {
+      settings_.TargetNameGiven = false;
+    } else {
+      const std::string& initial =
+          targetFileText_.empty() ? settings_.InitialFolder : targetFileText_;
+      const auto chosen =
+          ui_.ShowSaveFileDialog("Converted Coordinate Output file", AllFilesFilter, initial);
+      if (!chosen) {
+        targetFileText_ = "Target File Name";
+        settings_.TargetFormat = -1;
+        ConsistencyRule();
+        return;
+      }
+      targetFileText_ = *chosen;
+    }
+  } else {
+    targetFileText_.clear();
+  }
+
+  switch (format) {
+    case 6:
+    case 12:
+    case 13:
+      SelectTargetZone(0);
+      break;
+    case 8:
+      SelectSourceZone(0);
+      SelectTargetZone(0);
+      SelectSourceFormat(7);
+      break;
+    case 9:
+      SelectSourceZone(0);
+      SelectTargetZone(0);
+      SelectSourceFormat(8);
+      break;
+    case 10:
+      SelectSourceZone(BatchFileRow);
+      SelectTargetZone(BatchFileRow);
+      SelectSourceFormat(9);
+      break;
+    case 11:
+      SelectSourceZone(BatchFileRow);
+      SelectTargetZone(BatchFileRow);
+      SelectSourceFormat(10);
+      break;
+    default:
+      break;
+  }
+  ConsistencyRule();
+}
+
+void MainWindowModel::SetSourceUnits(UnitOption units) {
+  if (units == UnitOption::None || units == settings_.SourceUnits) return;
+  settings_.SourceUnits = units;
+  SetUnitTags(units, settings_.SourceUnitsTag, settings_.SourceUnitsLabel);
+  ConsistencyRule();
+}
+
+void MainWindowModel::SetTargetUnits(UnitOption units) {
+  if (units == UnitOption::None || units == settings_.TargetUnits) return;
+  settings_.TargetUnits = units;
+  SetUnitTags(units, settings_.TargetUnitsTag, settings_.TargetUnitsLabel);
+  ConsistencyRule();
+}
+
+void MainWindowModel::SetSourceAdjustment(NadAdjustment year) {
+  if (year == NadAdjustment::None || year == inAdjOption_) return;
+  inAdjOption_ = year;
+  AdjustmentRule(year);
+}
+
+void MainWindowModel::SetTargetAdjustment(NadAdjustment year) {
+  if (year == NadAdjustment::None || year == outAdjOption_) return;
+  outAdjOption_ = year;
+  AdjustmentRule(year);
+}
+
+void MainWindowModel::AdjustmentRule(NadAdjustment year) {
+  settings_.Adjustment = year;
+  ConsistencyRule();
+}
+
+// Both shown adjustment groups show the chosen year (setting an option runs
+// its rule, which settles at once because the year is already chosen), and
+// Convert waits for four rows and both unit options.
+void MainWindowModel::ConsistencyRule() {
+  if (inAdjVisible_) {
+    if (settings_.Adjustment == NadAdjustment::None) {
+      inAdjOption_ = NadAdjustment::None;
+    } else {
+      SetSourceAdjustment(settings_.Adjustment);
+    }
+  }
+  if (outAdjVisible_) {
+    if (settings_.Adjustment == NadAdjustment::None) {
+      outAdjOption_ = NadAdjustment::None;
+    } else {
+      SetTargetAdjustment(settings_.Adjustment);
+    }
+  }
+  convertEnabled_ = settings_.SourceZone >= 0 && settings_.TargetZone >= 0 &&
+                    settings_.SourceFormat >= 0 && settings_.TargetFormat >= 0 &&
+                    settings_.SourceUnits != UnitOption::None &&
+                    settings_.TargetUnits != UnitOption::None;
+}
+
+void MainWindowModel::SetPrint(bool ticked) { settings_.PrintReport = ticked; }
+
+void MainWindowModel::SetReportsDisabled(bool ticked) { settings_.ReportsEnabled = !ticked; }
+
+std::string MainWindowModel::PrintTitleCaption() const {
+  return settings_.PrintReport ? "Report File and Print Description"
+                               : "Report File Header Description";
+}
+
+void MainWindowModel::SetSourceFileText(std::string text) { sourceFileText_ = std::move(text); }
+
+void MainWindowModel::SetTargetFileText(std::string text) { targetFileText_ = std::move(text); }
+
+void MainWindowModel::SetPrintFileText(std::string text) { printFileText_ = std::move(text); }
+
+void MainWindowModel::SetReportTitle(std::string text) { settings_.ReportTitle = std::move(text); }
+
+void MainWindowModel::DropSourceFiles(const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  sourceFileText_ = paths.front();
+  settings_.SourceNameGiven = true;
+}
+
+void MainWindowModel::DropTargetFiles(const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  targetFileText_ = paths.front();
+  settings_.TargetNameGiven = true;
+}
+
+void MainWindowModel::ChangeReportFile() {
+  const auto chosen = ui_.ShowSaveFileDialog("Set Default Report File To", AllFilesFilter,
+                                             printFileText_);
+  if (!chosen) return;
+  settings_.ReportFile = *chosen;
+  printFileText_ = *chosen;
+}
+
+void MainWindowModel::ChangeDefaultPointNumbering() {
+  const PointNumbering answer = ui_.ShowDefaultPointNumberingDialog(
+      {0, settings_.NextPointNumber, settings_.PointNumberIncrement});
+  if (answer.Done != 0) return;
+  settings_.NextPointNumber = answer.NextPointNumber;
+  settings_.PointNumberIncrement = answer.PointNumberIncrement;
+}
+
+void MainWindowModel::OpenDelimitedFileUtility() {
+  settings_.UtilityMode = 'M';
+  ui_.ShowDelimitedFormatUtility(settings_.UtilityMode);
+}
+
+void MainWindowModel::Show() {
+  if (visible_) return;
+  visible_ = true;
+  ui_.ShowMainWindow();
+}
+
+void MainWindowModel::ReadJobSettings() {
+  settings_.SourceFile = TrimBlanks(sourceFileText_);
+  settings_.TargetFile = TrimBlanks(targetFileText_);
+  settings_.LatLongNotation = static_cast<std::int16_t>(notationRow_);
+  DeriveJobLabels(settings_);
+}
+
+std::string MainWindowModel::NextPointNumberText() const {
+  return std::to_string(settings_.NextPointNumber);
+}
+
+std::string MainWindowModel::IncrementText() const {
+  return std::to_string(settings_.PointNumberIncrement);
+}
+
+}  // namespace ostrel

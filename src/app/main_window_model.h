@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "formats/format_list.h"
+#include "session/conversion_settings.h"
+#include "session/ui.h"
+
+namespace ostrel {
+
+// The main window frmOstrel without a window system: what its controls show
+// and the rules that keep the choices consistent. The rows of the four lists,
+// the unit options, the adjustment, the report switches and the report title
+// are held in ConversionSettings itself; the model holds what only the window
+// shows. Every Select/Set call that changes a control runs that control's
+// reaction, as a click would, so the rules cascade; a call that leaves the
+// control as it was runs nothing.
+class MainWindowModel {
+ public:
+  // Creates the window (not shown) and runs its load step, which names the
+  // default report file and loads the delimited layouts of "Ostrel.cdf".
+  MainWindowModel(ConversionSettings& settings, Ui& ui, FormatList& formats);
+
+  // Lists (row -1 selects none; a row outside the list is ignored).
+  void SelectSourceZone(int row);    // lstInProj
+  void SelectTargetZone(int row);    // lstOutProj
+  void SelectSourceFormat(int row);  // lstSourceFormat
+  void SelectTargetFormat(int row);  // lstTargetFormat
+  void SelectAccuracy(int row);      // lstAccuracy
+  void SelectNotation(int row);      // lstLLFormat
+
+  // Option buttons and check boxes.
+  void SetSourceUnits(UnitOption units);  // optInMeters / optInFeet
+  void SetTargetUnits(UnitOption units);  // optOutMeters / optOutFeet
+  void SetSourceAdjustment(NadAdjustment year);  // in86btn, in96btn, in07btn
+  void SetTargetAdjustment(NadAdjustment year);  // out86btn, out96btn, out07btn
+  void SetPrint(bool ticked);                    // chkPrint
+  void SetReportsDisabled(bool ticked);          // ChkSuppress
+
+  // Text boxes as the user (or a job) edits them.
+  void SetSourceFileText(std::string text);  // txtSourceFile
+  void SetTargetFileText(std::string text);  // txtTargetFile
+  void SetPrintFileText(std::string text);   // txtPrintFile
+  void SetReportTitle(std::string text);     // txtPrintTitle
+
+  // Files dropped on a file box; the first path counts.
+  void DropSourceFiles(const std::vector<std::string>& paths);
+  void DropTargetFiles(const std::vector<std::string>& paths);
+
+  void ChangeReportFile();            // cmdChngRept
+  void ChangeDefaultPointNumbering(); // cmdSetDefPN
+  void OpenDelimitedFileUtility();    // File > Delimited File Utility
+  void Show();                        // makes the program interactive
+
+  // What a job reads from the window at its start: the file names from their
+  // boxes (trimmed), the notation row, and the labels derived from them.
+  void ReadJobSettings();
+
+  // What the controls show.
+  bool Visible() const { return visible_; }
+  const std::string& SourceFileText() const { return sourceFileText_; }
+  const std::string& TargetFileText() const { return targetFileText_; }
+  const std::string& PrintFileText() const { return printFileText_; }
+  int NotationRow() const { return notationRow_; }
+  bool NotationSelectorVisible() const { return notationVisible_; }  // lblLLForm, lstLLFormat
+  const std::string& SourceUnitsCaption() const { return sourceUnitsCaption_; }  // lblSourceUnits
+  const std::string& TargetUnitsCaption() const { return targetUnitsCaption_; }  // lblTargetUnits
+  bool SourceAdjustmentVisible() const { return inAdjVisible_; }   // inAdjBox
+  bool TargetAdjustmentVisible() const { return outAdjVisible_; }  // outAdjBox
+  NadAdjustment SourceAdjustmentOption() const { return inAdjOption_; }
+  NadAdjustment TargetAdjustmentOption() const { return outAdjOption_; }
+  bool ConvertEnabled() const { return convertEnabled_; }  // cmdExecute
+  std::string PrintTitleCaption() const;                                        // lblPrintTitle
+  bool PrinterButtonVisible() const { return settings_.PrintReport; }          // cmdPrntDlg
+  bool ReportControlsEnabled() const { return settings_.ReportsEnabled; }
+  std::string NextPointNumberText() const;  // tPNo
+  std::string IncrementText() const;        // tPInc
+
+ private:
+  void LoadStep(FormatList& formats);
+  void SourceZoneRule();
+  void TargetZoneRule();
+  void SourceFormatRule();
+  void TargetFormatRule();
+  void AdjustmentRule(NadAdjustment year);
+  void ConsistencyRule();
+  void SetNotationSelector(bool shown);
+
+  ConversionSettings& settings_;
+  Ui& ui_;
+  bool visible_ = false;
+  std::string sourceFileText_;
+  std::string targetFileText_;
+  std::string printFileText_;
+  int notationRow_ = 0;
+  bool notationVisible_ = false;
+  std::string sourceUnitsCaption_ = "Horizontal + Vertical";
+  std::string targetUnitsCaption_ = "Horizontal + Vertical";
+  bool inAdjVisible_ = false;
+  bool outAdjVisible_ = false;
+  NadAdjustment inAdjOption_ = NadAdjustment::None;
+  NadAdjustment outAdjOption_ = NadAdjustment::None;
+  bool convertEnabled_ = false;
+};
+
+}  // namespace ostrel

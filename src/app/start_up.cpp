@@ -1,0 +1,105 @@
+#include "app/start_up.h"
+
+#include "app/command_line.h"
+
+namespace ostrel {
+
+namespace {
+
+StartUpDecision StartInteractive(MainWindowModel& window) {
+  window.SelectSourceFormat(0);
+  window.SelectTargetFormat(0);
+  window.SelectSourceZone(LatLong83Row);
+  window.SelectTargetZone(1);
+  window.SetSourceUnits(UnitOption::Feet);
+  window.SetTargetUnits(UnitOption::Feet);
+  window.SetReportsDisabled(false);
+  window.Show();
+  return {StartUpStep::ShowWindow, 0};
+}
+
+// The options that take effect while the line is read: they set controls
+// whose rules only label and re-check the window.
+void ApplyOptions(const CommandLine& line, MainWindowModel& window, ConversionSettings& settings) {
+  settings.BatchMode = line.BatchMode;
+  if (line.ClearPrint) window.SetPrint(false);
+  window.SetSourceUnits(line.SourceUnits);
+  window.SetTargetUnits(line.TargetUnits);
+  if (line.Accuracy) window.SelectAccuracy(*line.Accuracy);
+  if (line.Notation) {
+    window.SelectNotation(*line.Notation);
+    if (*line.Notation > 0) settings.LatLongSelectorShown = true;
+  }
+  if (!line.ReportFile.empty()) {
+    settings.ReportFile = line.ReportFile;
+    window.SetPrintFileText(line.ReportFile);
+    window.SetReportsDisabled(false);
+  }
+  window.SetSourceAdjustment(line.Adjustment);
+  window.SetTargetAdjustment(line.Adjustment);
+}
+
+void SelectIfNamed(int row, void (MainWindowModel::*select)(int), MainWindowModel& window) {
+  if (row >= 0) (window.*select)(row);
+}
+
+}  // namespace
+
+StartUpDecision StartUp(std::string_view commandText, MainWindowModel& window,
+                        ConversionSettings& settings, Ui& ui) {
+  if (commandText.find_first_not_of(' ') == std::string_view::npos) {
+    return StartInteractive(window);
+  }
+  if (AsksForHelp(commandText)) return {StartUpStep::ShowHelp, 0};
+
+  CommandLine line = ParseCommandLine(commandText);
+  if (line.InitialFolder) settings.InitialFolder = *line.InitialFolder;
+  ApplyOptions(line, window, settings);
+
+  const std::vector<std::string> errors = CheckCommandLine(line);
+  for (const std::string& error : errors) AppendMessage(settings, error);
+  settings.SourceFile = line.SourceFile;
+  settings.TargetFile = line.TargetFile;
+  if (!line.SourceFile.empty()) {
+    settings.SourceNameGiven = true;
+    window.SetSourceFileText(line.SourceFile);
+  }
+  if (!line.TargetFile.empty()) {
+    settings.TargetNameGiven = true;
+    window.SetTargetFileText(line.TargetFile);
+  }
+
+  const bool refused = !errors.empty() && settings.BatchMode != BatchMode::Interactive;
+  if (refused) {
+    const bool quiet = settings.BatchMode == BatchMode::Quiet;
+    if (!quiet) {
+      settings.BatchMode = BatchMode::Interactive;
+      window.Show();
+    }
+    ui.ShowMessage(settings.Message, "Command Line Error", MessageIcon::None);
+    if (quiet) return {StartUpStep::End, 2};
+  }
+
+  SelectIfNamed(line.SourceZone, &MainWindowModel::SelectSourceZone, window);
+  SelectIfNamed(line.TargetZone, &MainWindowModel::SelectTargetZone, window);
+  SelectIfNamed(line.TargetFormat, &MainWindowModel::SelectTargetFormat, window);
+  SelectIfNamed(line.SourceFormat, &MainWindowModel::SelectSourceFormat, window);
+
+  if (settings.BatchMode == BatchMode::Interactive) {
+    window.Show();
+    return {StartUpStep::ShowWindow, refused ? 2 : 0};
+  }
+  return {StartUpStep::RunBatch, 0};
+}
+
+StartUpDecision AfterBatchJob(MainWindowModel& window, ConversionSettings& settings, Ui& ui) {
+  if (settings.BatchMode == BatchMode::Interactive) {
+    window.Show();
+    return {StartUpStep::ShowWindow, 1};
+  }
+  if (settings.Message.empty()) return {StartUpStep::End, 0};
+  ui.ShowMessage(settings.Message, "Batch Mode Error", MessageIcon::None);
+  return {StartUpStep::End, 1};
+}
+
+}  // namespace ostrel

@@ -1,0 +1,216 @@
+#include "engine/convert_point.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/datum_shift.h"
+#include "engine/units.h"
+#include "text/constants.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr std::string_view LineBreak = "\r\n";
+
+// The box of the datum grid, bounds included: a shift is tried only inside it.
+bool InShiftRange(const GeodeticState& s) {
+  return s.Latitude >= 41 * RadiansPerDegree && s.Latitude <= 50 * RadiansPerDegree &&
+         s.Longitude >= -100 * RadiansPerDegree && s.Longitude <= -87 * RadiansPerDegree;
+}
+
+ConversionEvent ShiftEvent(ShiftStatus status) {
+  switch (status) {
+    case ShiftStatus::Shifted: return ConversionEvent::None;
+    case ShiftStatus::DataMissing: return ConversionEvent::DataMissing;
+    case ShiftStatus::IterationFailed: return ConversionEvent::IterationFailed;
+    case ShiftStatus::FileError: return ConversionEvent::GridFileError;
+  }
+  return ConversionEvent::GridFileError;
+}
+
+// Everything a point's conversion may report to the job: its coordinates and
+// the working values, convergences and scale factors included.
+bool Finite(const PointCoordinates& p, const GeodeticState& s) {
+  return std::isfinite(p.OutLatNorthY) && std::isfinite(p.OutLongEastX) &&
+         std::isfinite(s.Latitude) && std::isfinite(s.Longitude) &&
+         std::isfinite(s.SourceConvergence) && std::isfinite(s.SourceScaleFactor) &&
+         std::isfinite(s.TargetConvergence) && std::isfinite(s.TargetScaleFactor);
+}
+
+// Lets std::visit take one lambda per alternative.
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+
+}  // namespace
+
+ShiftMessage OutcomeMessage(ConversionEvent event, std::string_view pointName) {
+  switch (event) {
+    case ConversionEvent::OutOfRangeForNad83:
+    case ConversionEvent::OutOfRangeForNad27: {
+      std::string text = "The latitude or longitude is out of the range which can be transformed to ";
+      text += event == ConversionEvent::OutOfRangeForNad83 ? "NAD83." : "NAD27.";
+      text += LineBreak;
+      text += "Latitude must be from 41 degrees to 50 degrees north.";
+      text += LineBreak;
+      text += "Longitude must be from 100 degrees to 87 degrees west.";
+      text += LineBreak;
+      text += "Point ";
+      text += pointName;
+      text += " will not be processed correctly.";
+      return {"Latitude/Longitude Out of Range", std::move(text)};
+    }
+    case ConversionEvent::DataMissing: return DataMissingMessage();
+    case ConversionEvent::IterationFailed: return IterationFailedMessage();
+    case ConversionEvent::NotConvertible: {
+      std::string text = "Point ";
+      text += pointName;
+      text += " cannot be converted to the target projection:";
+      text += LineBreak;
+      text += "its coordinates are not numbers or lie too far outside the projection's area.";
+      text += LineBreak;
+      text += "This point will be skipped.";
+      return {"Point Not Converted", std::move(text)};
+    }
+    case ConversionEvent::None:
+    case ConversionEvent::GridFileError: break;
+  }
+  return {};
+}
+
+std::string_view OutcomeNamePrefix(ConversionEvent event) {
+  switch (event) {
+    case ConversionEvent::OutOfRangeForNad83:
+    case ConversionEvent::OutOfRangeForNad27: return "Lat/Long Out of Range--";
+    case ConversionEvent::DataMissing: return DataMissingNamePrefix;
+    default: return {};
+  }
+}
+
+PointConverter::PointConverter(const ZoneDefinition& source, bool sourceInFeet,
+                               const ZoneDefinition& target, bool targetInFeet)
+    : source_(source),
+      target_(target),
+      sourceInFeet_(sourceInFeet),
+      targetInFeet_(targetInFeet),
+      from_(SourceProjection(source)),
+      to_(TargetProjection(target)) {}
+
+PointConverter::Projection PointConverter::SourceProjection(const ZoneDefinition& zone) {
+  if (zone.Datum == 27) {
+    switch (zone.Type) {
+      case ProjectionType::Proj: return Project{StatePlane27(zone.StatePlaneZone)};
+      case ProjectionType::SP: return StatePlane{StatePlane27(zone.StatePlaneZone)};
+      case ProjectionType::UTM: return TransverseMercator(zone);
+      default: return Angles{};
+    }
+  }
+  switch (zone.Type) {
+    case ProjectionType::L: return LambertConformalConic(zone);
+    case ProjectionType::T: return TransverseMercator(zone);
+    case ProjectionType::O: return ObliqueMercator(zone);
+    default: return Angles{};
+  }
+}
+
+PointConverter::Projection PointConverter::TargetProjection(const ZoneDefinition& zone) {
+  if (zone.Datum == 27) {
+    switch (zone.Type) {
+      case ProjectionType::Geo: return Angles{};
+      case ProjectionType::UTM: return TransverseMercator(zone);
+      case ProjectionType::SP: return StatePlane{StatePlane27(zone.StatePlaneZone)};
+      case ProjectionType::Proj: return Project{StatePlane27(zone.StatePlaneZone)};
+      default: return Untouched{};
+    }
+  }
+  return SourceProjection(zone);
+}
+
+void PointConverter::ToGeodetic(const PointCoordinates& p, GeodeticState& s) const {
+  std::visit(Overloaded{
+                 [&](const Angles&) {
+                   s.Latitude = p.InLatNorthY;
+                   s.Longitude = p.InLongEastX;
+                 },
+                 [](const Untouched&) {},
+                 [&](const StatePlane& z) {
+                   s.StatePlane27North = p.InLatNorthY * FeetPerMetre;
+                   s.StatePlane27East = p.InLongEastX * FeetPerMetre;
+                   z.plane.Inverse(s);
+                 },
+                 [&](const Project& z) {
+                   s.ProjectNorth = p.InLatNorthY * FeetPerMetre;
+                   s.ProjectEast = p.InLongEastX * FeetPerMetre;
+                   ProjectToStatePlane27(source_, s);
+                   z.plane.Inverse(s);
+                 },
+                 [&](const auto& projection) { projection.Inverse(p.InLatNorthY, p.InLongEastX, s); },
+             },
+             from_);
+  if (s.Longitude > 0) s.Longitude = -s.Longitude;
+}
+
+void PointConverter::FromGeodetic(GeodeticState& s, PointCoordinates& p) const {
+  std::visit(Overloaded{
+                 [&](const Angles&) {
+                   p.OutLatNorthY = s.Latitude;
+                   p.OutLongEastX = s.Longitude;
+                 },
+                 [](const Untouched&) {},
+                 [&](const StatePlane& z) {
+                   z.plane.Forward(s);
+                   p.OutLatNorthY = s.StatePlane27North / FeetPerMetre;
+                   p.OutLongEastX = s.StatePlane27East / FeetPerMetre;
+                 },
+                 [&](const Project& z) {
+                   z.plane.Forward(s);
+                   StatePlane27ToProject(target_, s);
+                   p.OutLatNorthY = s.ProjectNorth / FeetPerMetre;
+                   p.OutLongEastX = s.ProjectEast / FeetPerMetre;
+                 },
+                 [&](const auto& projection) { projection.Forward(s, p.OutLatNorthY, p.OutLongEastX); },
+             },
+             to_);
+}
+
+ConversionOutcome PointConverter::ConvertPoint(PointCoordinates& p, GeodeticState& s,
+                                               DatumGrid& grid) const {
+  // A point that cannot be converted leaves no trace: the next point's
+  // inverse starts from the working latitude, which must stay a number.
+  const PointCoordinates pointBefore = p;
+  const GeodeticState stateBefore = s;
+  const auto notConvertible = [&] {
+    p = pointBefore;
+    s = stateBefore;
+    return ConversionOutcome{PointStatus::PointSkipped, ConversionEvent::NotConvertible};
+  };
+
+  UnitsIn(sourceInFeet_, source_.Index, p);
+  ToGeodetic(p, s);
+
+  ConversionEvent event = ConversionEvent::None;
+  if (source_.Datum == 27 && target_.Datum != 27) {
+    if (!InShiftRange(s)) {
+      event = ConversionEvent::OutOfRangeForNad83;
+    } else {
+      event = ShiftEvent(Nad27ToNad83(grid, s));
+    }
+  } else if (source_.Datum != 27 && target_.Datum == 27) {
+    if (!InShiftRange(s)) {
+      event = ConversionEvent::OutOfRangeForNad27;
+    } else {
+      event = ShiftEvent(Nad83ToNad27(grid, s));
+      if (event == ConversionEvent::IterationFailed) return {PointStatus::PointSkipped, event};
+    }
+  }
+  if (event == ConversionEvent::GridFileError) return {PointStatus::PointSkipped, event};
+
+  FromGeodetic(s, p);
+  UnitsOut(sourceInFeet_, source_.Index, targetInFeet_, target_.Index, p);
+  if (!Finite(p, s)) return notConvertible();
+  return {PointStatus::PointConverted, event};
+}
+
+}  // namespace ostrel

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string_view>
+#include <variant>
+
+#include "engine/datum_grid.h"
+#include "engine/datum_shift_messages.h"
+#include "engine/geodetic_state.h"
+#include "engine/lambert_conformal_conic.h"
+#include "engine/oblique_mercator.h"
+#include "engine/point_coordinates.h"
+#include "engine/state_plane27.h"
+#include "engine/transverse_mercator.h"
+#include "engine/zone_definition.h"
+
+namespace ostrel {
+
+enum class PointStatus {
+  PointConverted,  // write and report the point
+  PointSkipped,    // write and report nothing; go on with the next point
+};
+
+// What happened to a point besides its plain conversion. The engine shows
+// nothing and leaves the point's name alone; the job shows OutcomeMessage,
+// prefixes the name with OutcomeNamePrefix and applies the batch-mode rules.
+enum class ConversionEvent {
+  None,
+  // The position lies outside 41..50 N, 87..100 W: converted without the
+  // datum shift. The message names the point by its name before the prefix
+  // and is shown in every batch mode.
+  OutOfRangeForNad83,
+  OutOfRangeForNad27,
+  // The datum grid has no cell around the position: converted without the
+  // shift; name prefixed first, message shown according to the batch mode.
+  DataMissing,
+  // NAD83 to NAD27 did not converge: skipped, message shown in every batch mode.
+  IterationFailed,
+  // The datum grid file is missing or unreadable: skipped; the message is
+  // DatumGrid::LoadError() and the program ends after it.
+  GridFileError,
+  // The result is not a finite number (input not a number, a point at a pole
+  // or too far from the zone): skipped, the point and the working state are
+  // left as they were before the call.
+  NotConvertible,
+};
+
+struct ConversionOutcome {
+  PointStatus Status = PointStatus::PointConverted;
+  ConversionEvent Event = ConversionEvent::None;
+};
+
+// The message box of an outcome for the point named `pointName` (its name
+// before any prefix). Empty title and text for None and GridFileError.
+ShiftMessage OutcomeMessage(ConversionEvent event, std::string_view pointName);
+
+// "Lat/Long Out of Range--", "Data Missing--", or empty.
+std::string_view OutcomeNamePrefix(ConversionEvent event);
+
+// Converts points from one zone to another for one job. The projections'
+// zone constants are computed once, here, not per point.
+class PointConverter {
+ public:
+  PointConverter(const ZoneDefinition& source, bool sourceInFeet, const ZoneDefinition& target,
+                 bool targetInFeet);
+
+  // Source coordinates (in the source units) to target coordinates (in the
+  // target units), through the working position in `s`; applies the datum
+  // shift when the two zones differ in datum. The heights only change units.
+  ConversionOutcome ConvertPoint(PointCoordinates& p, GeodeticState& s, DatumGrid& grid) const;
+
+ private:
+  struct Angles {};     // the coordinates are the latitude and longitude themselves
+  struct Untouched {};  // a NAD27 target of no known type: target coordinates keep their values
+  struct StatePlane {
+    StatePlane27 plane;
+  };
+  struct Project {
+    StatePlane27 plane;
+  };
+  using Projection = std::variant<Angles, Untouched, TransverseMercator, LambertConformalConic,
+                                  ObliqueMercator, StatePlane, Project>;
+
+  static Projection SourceProjection(const ZoneDefinition& zone);
+  static Projection TargetProjection(const ZoneDefinition& zone);
+  void ToGeodetic(const PointCoordinates& p, GeodeticState& s) const;
+  void FromGeodetic(GeodeticState& s, PointCoordinates& p) const;
+
+  ZoneDefinition source_;
+  ZoneDefinition target_;
+  bool sourceInFeet_;
+  bool targetInFeet_;
+  Projection from_;
+  Projection to_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/point_coordinates.h"
+
+namespace ostrel {
+
+// Inside the engine every length is metres. A point read in U.S. survey feet
+// is brought into metres before its conversion and back out after it. The
+// latitude-and-longitude rows (indexes 0 and 103) hold angles, which the unit
+// choice never touches; heights are always lengths.
+inline constexpr int GeographicRowNad83 = 0;
+inline constexpr int GeographicRowNad27 = 103;
+
+// Feet in: the source coordinates (unless the source row is geographic) and
+// the three heights become metres. Metres in: nothing changes.
+void UnitsIn(bool sourceInFeet, int sourceIndex, PointCoordinates& p);
+
+// The source coordinates return to the units they were read in (the report and
+// writers that repeat the source show them so); with feet out, the target
+// coordinates (unless the target row is geographic) and the heights become feet.
+void UnitsOut(bool sourceInFeet, int sourceIndex, bool targetInFeet, int targetIndex,
+              PointCoordinates& p);
+
+}  // namespace ostrel

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace ostrel {
+
+// Rows of the projection lists that the rules single out.
+inline constexpr std::int16_t LatLong83Row = 0;
+inline constexpr std::int16_t LatLong27Row = 103;
+inline constexpr std::int16_t UserDefinedRow = 263;
+inline constexpr std::int16_t BadCountyRow = 268;
+inline constexpr std::int16_t BatchFileRow = 269;
+inline constexpr std::int16_t ProjectionRowCount = 270;
+inline constexpr std::int16_t SourceFormatCount = 14;
+inline constexpr std::int16_t TargetFormatCount = 17;
+inline constexpr std::int16_t AccuracyRowCount = 6;
+inline constexpr std::int16_t NotationRowCount = 5;
+
+// Which option of a side's unit group is set.
+enum class UnitOption : std::uint8_t { None, Meters, Feet };
+
+// The NAD83 adjustment shown on reports; it has no effect on computations.
+enum class NadAdjustment : std::int16_t { None = 0, Y1986 = 1986, Y1996 = 1996, Y2007 = 2007 };
+
+// 0 interactive; 1 batch (-B): an error turns the program interactive;
+// 2 quiet batch (-Q): an error ends the program after one message box.
+enum class BatchMode : std::int16_t { Interactive = 0, Batch = 1, Quiet = 2 };
+
+// What the Geodetics database dump asks for before it writes, offered again
+// by the next run.
+struct GeodeticsBatchInfo {
+  std::string ProjectId;
+  std::string ProjectYear;
+  std::uint8_t GeoidModel = 0;  // 0 "Geoid 99", 1 "Older Geoid", 2 "No Geoid"
+  std::string EnteredBy;
+  std::string EnteredDate;      // "mm/dd/yyyy"
+  std::string DefaultCounty;
+  bool DefaultNorthShore = false;
+};
+
+// The main window's choices and what is derived from them, one instance for
+// the whole run. The member initialisers are the start-up values; rows are
+// numbered from 0 and -1 means no row.
+struct ConversionSettings {
+  std::int16_t SourceZone = -1;
+  std::int16_t TargetZone = -1;
+  std::int16_t SourceFormat = -1;
+  std::int16_t TargetFormat = -1;
+  std::string SourceFile;
+  std::string TargetFile;
+  UnitOption SourceUnits = UnitOption::None;  // optInMeters / optInFeet
+  UnitOption TargetUnits = UnitOption::None;  // optOutMeters / optOutFeet
+  std::int16_t Accuracy = 0;                  // 0..5: .001 .. 100 units
+  std::int16_t LatLongNotation = 0;           // 0..4, row of lstLLFormat
+  bool LatLongSelectorShown = false;
+  bool ReportsEnabled = false;                // "Disable Reports" clear
+  std::string ReportFile;                     // set by the load step
+  std::string ReportTitle;
+  bool PrintReport = false;                   // chkPrint
+  std::string SourceUnitsTag;                 // "(m)", "(f)" or "L-L"
+  std::string SourceUnitsLabel;               // "(m)" or "(ft)"
+  std::string TargetUnitsTag;
+  std::string TargetUnitsLabel;
+  std::string DefaultWaypointElevation;       // "300" or "1000"
+  std::string SourceDatumLabel;               // "NAD27", "NAD83", "NAD83(1986)", ...
+  std::string TargetDatumLabel;
+  NadAdjustment Adjustment = NadAdjustment::None;
+  ostrel::BatchMode BatchMode = ostrel::BatchMode::Interactive;
+  std::int32_t NextPointNumber = 1;
+  std::int32_t PointNumberIncrement = 1;
+  std::int16_t DelormeSym = 4;
+  std::int16_t DelormeIdx = 4;
+  std::int16_t DelormeSize = 1;
+  std::int16_t DelormeColor = 1;
+  std::string WaypointNameSource = "PN";      // "PN", "PD" or "ST"
+  char UtilityMode = 'M';                     // 'I', 'O' or 'M': how the delimited utility was opened
+  std::string AppFolder;
+  std::string InitialFolder;
+  bool SourceNameGiven = false;
+  bool TargetNameGiven = false;
+  std::string Message;                        // lines joined by CR LF
+  std::string RunDate;                        // "mm/dd/yyyy" of the program start
+  std::string RunTime;                        // "hh:mm:00" of the program start
+  GeodeticsBatchInfo BatchInfo;
+};
+
+// A NAD27 row lies in 103..265; every other row up to 268 is NAD83.
+bool IsNad27Row(int row);
+
+// "NAD27" for a NAD27 row, else "NAD83" with the adjustment year in
+// parentheses when one is chosen.
+std::string DatumLabel(int row, NadAdjustment adjustment);
+
+// The tag and label of one side's unit option ("(m)" and "(m)", or "(f)" and
+// "(ft)"); with no option set the side keeps its previous texts.
+void SetUnitTags(UnitOption option, std::string& tag, std::string& label);
+
+// What a job derives at its start: the unit tags (with "L-L" for a latitude
+// and longitude row), the unit labels, DefaultWaypointElevation and both datum
+// labels.
+void DeriveJobLabels(ConversionSettings& settings);
+
+// Appends one line to Message, after a CR LF when it already holds text.
+void AppendMessage(ConversionSettings& settings, std::string_view line);
+
+// The run date "mm/dd/yyyy" and time "hh:mm:00" of the program start, which
+// also become the dump's EnteredDate.
+void StampStartTime(ConversionSettings& settings, const std::tm& now);
+
+}  // namespace ostrel

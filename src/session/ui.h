@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/zone_catalogue.h"
+
+namespace ostrel {
+
+// The icon of a message box.
+enum class MessageIcon : std::uint8_t { None, Information, Warning, Question, Critical };
+
+// The buttons of a message box, and which one the user pressed.
+enum class MessageButtons : std::uint8_t { Ok, YesNo };
+enum class MessageAnswer : std::uint8_t { Ok, Yes, No };
+
+// Public members of the keyboard entry window after it has closed.
+struct KeyboardEntry {
+  std::int16_t Done = 1;       // 0 a point was entered, 1 the user pressed Done
+  std::string PN;              // point number as typed
+  std::string PD;              // point name as typed
+  std::string InLatNorthY;     // latitude in radians as text, or the northing as typed
+  std::string InLongEastX;     // longitude in radians as text, or the easting as typed
+  double ZC = 0;               // elevation, 0 when none
+  double HE = 0;               // ellipsoid height, 0 when none
+  double HG = 0;               // geoid height, 0 when none
+};
+
+// Public members of the DeLorme label symbology dialog. The dialog opens with
+// Idx, Siz and Col of the request preselected.
+struct DelormeSymbology {
+  std::int16_t Done = 1;       // 0 accepted, 1 left with Back
+  std::int16_t Sym = 0;
+  std::int16_t Idx = 0;
+  std::int16_t Siz = 0;
+  std::int16_t Col = 0;
+};
+
+// Result of the waypoint NAME source dialog.
+struct WaypointNameChoice {
+  std::int16_t Done = 1;       // 0 accepted, 1 given up
+  std::string WaypointNameSource;  // "PN", "PD", ... as the dialog settled it
+};
+
+// Result of the delimited format utility opened for a job ('I' source, 'O'
+// target). The utility edits the session's format list itself; the job takes
+// the accepted format from FormatIndex of that list.
+struct DelimitedUtilityChoice {
+  bool wasCanceled = true;
+  int FormatIndex = 0;
+};
+
+// Result of the default point numbering dialog.
+struct PointNumbering {
+  std::int16_t Done = 1;       // 0 accepted, 1 given up
+  std::int32_t NextPointNumber = 1;
+  std::int32_t PointNumberIncrement = 1;
+};
+
+// The platform side of the program as the rules see it: message boxes, the
+// modal windows and dialogs (each a call that returns its public members), the
+// file dialogs and the busy pointer. The Qt windows implement it; so does the
+// headless implementation that batch runs and the tests use.
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  // A modal message box; returns the button pressed (Ok for an OK box).
+  virtual MessageAnswer ShowMessage(const std::string& text, const std::string& title,
+                                    MessageIcon icon,
+                                    MessageButtons buttons = MessageButtons::Ok) = 0;
+
+  virtual KeyboardEntry ShowKeyboardEntry() = 0;
+  // The user-defined project zone dialog; its members keep their values from
+  // one showing to the next, so the caller hands in the last answer.
+  virtual UserDefinedZoneAnswer ShowUserDefinedZoneDialog(const UserDefinedZoneAnswer& last) = 0;
+  virtual DelormeSymbology ShowDelormeDialog(const DelormeSymbology& current) = 0;
+  virtual WaypointNameChoice ShowWaypointNameDialog() = 0;
+  virtual DelimitedUtilityChoice ShowDelimitedFormatUtility(char utilityMode) = 0;
+  virtual PointNumbering ShowDefaultPointNumberingDialog(const PointNumbering& current) = 0;
+
+  // The output window with the session's current grid, modal; returns when the
+  // user leaves it. DiscardOutputWindow drops the window and its grid.
+  virtual void ShowOutputWindow() = 0;
+  virtual void DiscardOutputWindow() = 0;
+
+  // File dialogs; no value when the user cancelled.
+  virtual std::optional<std::string> ShowOpenFileDialog(const std::string& title,
+                                                        const std::string& filter,
+                                                        const std::string& initialFolder) = 0;
+  virtual std::optional<std::string> ShowSaveFileDialog(const std::string& title,
+                                                        const std::string& filter,
+                                                        const std::string& initialFolder) = 0;
+
+  virtual void SetBusy(bool busy) = 0;
+
+  // Makes the program interactive: the main window is shown with the current
+  // selections.
+  virtual void ShowMainWindow() = 0;
+};
+
+}  // namespace ostrel
