@@ -74,14 +74,15 @@ bool SdmsReader::Prescan(LineReader& source) {
   return true;
 }
 
-bool SdmsReader::TakeNumber(std::string_view code, std::string_view value, bool strict,
-                            double& number) {
+// The whole value of a numeric record must be a number: a value that only
+// starts with one ("47253O.1") is a typing fault, not a coordinate.
+bool SdmsReader::TakeNumber(std::string_view code, std::string_view value, double& number) {
   // A blank value gives nothing, like a missing record.
   if (TrimBlanks(value).empty()) {
     number = 0;
     return true;
   }
-  if (strict ? ParseStrict(value, number) : ParseLenientNumber(value, number)) return true;
+  if (ParseStrict(value, number)) return true;
   return RefuseFile("Line " + std::to_string(lineNumber_) +
                     " of this SDMS file does not contain a valid number in its " +
                     std::string(code) + " record.  Please correct this.");
@@ -125,25 +126,25 @@ ReadStatus SdmsReader::ReadPoint(LineReader& source, PointRecord& record) {
       if (!record.Comment.empty()) record.Comment += ' ';
       record.Comment.append(value);
     } else if (code == Code::Easting) {
-      if (!geographic_) ok = TakeNumber(code, value, false, easting);
+      if (!geographic_) ok = TakeNumber(code, value, easting);
     } else if (code == Code::AlternateEasting) {
-      if (!geographic_ && easting == 0) ok = TakeNumber(code, value, true, easting);
+      if (!geographic_ && easting == 0) ok = TakeNumber(code, value, easting);
     } else if (code == Code::Northing) {
-      if (!geographic_) ok = TakeNumber(code, value, false, northing);
+      if (!geographic_) ok = TakeNumber(code, value, northing);
     } else if (code == Code::AlternateNorthing) {
-      if (!geographic_ && northing == 0) ok = TakeNumber(code, value, true, northing);
+      if (!geographic_ && northing == 0) ok = TakeNumber(code, value, northing);
     } else if (code == Code::Elevation) {
-      ok = TakeNumber(code, value, false, record.Elevation);
+      ok = TakeNumber(code, value, record.Elevation);
       record.ElevationPrecision = ElevationPrecisionOf(value);
     } else if (code == Code::AlternateElevation) {
       if (record.Elevation == 0) {
-        ok = TakeNumber(code, value, true, record.Elevation);
+        ok = TakeNumber(code, value, record.Elevation);
         record.ElevationPrecision = ElevationPrecisionOf(value);
       }
     } else if (code == Code::EllipsoidHeight) {
-      ok = TakeNumber(code, value, false, ellipsoid);
+      ok = TakeNumber(code, value, ellipsoid);
     } else if (code == Code::GeoidHeight) {
-      ok = TakeNumber(code, value, false, geoid);
+      ok = TakeNumber(code, value, geoid);
     } else if (code == Code::Physical) {
       record.Physical.assign(value);
     } else if (code == Code::Owner) {
@@ -151,9 +152,9 @@ ReadStatus SdmsReader::ReadPoint(LineReader& source, PointRecord& record) {
     } else if (code == Code::ToPoint) {
       record.ToPoint.assign(value);
     } else if (code == Code::Latitude) {
-      if (geographic_) ok = TakeNumber(code, value, false, latitude);
+      if (geographic_) ok = TakeNumber(code, value, latitude);
     } else if (code == Code::Longitude) {
-      if (geographic_) ok = TakeNumber(code, value, false, longitude);
+      if (geographic_) ok = TakeNumber(code, value, longitude);
     } else if (code == Code::Feature) {
       record.Feature.assign(value);
     } else if (code == Code::Figure) {

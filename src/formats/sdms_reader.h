@@ -33,7 +33,7 @@ class SdmsReader : public PointReader {
 
  private:
   bool NextLine(LineReader& source, std::string_view& line);
-  bool TakeNumber(std::string_view code, std::string_view value, bool strict, double& number);
+  bool TakeNumber(std::string_view code, std::string_view value, double& number);
   bool RefuseFile(std::string text);
 
   bool geographic_;

@@ -135,7 +135,13 @@ TrimbleCoordsReader::ValueLine TrimbleCoordsReader::TakeValueLine(std::string_vi
                                  Trimmed(line, 51, 52), Trimmed(line, 55, 63)};
     text.clear();
     for (const std::string& digits : parts) {
-      if (geographic_ && !ParseLenientNumber(digits, number)) return NotANumber(label);
+      // Degrees and minutes fill their columns; the seconds may carry the
+      // seconds mark after them.
+      const bool seconds = &digits == &parts[2];
+      if (geographic_ && !(seconds ? ParseLenientNumber(digits, number)
+                                   : ParseStrict(digits, number))) {
+        return NotANumber(label);
+      }
       if (&digits != &parts[0]) {
         const std::size_t whole = std::min<std::size_t>(digits.find_first_not_of("0123456789"),
                                                           digits.size());

@@ -97,6 +97,7 @@ TEST(SdmsReader, AlternateRecordsAndElevationPrecision) {
       {{"ZC:256."}, 0, 0, 256, 0},
       {{"ZC:1.2345"}, 0, 0, 1.2345, 0},
       {{"ZC:"}, 0, 0, 0, 3},  // a blank height is no height
+      {{"XC: 1,234.5 ", "YC:-2E3"}, 1234.5, -2000, 0, 0},
   };
   for (const Case& c : cases) {
     std::string text = Records({"AC:SS", "PN:1"});
@@ -169,6 +170,7 @@ TEST(SdmsReader, ARecordThatMustHoldANumberButDoesNotStopsTheReader) {
       {"XC:abc", false, "XC"},     {"YC:N/A", false, "YC"},    {"XX:12a", false, "XX"},
       {"ZC:high", false, "ZC"},    {"ZZ:1.2.3", false, "ZZ"},  {"HE:-", false, "HE"},
       {"HG:.", false, "HG"},       {"LT:north", true, "LT"},   {"LG:x1", true, "LG"},
+      {"XC:12a", false, "XC"},     {"LT:47253O.1", true, "LT"}, {"YC:1 2", false, "YC"},
   };
   for (const Case& c : cases) {
     const std::string text = Records({"AC:SS", "PN:1", "XC:1", "YC:2", "LT:450000",

@@ -180,6 +180,7 @@ TEST(TrimbleCoordsReader, AValueThatMustBeANumberButIsNotStopsTheReader) {
       {Value("ORTHO HT=", "n/a"), NorthRow, "ORTHO HT="},
       {Value("LAT=", "45\xb0 21'"), LatLong83Row, "LAT="},  // no seconds
       {Value("LON=", "xx\xb0 21' 30.0\"W"), LatLong83Row, "LON="},
+      {Value("LAT=", "45\xb0 2O' 30.0\"N"), LatLong83Row, "LAT="},
   };
   for (const Case& c : cases) {
     const auto read = Read(Heading + Lines({"1", Value("X=", "5"), Value("LAT=", "45\xb0 00' 00\""),
