@@ -290,7 +290,8 @@ bool ConversionJob::CreateFiles() {
       StopWithFileError(sourceFile_.Failure(), "Source file error");
       return false;
     }
-    reader_ = MakePointReader(s.SourceFormat, session_.InputFormat, context);
+    reader_ = MakePointReader(s.SourceFormat, session_.InputFormat, context,
+                              s.TargetFormat == 4 ? &targetFile_ : nullptr);
   }
   if (s.TargetFormat != 0) {
     if (!targetFile_.Create(s.TargetFile)) {
@@ -577,6 +578,10 @@ FormatContext ConversionJob::MakeFormatContext() const {
   context.RunTime = s.RunTime;
   context.SourceFile = s.SourceFile;
   context.TargetFile = s.TargetFile;
+  context.SourceZoneRow = s.SourceZone;
+  context.TargetZoneName = target_.Name;
+  context.WaypointNameSource = s.WaypointNameSource;
+  context.DefaultWaypointElevation = s.DefaultWaypointElevation;
   return context;
 }
 

@@ -3,6 +3,10 @@
 #include "formats/delimited_reader.h"
 #include "formats/delimited_layouts.h"
 #include "formats/delimited_writer.h"
+#include "formats/sdms_reader.h"
+#include "formats/sdms_writer.h"
+#include "formats/trimble_coords_reader.h"
+#include "formats/trimble_waypoint_writer.h"
 
 namespace ostrel {
 
@@ -15,18 +19,32 @@ bool Delimited(int format, int maptech, int waypoints) {
 }  // namespace
 
 bool SourceFormatAvailable(int sourceFormat) {
-  return sourceFormat == 0 || Delimited(sourceFormat, 11, 12);
+  return sourceFormat == 0 || Delimited(sourceFormat, 11, 12) ||
+         (sourceFormat >= 4 && sourceFormat <= 6);
 }
 
 bool TargetFormatAvailable(int targetFormat) {
-  return targetFormat == 0 || Delimited(targetFormat, 12, 13) ||
+  return targetFormat == 0 || Delimited(targetFormat, 12, 13) || targetFormat == 4 ||
+         targetFormat == 5 ||
          (targetFormat >= 8 && targetFormat <= 11);
 }
 
 std::unique_ptr<PointReader> MakePointReader(int sourceFormat, const FormatSpec& input,
-                                             const FormatContext& context) {
+                                             const FormatContext& context,
+                                             LineWriter* sdmsTarget) {
   if (Delimited(sourceFormat, 11, 12)) return std::make_unique<DelimitedReader>(input, context);
-  return nullptr;
+  switch (sourceFormat) {
+    case 4: {
+      auto reader = std::make_unique<SdmsReader>(context);
+      reader->CopyHeaderTo(sdmsTarget);
+      return reader;
+    }
+    case 5:
+    case 6:
+      return std::make_unique<TrimbleCoordsReader>(context, sourceFormat == 6);
+    default:
+      return nullptr;
+  }
 }
 
 std::unique_ptr<PointWriter> MakePointWriter(int targetFormat, const FormatSpec& output,
@@ -38,6 +56,10 @@ std::unique_ptr<PointWriter> MakePointWriter(int targetFormat, const FormatSpec&
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::Mxf, context);
     case 13:
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::WayPoints, context);
+    case 4:
+      return std::make_unique<SdmsWriter>(context);
+    case 5:
+      return std::make_unique<TrimbleWaypointWriter>(context);
     default:
       return nullptr;
   }
