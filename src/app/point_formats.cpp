@@ -1,8 +1,12 @@
 #include "app/point_formats.h"
 
+#include "formats/blue_book_reader.h"
+#include "formats/blue_book_writer.h"
 #include "formats/delimited_reader.h"
 #include "formats/delimited_layouts.h"
 #include "formats/delimited_writer.h"
+#include "formats/eighty_column_reader.h"
+#include "formats/eighty_column_writer.h"
 #include "formats/sdms_reader.h"
 #include "formats/sdms_writer.h"
 #include "formats/trimble_coords_reader.h"
@@ -16,16 +20,18 @@ bool Delimited(int format, int maptech, int waypoints) {
   return format == 1 || format == maptech || format == waypoints;
 }
 
+bool FixedColumn(int format) { return format == 2 || format == 3; }
+
 }  // namespace
 
 bool SourceFormatAvailable(int sourceFormat) {
-  return sourceFormat == 0 || Delimited(sourceFormat, 11, 12) ||
+  return sourceFormat == 0 || Delimited(sourceFormat, 11, 12) || FixedColumn(sourceFormat) ||
          (sourceFormat >= 4 && sourceFormat <= 6);
 }
 
 bool TargetFormatAvailable(int targetFormat) {
-  return targetFormat == 0 || Delimited(targetFormat, 12, 13) || targetFormat == 4 ||
-         targetFormat == 5 ||
+  return targetFormat == 0 || Delimited(targetFormat, 12, 13) || FixedColumn(targetFormat) ||
+         targetFormat == 4 || targetFormat == 5 ||
          (targetFormat >= 8 && targetFormat <= 11);
 }
 
@@ -34,6 +40,10 @@ std::unique_ptr<PointReader> MakePointReader(int sourceFormat, const FormatSpec&
                                              LineWriter* sdmsTarget) {
   if (Delimited(sourceFormat, 11, 12)) return std::make_unique<DelimitedReader>(input, context);
   switch (sourceFormat) {
+    case 2:
+      return std::make_unique<EightyColumnReader>(*context.EightyColumn);
+    case 3:
+      return std::make_unique<BlueBookReader>(context);
     case 4: {
       auto reader = std::make_unique<SdmsReader>(context);
       reader->CopyHeaderTo(sdmsTarget);
@@ -52,14 +62,18 @@ std::unique_ptr<PointWriter> MakePointWriter(int targetFormat, const FormatSpec&
   switch (targetFormat) {
     case 1:
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::UserDefined, context);
-    case 12:
-      return std::make_unique<DelimitedWriter>(output, DelimitedTarget::Mxf, context);
-    case 13:
-      return std::make_unique<DelimitedWriter>(output, DelimitedTarget::WayPoints, context);
+    case 2:
+      return std::make_unique<EightyColumnWriter>(context, *context.EightyColumn);
+    case 3:
+      return std::make_unique<BlueBookWriter>(context);
     case 4:
       return std::make_unique<SdmsWriter>(context);
     case 5:
       return std::make_unique<TrimbleWaypointWriter>(context);
+    case 12:
+      return std::make_unique<DelimitedWriter>(output, DelimitedTarget::Mxf, context);
+    case 13:
+      return std::make_unique<DelimitedWriter>(output, DelimitedTarget::WayPoints, context);
     default:
       return nullptr;
   }

@@ -43,7 +43,7 @@ template <class... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
-// Debian's clang 14 deduces no aggregate's template arguments by itself.
+// Spelled out for compilers without deduction for aggregates (clang 14).
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
