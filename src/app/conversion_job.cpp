@@ -289,7 +289,8 @@ bool ConversionJob::CreateFiles() {
       StopWithFileError(sourceFile_.Failure(), "Source file error");
       return false;
     }
-    reader_ = MakePointReader(s.SourceFormat, session_.InputFormat, context);
+    reader_ = MakePointReader(s.SourceFormat, session_.InputFormat, context,
+                              s.TargetFormat == 4 ? &targetFile_ : nullptr);
   }
   if (s.TargetFormat != 0) {
     if (!targetFile_.Create(s.TargetFile)) {
@@ -590,6 +591,10 @@ FormatContext ConversionJob::MakeFormatContext() {
   context.RunTime = s.RunTime;
   context.SourceFile = s.SourceFile;
   context.TargetFile = s.TargetFile;
+  context.SourceZoneRow = s.SourceZone;
+  context.TargetZoneName = target_.Name;
+  context.WaypointNameSource = s.WaypointNameSource;
+  context.DefaultWaypointElevation = s.DefaultWaypointElevation;
   context.TargetRow = s.TargetZone;
   context.EightyColumn = &eightyColumnStyle_;
   context.NextDefaultNumber = [&next = settings_.NextPointNumber,

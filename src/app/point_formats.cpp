@@ -7,6 +7,10 @@
 #include "formats/delimited_writer.h"
 #include "formats/eighty_column_reader.h"
 #include "formats/eighty_column_writer.h"
+#include "formats/sdms_reader.h"
+#include "formats/sdms_writer.h"
+#include "formats/trimble_coords_reader.h"
+#include "formats/trimble_waypoint_writer.h"
 
 namespace ostrel {
 
@@ -21,22 +25,33 @@ bool FixedColumn(int format) { return format == 2 || format == 3; }
 }  // namespace
 
 bool SourceFormatAvailable(int sourceFormat) {
-  return sourceFormat == 0 || Delimited(sourceFormat, 11, 12) || FixedColumn(sourceFormat);
+  return sourceFormat == 0 || Delimited(sourceFormat, 11, 12) || FixedColumn(sourceFormat) ||
+         (sourceFormat >= 4 && sourceFormat <= 6);
 }
 
 bool TargetFormatAvailable(int targetFormat) {
   return targetFormat == 0 || Delimited(targetFormat, 12, 13) || FixedColumn(targetFormat) ||
+         targetFormat == 4 || targetFormat == 5 ||
          (targetFormat >= 8 && targetFormat <= 11);
 }
 
 std::unique_ptr<PointReader> MakePointReader(int sourceFormat, const FormatSpec& input,
-                                             const FormatContext& context) {
+                                             const FormatContext& context,
+                                             LineWriter* sdmsTarget) {
   if (Delimited(sourceFormat, 11, 12)) return std::make_unique<DelimitedReader>(input, context);
   switch (sourceFormat) {
     case 2:
       return std::make_unique<EightyColumnReader>(*context.EightyColumn);
     case 3:
       return std::make_unique<BlueBookReader>(context);
+    case 4: {
+      auto reader = std::make_unique<SdmsReader>(context);
+      reader->CopyHeaderTo(sdmsTarget);
+      return reader;
+    }
+    case 5:
+    case 6:
+      return std::make_unique<TrimbleCoordsReader>(context, sourceFormat == 6);
     default:
       return nullptr;
   }
@@ -51,6 +66,10 @@ std::unique_ptr<PointWriter> MakePointWriter(int targetFormat, const FormatSpec&
       return std::make_unique<EightyColumnWriter>(context, *context.EightyColumn);
     case 3:
       return std::make_unique<BlueBookWriter>(context);
+    case 4:
+      return std::make_unique<SdmsWriter>(context);
+    case 5:
+      return std::make_unique<TrimbleWaypointWriter>(context);
     case 12:
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::Mxf, context);
     case 13:

@@ -14,9 +14,12 @@ namespace ostrel {
 bool SourceFormatAvailable(int sourceFormat);
 bool TargetFormatAvailable(int targetFormat);
 
-// The reader of a file source format, or nothing for the keyboard.
+// The reader of a file source format, or nothing for the keyboard. An SDMS
+// reader copies the source's header records to sdmsTarget when one is given
+// (the target is an SDMS file too).
 std::unique_ptr<PointReader> MakePointReader(int sourceFormat, const FormatSpec& input,
-                                             const FormatContext& context);
+                                             const FormatContext& context,
+                                             LineWriter* sdmsTarget = nullptr);
 
 // The writer of a file target format, or nothing for a target that writes no
 // points (the screen and the whole-file targets).

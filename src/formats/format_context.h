@@ -23,6 +23,10 @@ struct FormatContext {
   std::string RunTime;  // "hh:mm:00"
   std::string SourceFile;
   std::string TargetFile;
+  int SourceZoneRow = -1;      // row of the source projection list (0..268)
+  std::string TargetZoneName;  // catalogue name of the target system
+  std::string WaypointNameSource = "PN";         // "PN", "PD" or "ST": what names a waypoint
+  std::string DefaultWaypointElevation = "300";  // "300" (metres) or "1000" (feet)
   int TargetRow = -1;  // row of the target projection list (the Blue Book zone code)
   // The job's default numbering: the number a point without one takes, the
   // next number advancing as the job's own numbering does (see

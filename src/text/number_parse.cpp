@@ -80,14 +80,16 @@ std::size_t PlainNumberLength(std::string_view text) {
   return i;
 }
 
-double ParseLenient(std::string_view text) {
+bool ParseLenientNumber(std::string_view text, double& value) {
   const auto start = text.find_first_not_of(" \t\n");
-  if (start == std::string_view::npos) return 0;
+  if (start == std::string_view::npos) return false;
   text.remove_prefix(start);
   if (const std::size_t length = PlainNumberLength(text)) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + length, value);
-    return error == std::errc() && end == text.data() + length ? value : 0;
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + length, parsed);
+    if (error != std::errc() || end != text.data() + length) return false;
+    value = parsed;
+    return true;
   }
 
   enum class Part { Sign, Whole, Fraction, ExponentSign, Exponent } part = Part::Sign;
@@ -121,9 +123,16 @@ double ParseLenient(std::string_view text) {
       break;
     }
   }
-  double value = 0;
   // A number too large for a double is no number a file can mean.
-  if (valid == 0 || !chars.Value(valid, value)) return 0;
+  double parsed = 0;
+  if (valid == 0 || !chars.Value(valid, parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+double ParseLenient(std::string_view text) {
+  double value = 0;
+  ParseLenientNumber(text, value);
   return value;
 }
 

@@ -39,6 +39,10 @@ namespace ostrel {
 // D). Text after it is ignored; text with no leading number gives 0.
 double ParseLenient(std::string_view text);
 
+// ParseLenient that also tells whether the text began with a number at all:
+// false (value unchanged) where ParseLenient would give 0 for want of one.
+bool ParseLenientNumber(std::string_view text, double& value);
+
 // The whole text, apart from blanks at either end, must be a number (optional
 // "," thousands separators). Returns false for empty or non-numeric text.
 bool ParseStrict(std::string_view text, double& value);

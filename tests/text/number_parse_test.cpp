@@ -29,6 +29,20 @@ TEST(ParseLenient, ReadsTheLongestLeadingNumberAfterDroppingBlanks) {
   EXPECT_DOUBLE_EQ(ParseLenient(manyDigits), 1111111111.1111111);
 }
 
+TEST(ParseLenientNumber, TellsAZeroFromTextWithoutANumber) {
+  const ParseCase numbers[] = {{"0", 0}, {" 0.0 ", 0}, {"12abc", 12}, {"-.5m", -0.5}, {"1e", 1}};
+  for (const auto& c : numbers) {
+    double value = -1;
+    EXPECT_TRUE(ParseLenientNumber(c.text, value)) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+  for (const char* text : {"", "   ", "abc", "-", ".e5", "1e999"}) {
+    double value = -1;
+    EXPECT_FALSE(ParseLenientNumber(text, value)) << text;
+    EXPECT_EQ(value, -1) << text;
+  }
+}
+
 TEST(ParseStrict, WholeTextMustBeANumber) {
   const ParseCase good[] = {
       {"1,234", 1234}, {" 1,234.567 ", 1234.567}, {"-1,000", -1000}, {"1e5", 1e5},
