@@ -96,7 +96,6 @@ void ConversionJob::Run() {
 
   record_.ActionLine = "AC:SS";
   gridRow_ = -1;
-  record_.Elevation = 0;
 
   if (!RunDialogs() || !CreateFiles() || !WriteHeader()) return;
   ui_.SetBusy(true);
