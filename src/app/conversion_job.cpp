@@ -1,11 +1,12 @@
 #include "app/conversion_job.h"
 
 #include <filesystem>
-#include <limits>
 #include <system_error>
 
 #include "app/job_rules.h"
 #include "app/point_formats.h"
+#include "formats/default_numbering.h"
+#include "formats/eighty_column_reader.h"
 #include "formats/delimited_layouts.h"
 #include "batch/whole_file_jobs.h"
 #include "engine/convert_point.h"
@@ -18,8 +19,6 @@
 namespace ostrel {
 
 namespace {
-
-constexpr std::int32_t LargestPointNumber = std::numeric_limits<std::int32_t>::max();
 
 bool LatLongRow(int row) { return row == LatLong83Row || row == LatLong27Row; }
 
@@ -346,6 +345,7 @@ void ConversionJob::RecordLoop() {
       if (!ReadKeyboardPoint(done)) return;
       if (done) break;
     } else {
+      if (StopsAtTab()) return;
       const ReadStatus status = reader_->ReadPoint(sourceFile_, record_);
       if (!sourceFile_.Failure().empty()) {
         StopWithFileError(sourceFile_.Failure(), "Source file error");
@@ -380,6 +380,24 @@ void ConversionJob::RecordLoop() {
   Finish();
 }
 
+// An 80-column line with a TAB ends the points: the message, then the normal
+// finish, so that the points before that line stay written. Returns true
+// when the job has ended (quiet batch) or has finished.
+bool ConversionJob::StopsAtTab() {
+  const auto* eighty = dynamic_cast<const EightyColumnReader*>(reader_.get());
+  if (eighty == nullptr || !eighty->TabFound()) return false;
+  const FormatMessage notice = EightyColumnReader::TabMessage();
+  ReportJobError(notice.Text, notice.Title, MessageIcon::Warning);
+  if (settings_.BatchMode == BatchMode::Quiet) {
+    ui_.SetBusy(false);
+    CloseFiles();
+    return true;
+  }
+  EndOfData = 1;
+  Finish();
+  return true;
+}
+
 bool ConversionJob::ReadKeyboardPoint(bool& done) {
   const KeyboardEntry entry = ui_.ShowKeyboardEntry();
   done = entry.Done == 1;
@@ -410,12 +428,7 @@ bool ConversionJob::ReadKeyboardPoint(bool& done) {
 // keeps the number too.
 void ConversionJob::NumberPoint() {
   if (!record_.Number.empty()) return;
-  record_.Number = std::to_string(settings_.NextPointNumber);
-  const std::int64_t next =
-      std::int64_t{settings_.NextPointNumber} + settings_.PointNumberIncrement;
-  if (next < LargestPointNumber && next >= std::numeric_limits<std::int32_t>::min()) {
-    settings_.NextPointNumber = static_cast<std::int32_t>(next);
-  }
+  record_.Number = TakeDefaultNumber(settings_.NextPointNumber, settings_.PointNumberIncrement);
 }
 
 // The engine tells what happened besides the plain conversion; the job shows
@@ -557,7 +570,7 @@ void ConversionJob::RemoveCreatedFiles() {
   reportCreated_ = false;
 }
 
-FormatContext ConversionJob::MakeFormatContext() const {
+FormatContext ConversionJob::MakeFormatContext() {
   const ConversionSettings& s = settings_;
   FormatContext context;
   context.Accuracy = s.Accuracy;
@@ -572,6 +585,12 @@ FormatContext ConversionJob::MakeFormatContext() const {
   context.RunTime = s.RunTime;
   context.SourceFile = s.SourceFile;
   context.TargetFile = s.TargetFile;
+  context.TargetRow = s.TargetZone;
+  context.EightyColumn = &eightyColumnStyle_;
+  context.NextDefaultNumber = [&next = settings_.NextPointNumber,
+                               increment = settings_.PointNumberIncrement] {
+    return TakeDefaultNumber(next, increment);
+  };
   return context;
 }
 
