@@ -99,7 +99,11 @@ std::string BaseName(const std::string& targetFile) {
 }
 
 // A number with one leading blank, as the summary writes its counts.
-std::string Count(long count) { return " " + std::to_string(count); }
+std::string Count(long count) {
+  std::string text(1, ' ');
+  text += std::to_string(count);
+  return text;
+}
 
 // A view line: the first value at column 1, every further value directly
 // after its comma, the comma at the column of the heading's comma.
