@@ -14,6 +14,7 @@
 #include "engine/zone_catalogue.h"
 #include "reports/output_grid.h"
 #include "session/batch_mode_switch.h"
+#include "session/same_file.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -21,14 +22,6 @@ namespace ostrel {
 namespace {
 
 bool LatLongRow(int row) { return row == LatLong83Row || row == LatLong27Row; }
-
-// Two names for one file: the same text, or two spellings of a file that
-// exists (creating the target would empty the source).
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error) && !error;
-}
 
 // A built-in layout gives the job's layout its field list and delimiter; the
 // other members stay as they were.

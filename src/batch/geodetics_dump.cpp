@@ -19,6 +19,7 @@
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
 #include "session/batch_mode_switch.h"
+#include "session/same_file.h"
 #include "text/letter_case.h"
 #include "text/number_pattern.h"
 #include "text/number_text.h"
@@ -127,6 +128,8 @@ class DatabaseDump {
   void Run();
 
  private:
+  // Whether one of the six files the job creates is the Blue Book file itself.
+  bool OverwritesSource() const;
   bool ScanProjectYear();
   bool AskBatchInformation();
   bool CreateFiles();
@@ -174,12 +177,27 @@ void DatabaseDump::Run() {
                        "No Adjustment Selected");
     return;
   }
+  base_ = BaseName(settings_.TargetFile);
+  if (OverwritesSource()) {
+    RefuseWholeFileJob(session_, "Source file has same name as target file.",
+                       "Conflicting file names");
+    return;
+  }
   if (!ScanProjectYear() || !AskBatchInformation()) return;
   geoidCode_ = GeoidCode(info_.GeoidModel);
   session_.ui.SetBusy(true);
-  base_ = BaseName(settings_.TargetFile);
   if (CreateFiles()) RecordLoop();
   session_.ui.SetBusy(false);
+}
+
+bool DatabaseDump::OverwritesSource() const {
+  const LoadLayout& positions = harn_ ? HarnPositions : Nad83Positions;
+  for (std::string_view extension : {std::string_view(".vue"), Updates.Extension, ViewWorkExtension,
+                                     Elevations.Extension, PositionWorkExtension,
+                                     positions.Extension}) {
+    if (SameFile(settings_.SourceFile, FileName(extension))) return true;
+  }
+  return false;
 }
 
 // The project year stands in an "*A1*" record before the first station; the

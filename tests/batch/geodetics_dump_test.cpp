@@ -224,6 +224,19 @@ TEST(GeodeticsDump, CancelStopsWithoutSummaryAndRemovesTheWorkFiles) {
   EXPECT_FALSE(fs::exists(job.folder / "stations.~~w"));
 }
 
+TEST(GeodeticsDump, NeverWritesOverItsBlueBookFile) {
+  DumpSession job("dump_same");
+  job.session.Settings.SourceFile = (job.folder / "stations.96").string();
+  const std::string source = Station(1, "GOOD", Ambrose, AmbroseWest, "Ambrose");
+  job.SetSource(source);
+  RunGeodeticsDump(job.session);
+  ASSERT_EQ(job.ui.Messages.size(), 1u);
+  EXPECT_EQ(job.ui.Messages[0].Title, "Conflicting file names");
+  EXPECT_EQ(job.ui.GeodeticsDumpDialogShown, 0);
+  EXPECT_EQ(ReadBytes(job.session.Settings.SourceFile), source);
+  EXPECT_FALSE(fs::exists(job.folder / "stations.vue"));
+}
+
 TEST(GeodeticsDump, GivingUpTheDialogWritesNothing) {
   DumpSession job("dump_back");
   job.SetSource(Station(1, "GOOD", Ambrose, AmbroseWest, "Ambrose"));
