@@ -13,6 +13,8 @@
 #include "engine/datum_shift_messages.h"
 #include "engine/zone_catalogue.h"
 #include "reports/output_grid.h"
+#include "session/batch_mode_switch.h"
+#include "session/same_file.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -20,14 +22,6 @@ namespace ostrel {
 namespace {
 
 bool LatLongRow(int row) { return row == LatLong83Row || row == LatLong27Row; }
-
-// Two names for one file: the same text, or two spellings of a file that
-// exists (creating the target would empty the source).
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error) && !error;
-}
 
 // A built-in layout gives the job's layout its field list and delimiter; the
 // other members stay as they were.
@@ -56,10 +50,7 @@ void ConversionJob::ReportJobError(const std::string& text, const std::string& t
                                    MessageIcon icon) {
   settings_.Message = text;
   if (settings_.BatchMode == BatchMode::Quiet) return;
-  if (settings_.BatchMode == BatchMode::Batch) {
-    settings_.BatchMode = BatchMode::Interactive;
-    ui_.ShowMainWindow();
-  }
+  LeaveBatchMode(settings_, ui_);
   ui_.ShowMessage(text, title, icon);
 }
 
@@ -461,10 +452,7 @@ ConversionJob::Conversion ConversionJob::ConvertCurrentPoint() {
       record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
       settings_.Message = message.Text;
       if (settings_.BatchMode == BatchMode::Quiet) break;
-      if (settings_.BatchMode == BatchMode::Batch) {
-        settings_.BatchMode = BatchMode::Interactive;
-        ui_.ShowMainWindow();
-      }
+      LeaveBatchMode(settings_, ui_);
       ui_.ShowMessage(message.Text, message.Title, MessageIcon::None);
       break;
     }

@@ -1,10 +1,16 @@
 #include "batch/whole_file_jobs.h"
 
+#include "batch/geodetics_dump.h"
+#include "batch/geodetics_special.h"
+
 namespace ostrel {
 
-// The four whole-file jobs come with a later version.
-WholeFileJobResult RunWholeFileJob(Session&, std::int16_t) {
-  return WholeFileJobResult::NotAvailable;
+WholeFileJobResult RunWholeFileJob(Session& session, std::int16_t sourceFormat) {
+  switch (sourceFormat) {
+    case 7: RunGeodeticsSpecial(session); return WholeFileJobResult::Done;
+    case 8: RunGeodeticsDump(session); return WholeFileJobResult::Done;
+    default: return WholeFileJobResult::NotAvailable;
+  }
 }
 
 }  // namespace ostrel

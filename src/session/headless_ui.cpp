@@ -22,7 +22,7 @@ MessageAnswer HeadlessUi::ShowMessage(const std::string& text, const std::string
   out_ << title << ": " << text << '\n';
   out_.flush();
   if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-  return Next(Answers, MessageAnswer::No);
+  return Next(Answers, buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel : MessageAnswer::No);
 }
 
 KeyboardEntry HeadlessUi::ShowKeyboardEntry() { return Next(KeyboardEntries, KeyboardEntry{}); }
@@ -52,6 +52,11 @@ PointNumbering HeadlessUi::ShowDefaultPointNumberingDialog(const PointNumbering&
   PointNumbering givenUp = current;
   givenUp.Done = 1;
   return Next(PointNumberingAnswers, givenUp);
+}
+
+GeodeticsDumpAnswer HeadlessUi::ShowGeodeticsDumpDialog(const GeodeticsBatchInfo&) {
+  ++GeodeticsDumpDialogShown;
+  return Next(GeodeticsDumpAnswers, GeodeticsDumpAnswer{});
 }
 
 void HeadlessUi::ShowOutputWindow() { ++OutputWindowShown; }

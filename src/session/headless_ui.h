@@ -12,7 +12,8 @@ namespace ostrel {
 // The Ui of a run without windows. Every message box is written to the given
 // stream as "Title: text" (line breaks kept) and recorded; questions and
 // dialogs take their answers from scripts that tests fill. An unscripted
-// question is answered No and an unscripted dialog is given up, so nothing
+// question is answered No (Cancel when it offers OK and Cancel) and an
+// unscripted dialog is given up, so nothing
 // goes ahead that nobody agreed to.
 class HeadlessUi : public Ui {
  public:
@@ -33,6 +34,7 @@ class HeadlessUi : public Ui {
   WaypointNameChoice ShowWaypointNameDialog() override;
   DelimitedUtilityChoice ShowDelimitedFormatUtility(char utilityMode) override;
   PointNumbering ShowDefaultPointNumberingDialog(const PointNumbering& current) override;
+  GeodeticsDumpAnswer ShowGeodeticsDumpDialog(const GeodeticsBatchInfo& start) override;
   void ShowOutputWindow() override;
   void DiscardOutputWindow() override;
   std::optional<std::string> ShowOpenFileDialog(const std::string& title,
@@ -52,6 +54,7 @@ class HeadlessUi : public Ui {
   std::deque<WaypointNameChoice> WaypointNameAnswers;
   std::deque<DelimitedUtilityChoice> UtilityAnswers;
   std::deque<PointNumbering> PointNumberingAnswers;
+  std::deque<GeodeticsDumpAnswer> GeodeticsDumpAnswers;
   std::deque<std::string> FileNames;  // an empty name cancels the file dialog
 
   // What the run showed.
@@ -60,6 +63,7 @@ class HeadlessUi : public Ui {
   int OutputWindowShown = 0;
   int OutputWindowDiscarded = 0;
   int MainWindowShown = 0;
+  int GeodeticsDumpDialogShown = 0;
   bool Busy = false;
 
  private:
