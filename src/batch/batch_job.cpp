@@ -1,0 +1,91 @@
+#include "batch/batch_job.h"
+
+#include "engine/convert_point.h"
+#include "engine/point_coordinates.h"
+#include "engine/zone_catalogue.h"
+
+namespace ostrel {
+
+namespace {
+
+// The whole-file jobs look up fixed rows only; were the user-defined row ever
+// asked for, the lookup ends as if the dialog had been left.
+class NoUserDefinedZone : public UserDefinedZoneProvider {
+ public:
+  UserDefinedZoneAnswer AskUserDefinedZone() override {
+    UserDefinedZoneAnswer answer;
+    answer.Back = true;
+    return answer;
+  }
+};
+
+int GeographicRowOf(const ZoneDefinition& zone) {
+  return zone.Datum == 27 ? LatLong27Row : LatLong83Row;
+}
+
+}  // namespace
+
+void ReportBatchJobError(BatchJobContext& job, const std::string& text, const std::string& title) {
+  job.Settings.Message = text;
+  if (job.Settings.BatchMode == BatchMode::Batch) {
+    job.Settings.BatchMode = BatchMode::Interactive;
+    job.ui.ShowMainWindow();
+  }
+  job.ui.ShowMessage(text, title, MessageIcon::Warning);
+}
+
+void ShowOutputFileWritten(Ui& ui) {
+  ui.ShowMessage("Output File Written", "Finished", MessageIcon::Information);
+}
+
+void ReportGridFileError(BatchJobContext& job) {
+  const ShiftMessage& message = job.Grid.LoadError();
+  job.ui.ShowMessage(message.Text, message.Title, MessageIcon::None);
+  job.EndRequested = true;
+}
+
+ZoneDefinition CatalogueZone(int row) {
+  NoUserDefinedZone provider;
+  ZoneDefinition zone;
+  LookupZone(row, zone, provider);
+  return zone;
+}
+
+int StatePlaneRowOf(char statePlaneZone) {
+  switch (statePlaneZone) {
+    case 'N': return NorthStatePlaneRow;
+    case 'C': return CentralStatePlaneRow;
+    default: return SouthStatePlaneRow;
+  }
+}
+
+std::vector<std::string_view> CommaFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (;;) {
+    const auto comma = line.find(',');
+    fields.push_back(line.substr(0, comma));
+    if (comma == std::string_view::npos) return fields;
+    line.remove_prefix(comma + 1);
+  }
+}
+
+bool GridToGeodetic(const ZoneDefinition& zone, bool inFeet, GridPoint point,
+                    BatchJobContext& job) {
+  const PointConverter converter(zone, inFeet, CatalogueZone(GeographicRowOf(zone)), false);
+  PointCoordinates p;
+  p.InLatNorthY = point.North;
+  p.InLongEastX = point.East;
+  return converter.ConvertPoint(p, job.Geodetic, job.Grid).Status == PointStatus::PointConverted;
+}
+
+std::optional<GridPoint> GeodeticToGridFeet(const ZoneDefinition& zone, BatchJobContext& job) {
+  const PointConverter converter(CatalogueZone(LatLong83Row), false, zone, true);
+  PointCoordinates p;
+  p.InLatNorthY = job.Geodetic.Latitude;
+  p.InLongEastX = job.Geodetic.Longitude;
+  if (converter.ConvertPoint(p, job.Geodetic, job.Grid).Status != PointStatus::PointConverted)
+    return std::nullopt;
+  return GridPoint{p.OutLatNorthY, p.OutLongEastX};
+}
+
+}  // namespace ostrel

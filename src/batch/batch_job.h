@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/datum_grid.h"
+#include "engine/geodetic_state.h"
+#include "engine/zone_definition.h"
+#include "session/conversion_settings.h"
+#include "session/ui.h"
+
+namespace ostrel {
+
+// What a whole-file job uses of the program run.
+struct BatchJobContext {
+  ConversionSettings& Settings;
+  Ui& ui;
+  GeodeticState& Geodetic;
+  DatumGrid& Grid;
+  // Set when the datum grid file failed: the program ends after the job.
+  bool& EndRequested;
+};
+
+// Fixed rows of the projection lists that the whole-file jobs convert through.
+inline constexpr int Utm15Nad83Row = 1;
+inline constexpr int NorthStatePlaneRow = 2;
+inline constexpr int CentralStatePlaneRow = 3;
+inline constexpr int SouthStatePlaneRow = 4;
+inline constexpr int Nad27RowOffset = 103;  // the NAD27 row of rows 0..4
+inline constexpr int Utm14Nad27Row = 264;
+inline constexpr int Utm16Nad27Row = 265;
+inline constexpr int Utm14Nad83Row = 266;
+inline constexpr int Utm16Nad83Row = 267;
+
+// An error that ends a whole-file job (a wrong target format, a file that
+// cannot be opened): Message := text; batch mode (-B) turns interactive
+// first; the box is shown in every batch mode, since the conversion job
+// clears Message after a whole-file job.
+void ReportBatchJobError(BatchJobContext& job, const std::string& text, const std::string& title);
+
+// The closing box of a finished job, shown in every batch mode.
+void ShowOutputFileWritten(Ui& ui);
+
+// The datum grid could not be read: its message in every batch mode, then
+// the program ends.
+void ReportGridFileError(BatchJobContext& job);
+
+// The zone of a fixed catalogue row (never the user-defined row, which only
+// the keyboard and file jobs offer).
+ZoneDefinition CatalogueZone(int row);
+
+// The state plane row of a county zone's letter: North, Central, else South.
+int StatePlaneRowOf(char statePlaneZone);
+
+// The fields of a comma-separated line: the texts between its commas, untrimmed.
+std::vector<std::string_view> CommaFields(std::string_view line);
+
+// Northing and easting of one zone.
+struct GridPoint {
+  double North = 0;
+  double East = 0;
+};
+
+// Grid coordinates in `zone` to the working position on the zone's own
+// datum, the lengths read in feet or metres. False when the coordinates give
+// no position (the working position is then left as it was).
+bool GridToGeodetic(const ZoneDefinition& zone, bool inFeet, GridPoint point,
+                    BatchJobContext& job);
+
+// The working position (NAD83) in a NAD83 `zone`, in U.S. survey feet; no
+// value when the zone cannot show it.
+std::optional<GridPoint> GeodeticToGridFeet(const ZoneDefinition& zone, BatchJobContext& job);
+
+}  // namespace ostrel

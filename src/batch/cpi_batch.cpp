@@ -1,0 +1,309 @@
+#include "batch/cpi_batch.h"
+
+#include "batch/zone_split.h"
+#include "engine/convert_point.h"
+#include "engine/county_list.h"
+#include "engine/datum_shift.h"
+#include "formats/line_reader.h"
+#include "text/angle_text.h"
+#include "text/constants.h"
+#include "text/decimal_pattern.h"
+#include "text/number_text.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr std::string_view Heading =
+    "CORNER_TYPE,TYPE_NUM,PM,TWP,TWP_FRACT,RNG,RNG_FRACT,RNG_DIR,1ST_DIV_TYPE,"
+    "1ST_DIV_DESIG,2ND_DIV_TYPE,2ND_DIV_DESIG,GLO_ACREAGE,3RD_DIV_TYPE,"
+    "3RD_DIV_DESIG,GCDB,ORIG_SURVEY_DATE,GLO_SET?,REFERENCE?,CORNER_NOTES,"
+    "COUNTY,CIVIL_TOWNSHIP,SURVEY_PT_TEXT,GEOGPOS_DATE,LAT_NORTH_Y,LONG_EAST_X,"
+    "HORIZ_COORD_SYSTEM,HORIZ_COORD_UNITS,HORIZ_ACC,HORIZ_ACC_METHOD,"
+    "HORIZ_DET_METHOD,HORIZ_COORD_TEXT,ADJUSTMENT,SURVEY_DATE,SURVEYOR,"
+    "SURVEY_EVENT_TEXT,PROJECT_NAME,PROJECT_TEXT,PROJECT_DATE,AGENCY,"
+    "PROJECT_LEADER,DISK/MON_STAMPING,MONUMENT_TYPE,DISK_TYPE,SET_DATE,"
+    "CONDITION,DESCRIPTION/NOTES,ELEVATION,VERT_ACCURACY,VERT_UNITS,VERT_DATUM,"
+    "VERT_DET_METHOD,GEOID_HEIGHT,GEOID_YEAR,USGS_QUADRANGLE,"
+    "HA83_FT,LAT,LON,SPX,SPY,SPZONE,CCX,CCY,CCZONE,UTX,UTY,SOURCE_COORDS";
+
+constexpr std::string_view CountyNotFound = "**** County Not Found ****";
+constexpr std::string_view CcsNotFound = "**** CCS System Not Found ****";
+constexpr std::string_view SpZoneNotFound = "**** S.P. Zone Not Found ****";
+constexpr std::string_view SystemNotFound = "**** Coordinate System Not Found ****,";
+constexpr std::string_view BadCoordinates = "**** Bad Coordinate Values ****";
+constexpr std::string_view DataMissing = "**** NADCON Data Missing ****";
+
+// Columns the job reads, counted from 0; a record must reach the last.
+constexpr std::size_t CountyColumn = 20;
+constexpr std::size_t NorthColumn = 24;
+constexpr std::size_t EastColumn = 25;
+constexpr std::size_t SystemColumn = 26;
+constexpr std::size_t UnitsColumn = 27;
+constexpr std::size_t AccuracyColumn = 28;
+constexpr std::size_t AdjustmentColumn = 32;
+
+// The oblique zone's CCZONE word. The source list calls that zone the North
+// Shore zone, so the county search looks for those words instead.
+constexpr std::string_view ObliqueZoneWord = "Lake";
+constexpr std::string_view ObliqueSearchWord = "North Shore";
+
+void WriteMarker(LineWriter& out, std::string_view marker, std::string_view line) {
+  out.Write(marker);
+  out.WriteLine(line);
+}
+
+// The county name with every "Oblique" (letter case ignored) removed, trimmed.
+std::string CleanCountyName(std::string_view column) {
+  constexpr std::string_view oblique = "OBLIQUE";
+  std::string name;
+  for (auto at = FindIgnoringCase(column, oblique); at != std::string_view::npos;
+       at = FindIgnoringCase(column, oblique)) {
+    name += column.substr(0, at);
+    column.remove_prefix(at + oblique.size());
+  }
+  name += column;
+  return std::string(TrimBlanks(name));
+}
+
+// The UTM row a system text names: zone 14, 16, else 15.
+int UtmRow(std::string_view system, bool nad27) {
+  if (system.find("14") != std::string_view::npos) return nad27 ? Utm14Nad27Row : Utm14Nad83Row;
+  if (system.find("16") != std::string_view::npos) return nad27 ? Utm16Nad27Row : Utm16Nad83Row;
+  return nad27 ? Utm15Nad83Row + Nad27RowOffset : Utm15Nad83Row;
+}
+
+// The state plane row of "-N", "-C" or "-S" from the fourth character on; -1
+// when none occurs.
+int StatePlaneRow(std::string_view system, bool nad27) {
+  const std::string_view rest = system.size() > 3 ? system.substr(3) : std::string_view();
+  const int offset = nad27 ? Nad27RowOffset : 0;
+  if (ContainsIgnoringCase(rest, "-N")) return NorthStatePlaneRow + offset;
+  if (ContainsIgnoringCase(rest, "-C")) return CentralStatePlaneRow + offset;
+  if (ContainsIgnoringCase(rest, "-S")) return SouthStatePlaneRow + offset;
+  return -1;
+}
+
+// HA83_FT: the accuracy in feet, coarser the larger it is.
+std::string AccuracyText(double feet) {
+  const int index = feet > 49 ? 4 : feet >= 5 ? 3 : feet >= 1 ? 2 : 1;
+  return FormatToAccuracy(feet, index);
+}
+
+void AppendField(std::string& text, std::string_view field) {
+  text.push_back(',');
+  text += field;
+}
+
+}  // namespace
+
+CpiBatch::CpiBatch(BatchJobContext job) : job_(job) {}
+
+void RunCpiBatch(BatchJobContext job) { CpiBatch(job).Run(); }
+
+void CpiBatch::Run() {
+  ConversionSettings& settings = job_.Settings;
+  if (settings.TargetFormat != 10) {
+    ReportBatchJobError(job_, "The target format must be CPI Database Dump", "Invalid target");
+    return;
+  }
+  LineReader in;
+  if (!in.Open(settings.SourceFile)) {
+    ReportBatchJobError(job_, in.Failure(), "File Error");
+    return;
+  }
+  LineWriter out;
+  if (!out.Create(settings.TargetFile)) {
+    ReportBatchJobError(job_, out.Failure(), "File Error");
+    return;
+  }
+  job_.ui.SetBusy(true);
+  out.WriteLine(Heading);
+  county_.clear();
+  bool gridFailed = false;
+  std::string_view line;
+  while (!gridFailed && in.ReadLine(line)) {
+    if (line.find(',') == std::string_view::npos ||
+        line.find("CORNER_TYPE") != std::string_view::npos)
+      continue;
+    gridFailed = !ConvertRecord(line, out);
+  }
+  const std::string readFailure = in.Failure();
+  in.Close();
+  const bool written = out.Close();
+  job_.ui.SetBusy(false);
+  if (gridFailed) {
+    ReportGridFileError(job_);
+  } else if (!readFailure.empty()) {
+    ReportBatchJobError(job_, readFailure, "File Error");
+  } else if (!written) {
+    ReportBatchJobError(job_, out.Failure(), "File Error");
+  } else {
+    ShowOutputFileWritten(job_.ui);
+  }
+}
+
+bool CpiBatch::FindRecordCounty(std::string_view column, std::string_view line, LineWriter& out) {
+  const bool oblique = ContainsIgnoringCase(column, "OBLIQUE");
+  zoneWord_ = oblique ? ObliqueZoneWord : std::string_view();
+  const std::string name = CleanCountyName(column);
+  if (!name.empty() && name == county_) return true;
+  // An empty name would find the first county of the list, which is no
+  // county the record names.
+  const int row = name.empty() ? -1
+                               : rows_.FindCounty(oblique ? ObliqueSearchWord : "", name);
+  if (row < 0) {
+    WriteMarker(out, CountyNotFound, line);
+    return false;
+  }
+  countyRow_ = row;
+  countyLetter_ = CatalogueZone(row).StatePlaneZone;
+  countyTag_ = rows_.Tag(row);
+  county_ = CountyHasSeveralZones(TagNumber(countyTag_)) ? std::string() : name;
+  return true;
+}
+
+int CpiBatch::CcsSourceRow(std::string_view system) {
+  // The tag runs from "CCS" to "NAD", or to the end of a text without "NAD".
+  std::string_view rest = system.substr(FindIgnoringCase(system, "CCS") + 3);
+  rest = rest.substr(0, FindIgnoringCase(rest, "NAD"));
+  std::string tag;
+  for (char c : rest) {
+    if (c != ' ') tag.push_back(c);
+  }
+  if (tag.empty()) return -1;
+  if (tag == countyTag_) return countyRow_;
+  const int row = rows_.FindTag(tag);
+  if (row < 0) return -1;
+  if (TagNumber(tag) == TagNumber(countyTag_)) {
+    countyRow_ = row;
+    countyTag_ = tag;
+  }
+  static constexpr std::pair<std::string_view, std::string_view> words[] = {
+      {"N-", "North"}, {"C-", "Central"}, {"S-", "South"},
+      {"L-", "Lake"},  {"M-", "Mercator"}, {"T-", "Mercator"}};
+  for (const auto& [letter, word] : words) {
+    if (ContainsIgnoringCase(countyTag_, letter)) {
+      zoneWord_ = word;
+      break;
+    }
+  }
+  return row;
+}
+
+bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
+  const std::vector<std::string_view> columns = CommaFields(line);
+  if (columns.size() <= AdjustmentColumn) {
+    WriteMarker(out, BadCoordinates, line);
+    return true;
+  }
+  if (!FindRecordCounty(columns[CountyColumn], line, out)) return true;
+  GridPoint read;
+  if (!ParseStrict(columns[NorthColumn], read.North) ||
+      !ParseStrict(columns[EastColumn], read.East)) {
+    WriteMarker(out, BadCoordinates, line);
+    return true;
+  }
+  ConversionSettings& settings = job_.Settings;
+  const std::string_view system = TrimBlanks(columns[SystemColumn]);
+  const bool nad27 = ContainsIgnoringCase(system, "NAD27") || ContainsIgnoringCase(system, "NAD 27");
+  const bool metres = ContainsIgnoringCase(TrimBlanks(columns[UnitsColumn]), "METERS");
+  settings.SourceUnitsLabel = metres ? "(m)" : "(ft)";
+  settings.TargetUnitsLabel = "(ft)";
+  const std::string_view accuracyText = columns[AccuracyColumn];
+  double accuracy = ParseLenient(accuracyText);
+  const std::string_view adjustment = TrimBlanks(columns[AdjustmentColumn]);
+  settings.Adjustment = NadAdjustment::None;
+  for (NadAdjustment year : {NadAdjustment::Y1986, NadAdjustment::Y1996, NadAdjustment::Y2007}) {
+    if (adjustment.find(std::to_string(static_cast<int>(year))) != std::string_view::npos)
+      settings.Adjustment = year;
+  }
+  if ((metres || ContainsIgnoringCase(accuracyText, "M")) &&
+      !ContainsIgnoringCase(accuracyText, "F"))
+    accuracy *= FeetPerMetre;
+  if (accuracy == 0) accuracy = 50;
+
+  // The source system: the position it gives, its datum and its name.
+  GeodeticState& s = job_.Geodetic;
+  int sourceDatum = nad27 ? 27 : 83;
+  std::string sourceName;
+  bool positioned = true;
+  const bool ccs = ContainsIgnoringCase(system, "CCS");
+  if (ContainsIgnoringCase(system, "LAT")) {
+    DmsParts parts;
+    s.Latitude = AngleFromNotation(read.North, PackedDms, parts);
+    s.Longitude = AngleFromNotation(read.East, PackedDms, parts);
+    if (s.Longitude > 0) s.Longitude = -s.Longitude;
+    sourceName = "Latitude and Longitude";
+  } else {
+    int row = -1;
+    if (ContainsIgnoringCase(system, "UTM")) {
+      row = UtmRow(system, nad27);
+    } else if (ccs) {
+      row = CcsSourceRow(system);
+      if (row < 0) {
+        WriteMarker(out, CcsNotFound, line);
+        return true;
+      }
+    } else if (ContainsIgnoringCase(system, "SPC")) {
+      row = StatePlaneRow(system, nad27);
+      if (row < 0) WriteMarker(out, SpZoneNotFound, line);
+    } else {
+      WriteMarker(out, SystemNotFound, line);
+    }
+    if (row >= 0) {
+      const ZoneDefinition source = CatalogueZone(row);
+      sourceDatum = source.Datum;
+      sourceName = source.Name;
+      positioned = GridToGeodetic(source, !metres, read, job_);
+    } else {
+      positioned = false;
+    }
+  }
+  if (!positioned || !InShiftRange(s)) {
+    WriteMarker(out, BadCoordinates, line);
+    return true;
+  }
+  if (sourceDatum == 27) {
+    switch (Nad27ToNad83(job_.Grid, s)) {
+      case ShiftStatus::Shifted: break;
+      case ShiftStatus::FileError: return false;
+      default: WriteMarker(out, DataMissing, line); return true;
+    }
+    accuracy += 0.5;
+  }
+
+  // Every value first, so that a record is written whole or not at all.
+  const ZoneDefinition statePlane = CatalogueZone(StatePlaneRowOf(countyLetter_));
+  int countyRow = countyRow_;
+  if (!ccs && zoneWord_.empty()) {
+    if (const auto split = SplitCountyZone(countyRow, s.Latitude)) {
+      countyRow = split->Row;
+      zoneWord_ = split->Word;
+    }
+  }
+  const auto spPoint = GeodeticToGridFeet(statePlane, job_);
+  const auto ccPoint = GeodeticToGridFeet(CatalogueZone(countyRow), job_);
+  const auto utmPoint = GeodeticToGridFeet(CatalogueZone(Utm15Nad83Row), job_);
+  if (!spPoint || !ccPoint || !utmPoint) {
+    WriteMarker(out, BadCoordinates, line);
+    return true;
+  }
+  std::string record(line);
+  AppendField(record, AccuracyText(accuracy));
+  AppendField(record, FormatDecimalPattern(s.Latitude * DegreesPerRadian, 9));
+  AppendField(record, FormatDecimalPattern(s.Longitude * DegreesPerRadian, 9));
+  AppendField(record, FormatToAccuracy(spPoint->East, 0));
+  AppendField(record, FormatToAccuracy(spPoint->North, 0));
+  AppendField(record, std::string_view(&statePlane.StatePlaneZone, 1));
+  AppendField(record, FormatToAccuracy(ccPoint->East, 0));
+  AppendField(record, FormatToAccuracy(ccPoint->North, 0));
+  AppendField(record, zoneWord_);
+  AppendField(record, FormatToAccuracy(utmPoint->East, 0));
+  AppendField(record, FormatToAccuracy(utmPoint->North, 0));
+  AppendField(record, "NAD" + std::to_string(sourceDatum) + " " + sourceName);
+  out.WriteLine(record);
+  return true;
+}
+
+}  // namespace ostrel
