@@ -14,12 +14,6 @@ namespace {
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void DropLeadingBlanks(std::string_view& rest) {
   const auto first = rest.find_first_not_of(' ');
   rest.remove_prefix(first == std::string_view::npos ? rest.size() : first);

@@ -1,5 +1,8 @@
 #include "app/file_queries.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -25,6 +28,22 @@ std::string AbsolutePathName(const std::string& path) {
   std::error_code error;
   const fs::path absolute = fs::absolute(path, error);
   return error ? path : absolute.lexically_normal().string();
+}
+
+std::string FilesFolder(const std::string& appFolder) {
+  if (FolderExists(appFolder) && ::access(appFolder.c_str(), W_OK) == 0) return appFolder;
+  fs::path config;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0') {
+    config = xdg;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    config = fs::path(home) / ".config";
+  } else {
+    return appFolder;
+  }
+  config /= "ostrel";
+  std::error_code error;
+  fs::create_directories(config, error);
+  return error ? appFolder : config.string();
 }
 
 }  // namespace ostrel

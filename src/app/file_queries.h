@@ -11,4 +11,9 @@ bool FolderExists(const std::string& path);
 std::string ParentFolderName(const std::string& path);
 std::string AbsolutePathName(const std::string& path);
 
+// Where the files the program keeps beside itself go ("Ostrel.cdf", the
+// default "Ostrel.rpt"): the program's folder, or, when that cannot be
+// written, the user's configuration folder for Ostrel (created when needed).
+std::string FilesFolder(const std::string& appFolder);
+
 }  // namespace ostrel

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/file_queries.h"
+#include "text/number_text.h"
+
 namespace ostrel {
 
 namespace {
@@ -21,12 +24,6 @@ bool TakeRow(int row, int rowCount, std::int16_t& current) {
   return true;
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool EndsWithSeparator(const std::string& folder) {
   return !folder.empty() &&
          (folder.back() == '/' || folder.back() == std::filesystem::path::preferred_separator);
@@ -34,23 +31,26 @@ bool EndsWithSeparator(const std::string& folder) {
 
 }  // namespace
 
-MainWindowModel::MainWindowModel(ConversionSettings& settings, Ui& ui)
+MainWindowModel::MainWindowModel(ConversionSettings& settings, Ui& ui, FormatList& formats)
     : settings_(settings), ui_(ui) {
-  LoadStep();
+  LoadStep(formats);
 }
 
-// The load step names the default report file; the rules of format rows 0
-// leave both file boxes empty and the notation selector hidden. Start-up then
-// gives the settings their start-up values: no rows and reports disabled.
-void MainWindowModel::LoadStep() {
+// The load step names the default report file and loads the layouts; the
+// rules of format rows 0 leave both file boxes empty and the notation selector
+// hidden. Start-up then gives the settings their start-up values: no rows and
+// reports disabled.
+void MainWindowModel::LoadStep(FormatList& formats) {
+  const std::string folder = FilesFolder(settings_.AppFolder);
   if (settings_.ReportFile.empty()) {
-    settings_.ReportFile = settings_.AppFolder;
-    if (!EndsWithSeparator(settings_.AppFolder)) {
-      settings_.ReportFile += std::filesystem::path::preferred_separator;
-    }
+    settings_.ReportFile = folder;
+    if (!EndsWithSeparator(folder)) settings_.ReportFile += std::filesystem::path::preferred_separator;
     settings_.ReportFile += "Ostrel.rpt";
   }
   printFileText_ = settings_.ReportFile;
+  if (const auto problem = LoadFormats(folder, formats)) {
+    ui_.ShowMessage(problem->Text, problem->Title, MessageIcon::Warning);
+  }
 }
 
 void MainWindowModel::SelectSourceZone(int row) {
@@ -321,6 +321,11 @@ void MainWindowModel::ChangeDefaultPointNumbering() {
   settings_.PointNumberIncrement = answer.PointNumberIncrement;
 }
 
+void MainWindowModel::OpenDelimitedFileUtility() {
+  settings_.UtilityMode = 'M';
+  ui_.ShowDelimitedFormatUtility(settings_.UtilityMode);
+}
+
 void MainWindowModel::Show() {
   if (visible_) return;
   visible_ = true;
@@ -328,8 +333,8 @@ void MainWindowModel::Show() {
 }
 
 void MainWindowModel::ReadJobSettings() {
-  settings_.SourceFile = Trimmed(sourceFileText_);
-  settings_.TargetFile = Trimmed(targetFileText_);
+  settings_.SourceFile = TrimBlanks(sourceFileText_);
+  settings_.TargetFile = TrimBlanks(targetFileText_);
   settings_.LatLongNotation = static_cast<std::int16_t>(notationRow_);
   DeriveJobLabels(settings_);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/format_list.h"
 #include "session/conversion_settings.h"
 #include "session/ui.h"
 
@@ -18,8 +19,9 @@ namespace ostrel {
 // control as it was runs nothing.
 class MainWindowModel {
  public:
-  // Creates the window (not shown) and runs its load step.
-  MainWindowModel(ConversionSettings& settings, Ui& ui);
+  // Creates the window (not shown) and runs its load step, which names the
+  // default report file and loads the delimited layouts of "Ostrel.cdf".
+  MainWindowModel(ConversionSettings& settings, Ui& ui, FormatList& formats);
 
   // Lists (row -1 selects none; a row outside the list is ignored).
   void SelectSourceZone(int row);    // lstInProj
@@ -49,6 +51,7 @@ class MainWindowModel {
 
   void ChangeReportFile();            // cmdChngRept
   void ChangeDefaultPointNumbering(); // cmdSetDefPN
+  void OpenDelimitedFileUtility();    // File > Delimited File Utility
   void Show();                        // makes the program interactive
 
   // What a job reads from the window at its start: the file names from their
@@ -76,7 +79,7 @@ class MainWindowModel {
   std::string IncrementText() const;        // tPInc
 
  private:
-  void LoadStep();
+  void LoadStep(FormatList& formats);
   void SourceZoneRule();
   void TargetZoneRule();
   void SourceFormatRule();

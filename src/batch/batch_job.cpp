@@ -25,7 +25,7 @@ int GeographicRowOf(const ZoneDefinition& zone) {
 
 }  // namespace
 
-void ReportBatchJobError(BatchJobContext& job, const std::string& text, const std::string& title) {
+void ReportBatchJobError(Session& job, const std::string& text, const std::string& title) {
   job.Settings.Message = text;
   if (job.Settings.BatchMode == BatchMode::Batch) {
     job.Settings.BatchMode = BatchMode::Interactive;
@@ -38,10 +38,19 @@ void ShowOutputFileWritten(Ui& ui) {
   ui.ShowMessage("Output File Written", "Finished", MessageIcon::Information);
 }
 
-void ReportGridFileError(BatchJobContext& job) {
+void ReportGridFileError(Session& job) {
   const ShiftMessage& message = job.Grid.LoadError();
-  job.ui.ShowMessage(message.Text, message.Title, MessageIcon::None);
+  job.Settings.Message = message.Text;
+  job.ui.ShowMessage(message.Text, message.Title, MessageIcon::Critical);
   job.EndRequested = true;
+}
+
+ShiftStatus ShiftToNad83(Session& job, bool& gridChecked) {
+  if (!gridChecked) {
+    gridChecked = true;
+    if (!job.Grid.Refresh()) return ShiftStatus::FileError;
+  }
+  return Nad27ToNad83(job.Grid, job.Geodetic);
 }
 
 ZoneDefinition CatalogueZone(int row) {
@@ -70,7 +79,7 @@ std::vector<std::string_view> CommaFields(std::string_view line) {
 }
 
 bool GridToGeodetic(const ZoneDefinition& zone, bool inFeet, GridPoint point,
-                    BatchJobContext& job) {
+                    Session& job) {
   const PointConverter converter(zone, inFeet, CatalogueZone(GeographicRowOf(zone)), false);
   PointCoordinates p;
   p.InLatNorthY = point.North;
@@ -78,7 +87,7 @@ bool GridToGeodetic(const ZoneDefinition& zone, bool inFeet, GridPoint point,
   return converter.ConvertPoint(p, job.Geodetic, job.Grid).Status == PointStatus::PointConverted;
 }
 
-std::optional<GridPoint> GeodeticToGridFeet(const ZoneDefinition& zone, BatchJobContext& job) {
+std::optional<GridPoint> GeodeticToGridFeet(const ZoneDefinition& zone, Session& job) {
   const PointConverter converter(CatalogueZone(LatLong83Row), false, zone, true);
   PointCoordinates p;
   p.InLatNorthY = job.Geodetic.Latitude;

@@ -5,23 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/datum_grid.h"
-#include "engine/geodetic_state.h"
+#include "engine/datum_shift.h"
 #include "engine/zone_definition.h"
-#include "session/conversion_settings.h"
-#include "session/ui.h"
+#include "session/session.h"
 
 namespace ostrel {
-
-// What a whole-file job uses of the program run.
-struct BatchJobContext {
-  ConversionSettings& Settings;
-  Ui& ui;
-  GeodeticState& Geodetic;
-  DatumGrid& Grid;
-  // Set when the datum grid file failed: the program ends after the job.
-  bool& EndRequested;
-};
 
 // Fixed rows of the projection lists that the whole-file jobs convert through.
 inline constexpr int Utm15Nad83Row = 1;
@@ -38,14 +26,19 @@ inline constexpr int Utm16Nad83Row = 267;
 // cannot be opened): Message := text; batch mode (-B) turns interactive
 // first; the box is shown in every batch mode, since the conversion job
 // clears Message after a whole-file job.
-void ReportBatchJobError(BatchJobContext& job, const std::string& text, const std::string& title);
+void ReportBatchJobError(Session& job, const std::string& text, const std::string& title);
 
 // The closing box of a finished job, shown in every batch mode.
 void ShowOutputFileWritten(Ui& ui);
 
 // The datum grid could not be read: its message in every batch mode, then
-// the program ends.
-void ReportGridFileError(BatchJobContext& job);
+// the program ends (EndRequested).
+void ReportGridFileError(Session& job);
+
+// Moves the working position from NAD27 to NAD83 for a whole-file job. The
+// grid is refreshed at the job's first shift (`gridChecked` tracks it), so a
+// job that needs no shift never reads it.
+ShiftStatus ShiftToNad83(Session& job, bool& gridChecked);
 
 // The zone of a fixed catalogue row (never the user-defined row, which only
 // the keyboard and file jobs offer).
@@ -67,10 +60,10 @@ struct GridPoint {
 // datum, the lengths read in feet or metres. False when the coordinates give
 // no position (the working position is then left as it was).
 bool GridToGeodetic(const ZoneDefinition& zone, bool inFeet, GridPoint point,
-                    BatchJobContext& job);
+                    Session& job);
 
 // The working position (NAD83) in a NAD83 `zone`, in U.S. survey feet; no
 // value when the zone cannot show it.
-std::optional<GridPoint> GeodeticToGridFeet(const ZoneDefinition& zone, BatchJobContext& job);
+std::optional<GridPoint> GeodeticToGridFeet(const ZoneDefinition& zone, Session& job);
 
 }  // namespace ostrel

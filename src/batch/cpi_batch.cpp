@@ -3,7 +3,6 @@
 #include "batch/zone_split.h"
 #include "engine/convert_point.h"
 #include "engine/county_list.h"
-#include "engine/datum_shift.h"
 #include "formats/line_reader.h"
 #include "text/angle_text.h"
 #include "text/constants.h"
@@ -97,9 +96,9 @@ void AppendField(std::string& text, std::string_view field) {
 
 }  // namespace
 
-CpiBatch::CpiBatch(BatchJobContext job) : job_(job) {}
+CpiBatch::CpiBatch(Session& job) : job_(job) {}
 
-void RunCpiBatch(BatchJobContext job) { CpiBatch(job).Run(); }
+void RunCpiBatch(Session& job) { CpiBatch(job).Run(); }
 
 void CpiBatch::Run() {
   ConversionSettings& settings = job_.Settings;
@@ -265,7 +264,7 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
     return true;
   }
   if (sourceDatum == 27) {
-    switch (Nad27ToNad83(job_.Grid, s)) {
+    switch (ShiftToNad83(job_, gridChecked_)) {
       case ShiftStatus::Shifted: break;
       case ShiftStatus::FileError: return false;
       default: WriteMarker(out, DataMissing, line); return true;

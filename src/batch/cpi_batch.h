@@ -15,7 +15,7 @@ namespace ostrel {
 // records get a marker line and the job goes on.
 class CpiBatch {
  public:
-  explicit CpiBatch(BatchJobContext job);
+  explicit CpiBatch(Session& job);
 
   // The whole job: target check, then every record of SourceFile into
   // TargetFile.
@@ -31,7 +31,7 @@ class CpiBatch {
   // The source row of a "CCS" system text; -1 when its tag names no row.
   int CcsSourceRow(std::string_view system);
 
-  BatchJobContext job_;
+  Session& job_;
   CountyRowSearch rows_;
   // The remembered county: its name (empty when the next record must search
   // again), row, state plane letter and tag; and the county zone word.
@@ -40,9 +40,10 @@ class CpiBatch {
   char countyLetter_ = ' ';
   std::string countyTag_;
   std::string zoneWord_;
+  bool gridChecked_ = false;
 };
 
 // Runs the CPI job over the context's settings.
-void RunCpiBatch(BatchJobContext job);
+void RunCpiBatch(Session& job);
 
 }  // namespace ostrel

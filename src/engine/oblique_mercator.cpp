@@ -110,8 +110,10 @@ void ObliqueMercator::Inverse(double northing, double easting, GeodeticState& s)
     const double u = x * sinAlphac_ + y * cosAlphac_;
     const double v = x * cosAlphac_ - y * sinAlphac_;
     const double vOverAk = v / Ak_;
-    sPrime = (std::exp(vOverAk) - std::exp(-vOverAk)) / 2;
-    const double tPrime = (std::exp(vOverAk) + std::exp(-vOverAk)) / 2;
+    const double expV = std::exp(vOverAk);
+    const double expMinusV = std::exp(-vOverAk);
+    sPrime = (expV - expMinusV) / 2;
+    const double tPrime = (expV + expMinusV) / 2;
     uOverAk = u / Ak_;
     vPrime = std::sin(uOverAk);
     q = (0.5 * std::log((tPrime - sinGamma0_ * sPrime + cosGamma0_ * vPrime) /

@@ -1,8 +1,6 @@
 #include "formats/format_list.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -73,6 +71,18 @@ bool ReadEntry(LineReader& in, FormatSpec& spec) {
   return true;
 }
 
+// The file is small and is read whole, to see which line ends it uses.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& content) {
+  std::FILE* file = std::fopen(path.string().c_str(), "rb");
+  if (file == nullptr) return false;
+  char block[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) content.append(block, got);
+  const bool ok = !std::ferror(file);
+  std::fclose(file);
+  return ok;
+}
+
 void AppendSentence(std::string& text, const std::string& sentence) {
   if (!text.empty()) text += "\r\n";
   text += sentence;
@@ -107,12 +117,7 @@ std::optional<FormatMessage> LoadFormats(const std::filesystem::path& folder, Fo
   }
 
   std::string content;
-  bool readable = false;
-  if (std::ifstream file{path, std::ios::binary}) {
-    content.assign(std::istreambuf_iterator<char>(file), {});
-    readable = !file.bad();
-  }
-  if (!readable) {
+  if (!ReadWholeFile(path, content)) {
     AppendSentence(problems, std::string(FileName) + " could not be read.  " +
                                  "Only the Ostrel Standard format is available.");
     formats.specs_.push_back(StandardFormat());

@@ -47,7 +47,49 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The number at the start of text when nothing in it needs the general rule
+// (no blank inside it, no "+" sign, no D exponent): its length, or 0.
+std::size_t PlainNumberLength(std::string_view text) {
+  std::size_t i = 0;
+  const auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
+  if (at(i) == '-') ++i;
+  bool digits = false;
+  while (IsDigit(at(i))) ++i, digits = true;
+  if (at(i) == '.') {
+    ++i;
+    while (IsDigit(at(i))) ++i, digits = true;
+  }
+  if (!digits) return 0;
+  if (at(i) == 'e' || at(i) == 'E') {
+    std::size_t e = i + 1;
+    if (at(e) == '-' || at(e) == '+') ++e;
+    if (!IsDigit(at(e))) return 0;
+    while (IsDigit(at(e))) ++e;
+    i = e;
+  }
+  // Blanks may join more characters to the number; only blanks to the end may follow.
+  for (std::size_t k = i; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c == ' ' || c == '\t' || c == '\n') {
+      if (text.find_first_not_of(" \t\n", k) != std::string_view::npos) return 0;
+      break;
+    }
+    if (IsDigit(c) || c == '.' || IsExponent(c)) return 0;
+    break;
+  }
+  return i;
+}
+
 double ParseLenient(std::string_view text) {
+  const auto start = text.find_first_not_of(" \t\n");
+  if (start == std::string_view::npos) return 0;
+  text.remove_prefix(start);
+  if (const std::size_t length = PlainNumberLength(text)) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + length, value);
+    return error == std::errc() && end == text.data() + length ? value : 0;
+  }
+
   enum class Part { Sign, Whole, Fraction, ExponentSign, Exponent } part = Part::Sign;
   NumberChars chars;
   std::size_t valid = 0;  // length of the longest number read so far

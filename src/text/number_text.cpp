@@ -45,8 +45,9 @@ constexpr double PowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9}
 // most 15 significant digits survives the trip through a double).
 constexpr double ExactWholeLimit = 1e15;
 
-// The digits of a whole number |n| < 10^15, at least minDigits of them.
-std::size_t WriteWhole(char* out, double n, int minDigits) {
+// The digits of a whole number |n| < 10^15, at least decimals + 1 of them,
+// with the point set before the last decimals (none for 0).
+std::size_t WriteWhole(char* out, double n, int decimals) {
   long long whole = static_cast<long long>(n);
   char* p = out;
   if (whole < 0) {
@@ -54,10 +55,14 @@ std::size_t WriteWhole(char* out, double n, int minDigits) {
     whole = -whole;
   }
   char digits[24];
-  auto result = std::to_chars(digits, digits + sizeof digits, whole);
-  for (int pad = minDigits - static_cast<int>(result.ptr - digits); pad > 0; --pad) *p++ = '0';
-  std::memcpy(p, digits, result.ptr - digits);
-  return static_cast<std::size_t>(p + (result.ptr - digits) - out);
+  const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
+  const int shown = count > decimals ? count : decimals + 1;
+  for (int i = 0; i < shown; ++i) {
+    if (i == shown - decimals) *p++ = '.';
+    const int k = i - (shown - count);
+    *p++ = k < 0 ? '0' : digits[k];
+  }
+  return static_cast<std::size_t>(p - out);
 }
 
 }  // namespace
@@ -65,13 +70,7 @@ std::size_t WriteWhole(char* out, double n, int minDigits) {
 std::size_t WriteRoundedDecimals(char* out, double value, int decimals) {
   const double scale = PowersOfTen[decimals];
   const double n = std::floor(value * scale + 0.5);
-  if (std::fabs(n) < ExactWholeLimit) {
-    std::size_t length = WriteWhole(out, n, decimals + 1);
-    if (decimals == 0) return length;
-    std::memmove(out + length - decimals + 1, out + length - decimals, decimals);
-    out[length - decimals] = '.';
-    return length + 1;
-  }
+  if (std::fabs(n) < ExactWholeLimit) return WriteWhole(out, n, decimals);
   std::size_t length = WriteNumberText(out, n / scale);
   if (decimals == 0) return length;
   const char* point = static_cast<const char*>(std::memchr(out, '.', length));
@@ -95,7 +94,7 @@ std::size_t WriteToAccuracy(char* out, double value, int accuracy) {
   }
   const double unit = accuracy == 4 ? 10 : 100;
   const double n = unit * std::floor(value / unit + 0.5);
-  if (std::fabs(n) < ExactWholeLimit) return WriteWhole(out, n, 1);
+  if (std::fabs(n) < ExactWholeLimit) return WriteWhole(out, n, 0);
   return WriteNumberText(out, n);
 }
 

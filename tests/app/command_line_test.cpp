@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+
+#include "temp_folder.h"
 
 namespace ostrel {
 namespace {
@@ -109,6 +110,16 @@ TEST(CommandLine, ReportAndIgnoredOptions) {
   EXPECT_EQ(ParseCommandLine("-B -Q").BatchMode, BatchMode::Quiet);
 }
 
+TEST(CommandLine, OddLinesReadWithoutHarm) {
+  for (const char* text : {"-", "--", "-S", "-T", "-R", "-R\"", "\"", "\"\"\"", "- - -", "-SP",
+                           "-S P5", "\t", "-Q\t-B", "a -", "\"a\"b c"}) {
+    CommandLine line = ParseCommandLine(text);
+    CheckCommandLine(line);
+  }
+  EXPECT_EQ(ParseCommandLine("-S P5 a").SourceFile, "a");  // the blank was the second letter
+  EXPECT_EQ(ParseCommandLine("\"a\"b c").TargetFile, "b");
+}
+
 TEST(CommandLine, JoinedArgumentsReadBackAsGiven) {
   const std::string text = JoinArguments({"-SP5", "my points.csv", "-Rmy report.rpt", "out.csv"});
   EXPECT_EQ(text, "-SP5 \"my points.csv\" -R\"my report.rpt\" out.csv");
@@ -121,17 +132,9 @@ TEST(CommandLine, JoinedArgumentsReadBackAsGiven) {
 
 class CommandLineCheck : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("ostrel_check_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder_);
-    source_ = (folder_ / "in.csv").string();
-    std::ofstream(source_) << "1,2,3\r\n";
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::filesystem::path folder_;
-  std::string source_;
+  TempFolder temp_;
+  const std::filesystem::path& folder_ = temp_.Path();
+  std::string source_ = temp_.File("in.csv");
 };
 
 TEST_F(CommandLineCheck, EmptyLineGetsEveryMessageInOrder) {

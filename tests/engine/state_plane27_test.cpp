@@ -59,6 +59,23 @@ TEST(StatePlane27, NorthZoneWorkedExample) {
   EXPECT_NEAR(back.SourceScaleFactor, s.TargetScaleFactor, 1e-12);
 }
 
+// The meridian arc is counted from the latitude split into minutes and
+// seconds; seconds within 0.000005 of a whole minute count as the minute, so
+// the northing there is the whole minute's (about 0.0006 ft from the exact one).
+TEST(StatePlane27, LatitudeIsSplitIntoWholeMinutesAndSeconds) {
+  const StatePlane27 north('N');
+  GeodeticState minute = AtDegrees(47.5, -94);
+  north.Forward(minute);
+  for (double seconds : {0.000004, -0.000003}) {
+    GeodeticState s = AtDegrees(47.5 + seconds / 3600, -94);
+    north.Forward(s);
+    EXPECT_NEAR(s.StatePlane27North, minute.StatePlane27North, 1e-6) << seconds;
+  }
+  GeodeticState beyond = AtDegrees(47.5 + 0.000006 / 3600, -94);
+  north.Forward(beyond);
+  EXPECT_NEAR(beyond.StatePlane27North - minute.StatePlane27North, 0.000006 * 101.2794065, 1e-5);
+}
+
 TEST(StatePlane27, CentralMeridianHasNoConvergence) {
   GeodeticState s = AtDegrees(46, -94.25);
   StatePlane27('C').Forward(s);

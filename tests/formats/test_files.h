@@ -26,8 +26,7 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 class TempFolder {
  public:
   explicit TempFolder(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() /
-              ("ostrel_" + name + "_" + std::to_string(std::random_device{}()))) {
+      : path_(std::filesystem::temp_directory_path() / Leaf(name)) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
@@ -36,6 +35,14 @@ class TempFolder {
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
  private:
+  static std::string Leaf(const std::string& name) {
+    std::string leaf = "ostrel_";
+    leaf += name;
+    leaf += '_';
+    leaf += std::to_string(std::random_device{}());
+    return leaf;
+  }
+
   std::filesystem::path path_;
 };
 

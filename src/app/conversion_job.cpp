@@ -1,0 +1,606 @@
+#include "app/conversion_job.h"
+
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "app/job_rules.h"
+#include "app/point_formats.h"
+#include "formats/delimited_layouts.h"
+#include "batch/whole_file_jobs.h"
+#include "engine/convert_point.h"
+#include "engine/datum_shift_messages.h"
+#include "engine/zone_catalogue.h"
+#include "reports/output_grid.h"
+#include "text/number_text.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr std::int32_t LargestPointNumber = std::numeric_limits<std::int32_t>::max();
+
+bool LatLongRow(int row) { return row == LatLong83Row || row == LatLong27Row; }
+
+// Two names for one file: the same text, or two spellings of a file that
+// exists (creating the target would empty the source).
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+// A built-in layout gives the job's layout its field list and delimiter; the
+// other members stay as they were.
+void SetLayout(FormatSpec& format, const FormatSpec& layout) {
+  format.FieldList = layout.FieldList;
+  format.Delimiter = layout.Delimiter;
+}
+
+std::string WholeFileJobName(int sourceFormat) {
+  switch (sourceFormat) {
+    case 7: return "Geodetics Special";
+    case 8: return "Geodetics database dump";
+    case 9: return "CPI batch";
+    default: return "ACP batch";
+  }
+}
+
+}  // namespace
+
+ConversionJob::ConversionJob(Session& session)
+    : session_(session), settings_(session.Settings), ui_(session.ui) {}
+
+bool ConversionJob::Interactive() const { return settings_.BatchMode == BatchMode::Interactive; }
+
+void ConversionJob::ReportJobError(const std::string& text, const std::string& title,
+                                   MessageIcon icon) {
+  settings_.Message = text;
+  if (settings_.BatchMode == BatchMode::Quiet) return;
+  if (settings_.BatchMode == BatchMode::Batch) {
+    settings_.BatchMode = BatchMode::Interactive;
+    ui_.ShowMainWindow();
+  }
+  ui_.ShowMessage(text, title, icon);
+}
+
+void ConversionJob::Run() {
+  DeriveJobLabels(settings_);
+  if (!Interactive()) {
+    SetLayout(session_.InputFormat, StandardFormat());
+    SetLayout(session_.OutputFormat, StandardFormat());
+  }
+  switch (settings_.SourceFormat) {
+    case 11:
+      settings_.LatLongNotation = 3;
+      settings_.LatLongSelectorShown = true;
+      SetLayout(session_.InputFormat, MxfFormat());
+      break;
+    case 12:
+      settings_.LatLongNotation = 2;
+      settings_.LatLongSelectorShown = true;
+      SetLayout(session_.InputFormat, WayPointsInputFormat());
+      break;
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+      RunWholeFileJob();
+      return;
+    default:
+      break;
+  }
+  if (!PassesRules() || !Available()) return;
+  ShowDatumNotice();
+  if (!LookupZones() || !DatumGridReady()) return;
+  converter_.emplace(source_, settings_.SourceUnits == UnitOption::Feet, target_,
+                     settings_.TargetUnits == UnitOption::Feet);
+
+  record_.ActionLine = "AC:SS";
+  gridRow_ = -1;
+  record_.Elevation = 0;
+
+  if (!RunDialogs() || !CreateFiles() || !WriteHeader()) return;
+  ui_.SetBusy(true);
+  RecordLoop();
+}
+
+void ConversionJob::RunWholeFileJob() {
+  const std::int16_t accuracy = settings_.Accuracy;
+  settings_.Accuracy = 0;
+  const WholeFileJobResult result = ostrel::RunWholeFileJob(session_, settings_.SourceFormat);
+  settings_.Accuracy = accuracy;
+  if (result == WholeFileJobResult::NotAvailable) {
+    ReportJobError("The " + WholeFileJobName(settings_.SourceFormat) +
+                       " job is not available in this version of Ostrel.",
+                   "Job not available", MessageIcon::Warning);
+    return;
+  }
+  settings_.Message.clear();
+}
+
+bool ConversionJob::PassesRules() {
+  const ConversionSettings& s = settings_;
+  if (s.SourceZone < 0 || s.TargetZone < 0 || s.SourceFormat < 0 || s.TargetFormat < 0) {
+    ReportJobError("Choose the source and target formats and map projections first.",
+                   "Incomplete selection", MessageIcon::Warning);
+    return false;
+  }
+  if (s.SourceZone > BadCountyRow || s.TargetZone > BadCountyRow) {
+    ReportJobError("For ACP or CPI batch calculations only", "Invalid map projection",
+                   MessageIcon::None);
+    return false;
+  }
+  if (const auto breach = SourceCombinationBreach(s)) {
+    ReportJobError(breach->Text, breach->Title, breach->Icon);
+    return false;
+  }
+  if (s.TargetFormat == 0) {
+    if (!s.ReportsEnabled && Interactive()) {
+      ui_.ShowMessage("Reports are Disabled", "Warning", MessageIcon::Warning);
+      return false;
+    }
+  } else if (const auto breach = TargetCombinationBreach(s)) {
+    ReportJobError(breach->Text, breach->Title, breach->Icon);
+    return false;
+  }
+  if (s.SourceFormat != 0 && s.TargetFormat != 0 && SameFile(s.SourceFile, s.TargetFile)) {
+    ReportJobError("Source file has same name as target file.", "Conflicting file names",
+                   MessageIcon::Warning);
+    return false;
+  }
+  if (LatLongRow(s.TargetZone) && s.TargetFormat == 5 && Interactive()) {
+    const MessageAnswer answer = ui_.ShowMessage(
+        "Trimble documentation indicates that latitude and longitude are not valid\r\n"
+        "options for waypoint import files.  This may have changed in later versions.\r\n"
+        "Do you want to continue?",
+        "Warning", MessageIcon::None, MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return false;
+  }
+  if (LatLongRow(s.TargetZone) && (s.TargetFormat == 7 || s.TargetFormat == 16)) {
+    ReportJobError(
+        "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
+        "Invalid target combination", MessageIcon::Warning);
+    return false;
+  }
+  return true;
+}
+
+// Formats whose readers or writers come with a later version are refused
+// before anything is opened.
+bool ConversionJob::Available() {
+  const bool source = SourceFormatAvailable(settings_.SourceFormat);
+  const bool target = TargetFormatAvailable(settings_.TargetFormat);
+  if (source && target) return true;
+  ReportJobError(source ? "This target file format is not available in this version of Ostrel."
+                        : "This source file format is not available in this version of Ostrel.",
+                 "Format not available", MessageIcon::Warning);
+  return false;
+}
+
+void ConversionJob::ShowDatumNotice() {
+  if (IsNad27Row(settings_.SourceZone) == IsNad27Row(settings_.TargetZone)) return;
+  settings_.Message =
+      "You are converting between the 1927 and 1983 North American Datums,\r\n"
+      "  and the conversion will not retain survey level accuracy.\r\n"
+      "Results are based on the NADCON method of interpolation, which\r\n"
+      "  introduces about 0.15 m of uncertainty at the 67% confidence level.";
+  if (Interactive()) ui_.ShowMessage(settings_.Message, "Warning", MessageIcon::Information);
+}
+
+namespace {
+
+// Shows the user-defined project zone dialog for the catalogue and keeps its
+// members in the session.
+class DialogZoneProvider : public UserDefinedZoneProvider {
+ public:
+  explicit DialogZoneProvider(Session& session) : session_(session) {}
+  UserDefinedZoneAnswer AskUserDefinedZone() override {
+    session_.UserDefinedZone = session_.ui.ShowUserDefinedZoneDialog(session_.UserDefinedZone);
+    return session_.UserDefinedZone;
+  }
+
+ private:
+  Session& session_;
+};
+
+}  // namespace
+
+bool ConversionJob::LookupZones() {
+  DialogZoneProvider provider(session_);
+  for (auto [row, zone] : {std::pair{settings_.SourceZone, &source_},
+                           std::pair{settings_.TargetZone, &target_}}) {
+    EndOfData = 0;
+    const LookupOutcome outcome = LookupZone(row, *zone, provider);
+    if (outcome.Status == LookupStatus::EndOfData) EndOfData = 1;
+    if (outcome.Status == LookupStatus::NoProjectionData) {
+      ui_.ShowMessage(std::string(outcome.Text), std::string(outcome.Title), MessageIcon::None);
+    }
+    if (EndOfData == 1) return false;
+  }
+  return true;
+}
+
+// A job between the datums needs the grid; a grid that cannot be read ends
+// the program, before any file has been made.
+bool ConversionJob::DatumGridReady() {
+  if (source_.Datum == target_.Datum || session_.Grid.Refresh()) return true;
+  const ShiftMessage& error = session_.Grid.LoadError();
+  settings_.Message = error.Text;
+  ui_.ShowMessage(error.Text, error.Title, MessageIcon::Critical);
+  session_.EndRequested = true;
+  return false;
+}
+
+bool ConversionJob::RunDialogs() {
+  if (!Interactive()) return true;
+  for (auto [format, mode, chosen] :
+       {std::tuple{settings_.SourceFormat, 'I', &session_.InputFormat},
+        std::tuple{settings_.TargetFormat, 'O', &session_.OutputFormat}}) {
+    if (format != 1) continue;
+    settings_.UtilityMode = mode;
+    const DelimitedUtilityChoice choice = ui_.ShowDelimitedFormatUtility(mode);
+    if (choice.wasCanceled) return false;
+    if (choice.FormatIndex < 0 ||
+        static_cast<std::size_t>(choice.FormatIndex) >= session_.Formats.Count()) {
+      return false;
+    }
+    *chosen = session_.Formats[static_cast<std::size_t>(choice.FormatIndex)];
+  }
+  if (settings_.TargetFormat == 6) {
+    const DelormeSymbology answer = ui_.ShowDelormeDialog(
+        {0, settings_.DelormeSym, settings_.DelormeIdx, settings_.DelormeSize,
+         settings_.DelormeColor});
+    if (answer.Done == 1) return false;
+    settings_.DelormeSym = answer.Sym;
+    settings_.DelormeIdx = answer.Idx;
+    settings_.DelormeSize = answer.Siz;
+    settings_.DelormeColor = answer.Col;
+  }
+  return true;
+}
+
+bool ConversionJob::CreateFiles() {
+  ConversionSettings& s = settings_;
+  if (s.TargetFormat == 13 && !HasTxtExtension(s.TargetFile)) {
+    if (Interactive() &&
+        ui_.ShowMessage(std::string(WayPointsFileNameQuestion),
+                        std::string(WayPointsFileNameTitle), MessageIcon::Question,
+                        MessageButtons::YesNo) != MessageAnswer::Yes) {
+      return false;
+    }
+    s.TargetFile += ".txt";
+    // The new name may now be the source's.
+    if (s.SourceFormat != 0 && SameFile(s.SourceFile, s.TargetFile)) {
+      ReportJobError("Source file has same name as target file.", "Conflicting file names",
+                     MessageIcon::Warning);
+      return false;
+    }
+  }
+  if (s.TargetFormat == 5 && Interactive()) {
+    const WaypointNameChoice choice = ui_.ShowWaypointNameDialog();
+    if (choice.Done == 1) return false;
+    s.WaypointNameSource = choice.WaypointNameSource;
+  }
+
+  const FormatContext context = MakeFormatContext();
+  // The source is opened before the target is created, so that a wrong
+  // source name never costs an existing target file.
+  if (s.SourceFormat != 0) {
+    if (!sourceFile_.Open(s.SourceFile)) {
+      StopWithFileError(sourceFile_.Failure(), "Source file error");
+      return false;
+    }
+    reader_ = MakePointReader(s.SourceFormat, session_.InputFormat, context);
+  }
+  if (s.TargetFormat != 0) {
+    if (!targetFile_.Create(s.TargetFile)) {
+      StopWithFileError(targetFile_.Failure(), "Target file error");
+      return false;
+    }
+    targetCreated_ = true;
+  }
+  if (reader_ && !reader_->Prescan(sourceFile_)) {
+    const FormatMessage refusal = reader_->Failure();
+    CloseFiles();
+    ReportJobError(refusal.Text, refusal.Title, MessageIcon::Warning);
+    return false;
+  }
+  if (s.ReportsEnabled) {
+    reportContext_ = MakeReportContext();
+    report_.emplace(reportContext_);
+    if (!report_->Create(s.ReportFile)) {
+      StopWithFileError(report_->Failure(), "Report file error");
+      return false;
+    }
+    reportCreated_ = true;
+  }
+  return true;
+}
+
+bool ConversionJob::WriteHeader() {
+  switch (settings_.TargetFormat) {
+    case 12:
+      SetLayout(session_.OutputFormat, MxfFormat());
+      session_.OutputFormat.LatLongNotation = MxfFormat().LatLongNotation;
+      break;
+    case 13:
+      SetLayout(session_.OutputFormat, WayPointsOutputFormat());
+      session_.OutputFormat.LatLongNotation = WayPointsOutputFormat().LatLongNotation;
+      break;
+    default:
+      break;
+  }
+  writer_ = MakePointWriter(settings_.TargetFormat, session_.OutputFormat, MakeFormatContext());
+  if (writer_ && !writer_->WriteHeader(targetFile_)) {
+    StopWithFileError(targetFile_.Failure(), "Target file error");
+    return false;
+  }
+  return true;
+}
+
+void ConversionJob::RecordLoop() {
+  const bool keyboard = settings_.SourceFormat == 0;
+  for (;;) {
+    EndOfData = 0;
+    record_.Reset();
+    if (keyboard) {
+      bool done = false;
+      if (!ReadKeyboardPoint(done)) return;
+      if (done) break;
+    } else {
+      const ReadStatus status = reader_->ReadPoint(sourceFile_, record_);
+      if (!sourceFile_.Failure().empty()) {
+        StopWithFileError(sourceFile_.Failure(), "Source file error");
+        return;
+      }
+      if (status == ReadStatus::NoPoint) break;
+      if (status == ReadStatus::Failed) {
+        StopWithReaderFailure(reader_->Failure());
+        return;
+      }
+      if (status == ReadStatus::LastPoint) EndOfData = 1;
+    }
+    NumberPoint();
+    switch (ConvertCurrentPoint()) {
+      case Conversion::ProgramEnds:
+        ui_.SetBusy(false);
+        CloseFiles();
+        RemoveCreatedFiles();
+        return;
+      case Conversion::Converted:
+        if (!WriteAndReport()) return;
+        break;
+      case Conversion::Skipped:
+        break;
+    }
+    if (keyboard) {
+      ui_.ShowOutputWindow();
+    } else if (EndOfData == 1) {
+      break;
+    }
+  }
+  Finish();
+}
+
+bool ConversionJob::ReadKeyboardPoint(bool& done) {
+  const KeyboardEntry entry = ui_.ShowKeyboardEntry();
+  done = entry.Done == 1;
+  if (done) return true;
+  double north = 0;
+  double east = 0;
+  if (!ParseStrict(entry.InLatNorthY, north) || !ParseStrict(entry.InLongEastX, east)) {
+    ui_.SetBusy(false);
+    CloseFiles();
+    RemoveCreatedFiles();
+    ReportJobError("The coordinates \"" + entry.InLatNorthY + "\" and \"" + entry.InLongEastX +
+                       "\" are not numbers.",
+                   "Data entry error", MessageIcon::Warning);
+    return false;
+  }
+  record_.Number = TrimBlanks(entry.PN);
+  record_.Name = entry.PD;
+  record_.InLatNorthY = north;
+  record_.InLongEastX = east;
+  record_.Elevation = entry.ZC;
+  record_.EllipsoidHeight = entry.HE;
+  record_.GeoidHeight = entry.HG;
+  return true;
+}
+
+// An unnumbered point takes the next number; at the top of the 32-bit range
+// the last number repeats. A negative increment that would leave the range
+// keeps the number too.
+void ConversionJob::NumberPoint() {
+  if (!record_.Number.empty()) return;
+  record_.Number = std::to_string(settings_.NextPointNumber);
+  const std::int64_t next =
+      std::int64_t{settings_.NextPointNumber} + settings_.PointNumberIncrement;
+  if (next < LargestPointNumber && next >= std::numeric_limits<std::int32_t>::min()) {
+    settings_.NextPointNumber = static_cast<std::int32_t>(next);
+  }
+}
+
+// The engine tells what happened besides the plain conversion; the job shows
+// it, marks the name and applies the batch-mode rules.
+ConversionJob::Conversion ConversionJob::ConvertCurrentPoint() {
+  const ConversionOutcome outcome =
+      converter_->ConvertPoint(record_, session_.Geodetic, session_.Grid);
+  switch (outcome.Event) {
+    case ConversionEvent::None:
+      break;
+    case ConversionEvent::GridFileError: {
+      const ShiftMessage& error = session_.Grid.LoadError();
+      settings_.Message = error.Text;
+      ui_.ShowMessage(error.Text, error.Title, MessageIcon::Critical);
+      session_.EndRequested = true;
+      return Conversion::ProgramEnds;
+    }
+    case ConversionEvent::OutOfRangeForNad83:
+    case ConversionEvent::OutOfRangeForNad27: {
+      const ShiftMessage message = OutcomeMessage(outcome.Event, record_.Name);
+      ui_.ShowMessage(message.Text, message.Title, MessageIcon::None);
+      record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
+      break;
+    }
+    case ConversionEvent::DataMissing: {
+      const ShiftMessage message = OutcomeMessage(outcome.Event, record_.Name);
+      record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
+      settings_.Message = message.Text;
+      if (settings_.BatchMode == BatchMode::Quiet) break;
+      if (settings_.BatchMode == BatchMode::Batch) {
+        settings_.BatchMode = BatchMode::Interactive;
+        ui_.ShowMainWindow();
+      }
+      ui_.ShowMessage(message.Text, message.Title, MessageIcon::None);
+      break;
+    }
+    case ConversionEvent::IterationFailed:
+    case ConversionEvent::NotConvertible: {
+      const ShiftMessage message = OutcomeMessage(outcome.Event, record_.Name);
+      settings_.Message = message.Text;
+      ui_.ShowMessage(message.Text, message.Title, MessageIcon::None);
+      break;
+    }
+  }
+  return outcome.Status == PointStatus::PointSkipped ? Conversion::Skipped
+                                                     : Conversion::Converted;
+}
+
+bool ConversionJob::WriteAndReport() {
+  if (writer_ && !writer_->WritePoint(targetFile_, record_)) {
+    StopWithFileError(targetFile_.Failure(), "Target file error");
+    return false;
+  }
+  if (!settings_.ReportsEnabled) return true;
+  if (AdvanceGridRow(gridRow_)) {
+    ui_.DiscardOutputWindow();
+    SetupOutputGrid(session_.Output, reportContext_);
+  }
+  AddOutputRow(session_.Output, gridRow_, record_, session_.Geodetic, reportContext_, texts_);
+  if (!report_->WriteReportPoint(record_, texts_)) {
+    StopWithFileError(report_->Failure(), "Report file error");
+    return false;
+  }
+  return true;
+}
+
+void ConversionJob::Finish() {
+  ConversionSettings& s = settings_;
+  if (s.SourceFormat == 11 || s.SourceFormat == 12 || s.TargetFormat == 12 ||
+      s.TargetFormat == 13) {
+    s.LatLongNotation = 0;
+    s.LatLongSelectorShown = false;
+    session_.InputFormat.FieldList.clear();
+    session_.InputFormat.Delimiter = ' ';
+  }
+  ui_.SetBusy(false);
+  if (report_ && !report_->WriteReportClosing()) {
+    StopWithFileError(report_->Failure(), "Report file error");
+    return;
+  }
+  if (!CloseAll()) return;
+  if (s.ReportsEnabled) {
+    if (Interactive()) {
+      if (s.SourceFormat > 0) ui_.ShowOutputWindow();
+      ui_.DiscardOutputWindow();
+    }
+  } else if (Interactive()) {
+    ui_.ShowMessage("Output File Written", "Finished", MessageIcon::Information);
+  }
+  s.Message.clear();
+}
+
+// The end of a job that wrote everything: a file whose last lines could not
+// be written is reported like any other write failure.
+bool ConversionJob::CloseAll() {
+  sourceFile_.Close();
+  const bool target = targetFile_.Close();
+  const bool report = !report_ || report_->Close();
+  if (target && report) return true;
+  StopWithFileError(target ? report_->Failure() : targetFile_.Failure(),
+                    target ? "Report file error" : "Target file error");
+  return false;
+}
+
+void ConversionJob::CloseFiles() {
+  sourceFile_.Close();
+  targetFile_.Close();
+  if (report_) report_->Close();
+}
+
+// A file that cannot be opened, created or written ends the job with all
+// files closed; what the job created is removed, so that no half-written
+// file is left looking complete.
+void ConversionJob::StopWithFileError(const std::string& text, const std::string& title) {
+  ui_.SetBusy(false);
+  CloseFiles();
+  const bool removed = targetCreated_ || reportCreated_;
+  RemoveCreatedFiles();
+  ReportJobError(text + (removed ? "\r\nThe conversion was stopped and its unfinished files removed."
+                                 : "\r\nThe conversion was stopped."),
+                 title, MessageIcon::Warning);
+}
+
+// The reader refused a record and said why; the points before it stay written.
+void ConversionJob::StopWithReaderFailure(const FormatMessage& failure) {
+  ui_.SetBusy(false);
+  CloseFiles();
+  ReportJobError(failure.Text, failure.Title, MessageIcon::Warning);
+}
+
+// Only regular files this job created are removed: a target named after a
+// device stays untouched.
+void ConversionJob::RemoveCreatedFiles() {
+  std::error_code error;
+  if (targetCreated_ && std::filesystem::is_regular_file(settings_.TargetFile, error)) {
+    std::filesystem::remove(settings_.TargetFile, error);
+  }
+  if (reportCreated_ && std::filesystem::is_regular_file(settings_.ReportFile, error)) {
+    std::filesystem::remove(settings_.ReportFile, error);
+  }
+  targetCreated_ = false;
+  reportCreated_ = false;
+}
+
+FormatContext ConversionJob::MakeFormatContext() const {
+  const ConversionSettings& s = settings_;
+  FormatContext context;
+  context.Accuracy = s.Accuracy;
+  context.InputNotation = s.LatLongSelectorShown ? s.LatLongNotation : 0;
+  context.SourceType = source_.Type;
+  context.TargetType = target_.Type;
+  context.SourceUnitsTag = s.SourceUnitsTag;
+  context.TargetUnitsTag = s.TargetUnitsTag;
+  context.SourceDatumLabel = s.SourceDatumLabel;
+  context.TargetDatumLabel = s.TargetDatumLabel;
+  context.RunDate = s.RunDate;
+  context.RunTime = s.RunTime;
+  context.SourceFile = s.SourceFile;
+  context.TargetFile = s.TargetFile;
+  return context;
+}
+
+ReportContext ConversionJob::MakeReportContext() const {
+  const ConversionSettings& s = settings_;
+  ReportContext context;
+  context.Accuracy = s.Accuracy;
+  context.SourceRow = s.SourceZone;
+  context.TargetRow = s.TargetZone;
+  context.SourceZoneName = source_.Name;
+  context.TargetZoneName = target_.Name;
+  context.SourceUnitsTag = s.SourceUnitsTag;
+  context.SourceUnitsLabel = s.SourceUnitsLabel;
+  context.TargetUnitsTag = s.TargetUnitsTag;
+  context.TargetUnitsLabel = s.TargetUnitsLabel;
+  context.SourceDatumLabel = s.SourceDatumLabel;
+  context.TargetDatumLabel = s.TargetDatumLabel;
+  if (s.SourceFormat != 0) context.SourceFile = s.SourceFile;
+  if (s.TargetFormat != 0) context.TargetFile = s.TargetFile;
+  context.Description = s.ReportTitle;
+  context.Version = session_.Version;
+  context.ConversionDate = s.RunDate;
+  return context;
+}
+
+}  // namespace ostrel

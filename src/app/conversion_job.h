@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/convert_point.h"
+#include "engine/zone_definition.h"
+#include "formats/format_context.h"
+#include "formats/line_reader.h"
+#include "formats/line_writer.h"
+#include "formats/point_format.h"
+#include "formats/point_record.h"
+#include "reports/point_report_texts.h"
+#include "reports/report_context.h"
+#include "reports/report_file.h"
+#include "session/session.h"
+
+namespace ostrel {
+
+// One run of the Convert command: checks the chosen formats, systems and
+// files, looks up the two zones, runs the dialogs the formats need, then
+// reads, numbers, converts, writes and reports every point, and finishes.
+// What it produced is in the files, the windows and Settings.Message (empty
+// after a normal end, the last error otherwise).
+class ConversionJob {
+ public:
+  explicit ConversionJob(Session& session);
+
+  void Run();
+
+  // How every error of a job is told: Message holds the text; quiet batch
+  // ends at once; batch turns the program interactive and then, like an
+  // interactive run, shows the box. The caller ends the job.
+  void ReportJobError(const std::string& text, const std::string& title, MessageIcon icon);
+
+  std::int16_t EndOfData = 0;  // 1: no further point follows
+
+ private:
+  enum class Conversion { Converted, Skipped, ProgramEnds };
+
+  bool Interactive() const;
+  void RunWholeFileJob();
+  bool PassesRules();
+  bool Available();
+  void ShowDatumNotice();
+  bool LookupZones();
+  bool DatumGridReady();
+  bool RunDialogs();
+  bool CreateFiles();
+  bool WriteHeader();
+  void RecordLoop();
+  bool ReadKeyboardPoint(bool& done);
+  void NumberPoint();
+  Conversion ConvertCurrentPoint();
+  bool WriteAndReport();
+  void Finish();
+
+  void StopWithFileError(const std::string& text, const std::string& title);
+  void StopWithReaderFailure(const FormatMessage& failure);
+  bool CloseAll();
+  void CloseFiles();
+  void RemoveCreatedFiles();
+  FormatContext MakeFormatContext() const;
+  ReportContext MakeReportContext() const;
+
+  Session& session_;
+  ConversionSettings& settings_;
+  Ui& ui_;
+  ZoneDefinition source_;
+  ZoneDefinition target_;
+  std::optional<PointConverter> converter_;
+  PointRecord record_;
+  LineReader sourceFile_;
+  LineWriter targetFile_;
+  std::unique_ptr<PointReader> reader_;
+  std::unique_ptr<PointWriter> writer_;
+  ReportContext reportContext_;
+  std::optional<ReportFile> report_;
+  PointReportTexts texts_;
+  int gridRow_ = -1;
+  bool targetCreated_ = false;
+  bool reportCreated_ = false;
+};
+
+}  // namespace ostrel

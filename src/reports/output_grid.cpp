@@ -1,0 +1,99 @@
+#include "reports/output_grid.h"
+
+#include "reports/system_classes.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr std::array<int, OutputGridColumns> ProjectedTargetWidths{2700, 1400, 1400, 1275,
+                                                                   1275, 1275, 1275};
+constexpr std::array<int, OutputGridColumns> LatLongTargetWidths{2700, 1400, 1400, 1375,
+                                                                 1375, 1175, 1175};
+
+const std::string NoText;
+
+}  // namespace
+
+OutputGrid::OutputGrid() : cells_(OutputGridRows * OutputGridColumns) {}
+
+bool OutputGrid::Inside(int row, int column) {
+  return row >= 0 && row < OutputGridRows && column >= 0 && column < OutputGridColumns;
+}
+
+const std::string& OutputGrid::Text(int row, int column) const {
+  return Inside(row, column) ? cells_[row * OutputGridColumns + column] : NoText;
+}
+
+void OutputGrid::SetText(int row, int column, std::string_view text) {
+  if (Inside(row, column)) cells_[row * OutputGridColumns + column] = text;
+}
+
+int OutputGrid::ColumnWidth(int column) const {
+  return column >= 0 && column < OutputGridColumns ? widths_[column] : 0;
+}
+
+void OutputGrid::SetColumnWidth(int column, int twips) {
+  if (column >= 0 && column < OutputGridColumns) widths_[column] = twips;
+}
+
+CellAlignment OutputGrid::Alignment(int row, int column) {
+  if (row == 0) return column == 0 ? CellAlignment::GridDefault : CellAlignment::Centre;
+  return column == 0 ? CellAlignment::Left : CellAlignment::GridDefault;
+}
+
+void OutputGrid::Clear() {
+  for (auto& cell : cells_) cell.clear();
+  widths_.fill(0);
+}
+
+void SetupOutputGrid(OutputGrid& grid, const ReportContext& context) {
+  grid.Clear();
+  const bool targetLatLong = IsLatLongSystem(context.TargetRow);
+  const auto& widths = targetLatLong ? LatLongTargetWidths : ProjectedTargetWidths;
+  for (int column = 0; column < OutputGridColumns; ++column) {
+    grid.SetColumnWidth(column, widths[column]);
+  }
+
+  grid.SetText(0, 0, "Point Name");
+  grid.SetText(0, 5, std::string(11, ' '));
+  grid.SetText(0, 6, std::string(12, ' '));
+  if (IsLatLongSystem(context.SourceRow)) {
+    grid.SetText(0, 1, "Latitude");
+    grid.SetText(0, 2, "Longitude");
+  } else {
+    grid.SetText(0, 1, "Northing/Y " + context.SourceUnitsLabel);
+    grid.SetText(0, 2, "Easting/X " + context.SourceUnitsLabel);
+  }
+  if (targetLatLong) {
+    grid.SetText(0, 3, "Latitude");
+    grid.SetText(0, 4, "Longitude");
+    return;
+  }
+  grid.SetText(0, 3, "Northing/Y " + context.TargetUnitsLabel);
+  grid.SetText(0, 4, "Easting/X " + context.TargetUnitsLabel);
+  if (IsConvergenceTarget(context.TargetRow)) grid.SetText(0, 5, "Theta Angle");
+  if (IsScaleTarget(context.TargetRow)) grid.SetText(0, 6, "Scale Factor");
+}
+
+void AddOutputRow(OutputGrid& grid, int row, const PointRecord& point, const GeodeticState& state,
+                  const ReportContext& context, PointReportTexts& texts) {
+  MakePointReportTexts(point, state, context, texts);
+  if (row < 1 || row >= OutputGridRows) return;
+  grid.SetText(row, 0, point.Name);
+  grid.SetText(row, 1, texts.SrcNorthText);
+  grid.SetText(row, 2, texts.SrcEastText);
+  grid.SetText(row, 3, texts.TgtNorthText);
+  grid.SetText(row, 4, texts.TgtEastText);
+  if (IsConvergenceTarget(context.TargetRow)) grid.SetText(row, 5, texts.ThetaText);
+  if (IsScaleTarget(context.TargetRow)) grid.SetText(row, 6, texts.ScaleText);
+}
+
+bool AdvanceGridRow(int& gridRow) {
+  ++gridRow;
+  if (gridRow > 0 && gridRow < OutputGridRows) return false;
+  gridRow = 1;
+  return true;
+}
+
+}  // namespace ostrel

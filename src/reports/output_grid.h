@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/geodetic_state.h"
+#include "formats/point_record.h"
+#include "reports/point_report_texts.h"
+#include "reports/report_context.h"
+
+namespace ostrel {
+
+// The output window's grid: a fixed heading row 0 and rows 1..999 for points,
+// seven columns. It never grows: a longer job starts a fresh grid (see
+// AdvanceGridRow), so a job of any length keeps at most these rows.
+inline constexpr int OutputGridRows = 1000;
+inline constexpr int OutputGridColumns = 7;
+
+enum class CellAlignment { GridDefault, Left, Centre };
+
+class OutputGrid {
+ public:
+  OutputGrid();
+
+  // "" for a cell outside the grid.
+  const std::string& Text(int row, int column) const;
+  // A cell outside the grid is left alone.
+  void SetText(int row, int column, std::string_view text);
+
+  // Width in twips; 0 until set, meaning the grid control's own default.
+  int ColumnWidth(int column) const;
+  void SetColumnWidth(int column, int twips);
+
+  // Names are left-aligned, headings of the value columns centred; every
+  // other cell keeps the grid control's default.
+  static CellAlignment Alignment(int row, int column);
+
+  // Empties every cell and forgets the widths, as a freshly loaded window.
+  void Clear();
+
+ private:
+  static bool Inside(int row, int column);
+
+  std::vector<std::string> cells_;  // row-major, OutputGridRows x OutputGridColumns
+  std::array<int, OutputGridColumns> widths_{};
+};
+
+// Starts a fresh grid for the job's systems: every cell emptied, then the
+// heading row and the column widths.
+void SetupOutputGrid(OutputGrid& grid, const ReportContext& context);
+
+// Makes the point's texts (MakePointReportTexts) and writes them with the
+// point's name into grid row `row` (1..999; any other row writes no cell but
+// still makes the texts, which the report file and printer need).
+void AddOutputRow(OutputGrid& grid, int row, const PointRecord& point, const GeodeticState& state,
+                  const ReportContext& context, PointReportTexts& texts);
+
+// The job's grid cycle. GridRow is -1 when a job starts; every reported point
+// advances it. Returns true when the point opens a fresh grid (the first
+// point, and every 999th after it): the caller then calls SetupOutputGrid and
+// the point goes to row 1. Any GridRow outside -1..999 also opens a fresh grid.
+bool AdvanceGridRow(int& gridRow);
+
+}  // namespace ostrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/datum_grid.h"
+#include "engine/geodetic_state.h"
+#include "engine/zone_catalogue.h"
+#include "formats/format_list.h"
+#include "reports/output_grid.h"
+#include "reports/report_context.h"
+#include "session/conversion_settings.h"
+#include "session/ui.h"
+
+namespace ostrel {
+
+// Everything that lives for one run of the program, owned in one place and
+// handed to the jobs and windows by reference. Tests make as many independent
+// sessions as they like.
+class Session {
+ public:
+  // appFolder is the program's folder, where "VlDatum.dat" stands.
+  Session(Ui& ui, const std::filesystem::path& appFolder);
+
+  Ui& ui;
+  ConversionSettings Settings;
+  GeodeticState Geodetic;                   // never reset between points or jobs
+  DatumGrid Grid;
+  FormatList Formats;                       // the delimited layouts of "Ostrel.cdf"
+  FormatSpec InputFormat;                   // the delimited layouts of the running job
+  FormatSpec OutputFormat;
+  OutputGrid Output;                        // the grid the output window shows
+  UserDefinedZoneAnswer UserDefinedZone;    // the dialog's members keep their last values
+  ProgramVersion Version{OSTREL_VERSION_MAJOR, OSTREL_VERSION_MINOR, OSTREL_VERSION_PATCH};
+
+  // Set when an error ends the program (the datum grid could not be read):
+  // whoever runs the job ends the program after it.
+  bool EndRequested = false;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,449 @@
+#include "app/conversion_job.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "formats/delimited_layouts.h"
+#include "session/headless_ui.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+// A NAD83 latitude-longitude point of the standard layout, without a number.
+std::string Point(int i) {
+  return "4725" + std::to_string(10 + i % 40) + ".5,-9322" + std::to_string(10 + i % 40) +
+         ".25,P" + std::to_string(i) + ",,,,,\r\n";
+}
+
+class ConversionJobTest : public testing::Test {
+ protected:
+  ConversionJobTest() {
+    std::string pattern = (fs::temp_directory_path() / "ostrel-job-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    // A job from NAD83 latitude and longitude to North state plane in feet,
+    // one delimited file to another, batch, no reports.
+    ConversionSettings& s = session_.Settings;
+    s.SourceFormat = 1;
+    s.TargetFormat = 1;
+    s.SourceZone = 0;
+    s.TargetZone = 2;
+    s.SourceUnits = UnitOption::Feet;
+    s.TargetUnits = UnitOption::Feet;
+    s.SourceFile = (folder_ / "in.csv").string();
+    s.TargetFile = (folder_ / "out.csv").string();
+    s.ReportFile = (folder_ / "Ostrel.rpt").string();
+    s.BatchMode = BatchMode::Batch;
+    session_.Formats.Add(StandardFormat());
+  }
+  ~ConversionJobTest() override {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+  }
+
+  void Source(const std::string& content) { WriteFile(session_.Settings.SourceFile, content); }
+  void Run() { ConversionJob(session_).Run(); }
+  std::string Target() const { return ReadFile(session_.Settings.TargetFile); }
+  bool TargetExists() const { return fs::exists(session_.Settings.TargetFile); }
+
+  // The number field of every line of the target file.
+  std::vector<std::string> TargetNumbers() const {
+    std::vector<std::string> numbers;
+    std::istringstream lines(Target());
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream fields(line);
+      std::string field;
+      for (int i = 0; i < 4; ++i) std::getline(fields, field, ',');
+      numbers.push_back(field);
+    }
+    return numbers;
+  }
+
+  fs::path folder_;
+  std::ostringstream err_;
+  HeadlessUi ui_{err_};
+  Session session_{ui_, fs::path(OSTREL_DATUM_GRID).parent_path()};
+};
+
+struct RuleCase {
+  const char* what;
+  int sourceFormat, sourceZone;
+  UnitOption sourceUnits;
+  int targetFormat, targetZone;
+  UnitOption targetUnits;
+  const char* text;
+  const char* title;
+  MessageIcon icon;
+};
+
+constexpr UnitOption Feet = UnitOption::Feet;
+constexpr UnitOption Metres = UnitOption::Meters;
+constexpr MessageIcon None = MessageIcon::None;
+constexpr MessageIcon Warning = MessageIcon::Warning;
+
+const RuleCase RuleCases[] = {
+    {"batch-only row", 1, 269, Feet, 1, 2, Feet, "For ACP or CPI batch calculations only",
+     "Invalid map projection", None},
+    {"batch-only target row", 1, 0, Feet, 1, 269, Feet, "For ACP or CPI batch calculations only",
+     "Invalid map projection", None},
+    {"80-column lat/long source", 2, 0, Feet, 1, 2, Feet,
+     "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection",
+     "Invalid source combination", None},
+    {"80-column UTM source", 2, 104, Feet, 1, 2, Feet,
+     "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection",
+     "Invalid source combination", Warning},
+    {"Trimble PD UTM source", 6, 1, Feet, 1, 2, Feet,
+     "Trimble Coords.log format not valid with NAD27 or NAD83 UTM map projection",
+     "Invalid source combination", Warning},
+    {"Blue Book state plane source in feet", 3, 106, Feet, 1, 2, Feet,
+     "Units must be meters in NGS files containing state plane coordinates",
+     "Invalid source combination", Warning},
+    {"Blue Book county source", 3, 268, Metres, 1, 2, Feet,
+     "NGS Blue Book format not valid with a county map projection or project coordinate system",
+     "Invalid source combination", Warning},
+    {"Trimble project zone source", 5, 263, Feet, 1, 2, Feet,
+     "Trimble Coords.log format not valid with a county map projection or project coordinate "
+     "system",
+     "Invalid source combination", Warning},
+    {"80-column lat/long target", 1, 0, Feet, 2, 103, Feet,
+     "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection",
+     "Invalid target combination", Warning},
+    {"80-column UTM target", 1, 0, Feet, 2, 1, Feet,
+     "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection",
+     "Invalid target combination", Warning},
+    {"Blue Book state plane target in feet", 1, 0, Feet, 3, 4, Feet,
+     "Units must be meters in NGS Blue Book files containing state plane coordinates.",
+     "Invalid target combination", None},
+    {"Blue Book county target", 1, 0, Feet, 3, 120, Metres,
+     "NGS Blue Book format not valid with a county map projection or county coordinate system",
+     "Invalid target combination", Warning},
+    {"Geodimeter control lat/long target", 1, 0, Feet, 7, 0, Feet,
+     "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
+     "Invalid target combination", Warning},
+    {"Geodimeter alignment lat/long target", 1, 0, Feet, 16, 103, Feet,
+     "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
+     "Invalid target combination", Warning},
+    {"a source format of a later version", 4, 2, Feet, 1, 2, Feet,
+     "This source file format is not available in this version of Ostrel.", "Format not available", Warning},
+    {"a target format of a later version", 1, 0, Feet, 4, 2, Feet,
+     "This target file format is not available in this version of Ostrel.", "Format not available", Warning},
+    {"a whole-file job of a later version", 9, 269, Feet, 10, 269, Feet,
+     "The CPI batch job is not available in this version of Ostrel.", "Job not available", Warning},
+};
+
+TEST_F(ConversionJobTest, EachRuleRefusesWithItsMessageTitleAndIconAndWritesNothing) {
+  for (const RuleCase& c : RuleCases) {
+    SCOPED_TRACE(c.what);
+    ui_.Messages.clear();
+    ConversionSettings& s = session_.Settings;
+    s.BatchMode = BatchMode::Interactive;
+    s.ReportsEnabled = true;
+    s.SourceFormat = static_cast<std::int16_t>(c.sourceFormat);
+    s.SourceZone = static_cast<std::int16_t>(c.sourceZone);
+    s.SourceUnits = c.sourceUnits;
+    s.TargetFormat = static_cast<std::int16_t>(c.targetFormat);
+    s.TargetZone = static_cast<std::int16_t>(c.targetZone);
+    s.TargetUnits = c.targetUnits;
+    Run();
+    ASSERT_EQ(ui_.Messages.size(), 1u);
+    EXPECT_EQ(ui_.Messages[0].Text, c.text);
+    EXPECT_EQ(ui_.Messages[0].Title, c.title);
+    EXPECT_EQ(ui_.Messages[0].Icon, c.icon);
+    EXPECT_EQ(s.Message, c.text);
+    EXPECT_FALSE(TargetExists());
+    EXPECT_TRUE(ui_.UtilityModes.empty());
+  }
+}
+
+TEST_F(ConversionJobTest, ScreenOnlyWithReportsDisabledIsOnlyAWarningInteractively) {
+  session_.Settings.BatchMode = BatchMode::Interactive;
+  session_.Settings.TargetFormat = 0;
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Text, "Reports are Disabled");
+  EXPECT_EQ(ui_.Messages[0].Title, "Warning");
+  EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Warning);
+  EXPECT_TRUE(session_.Settings.Message.empty());
+}
+
+TEST_F(ConversionJobTest, SameNamesConflictButNamesDifferingInCaseDoNot) {
+  Source(Point(1));
+  session_.Settings.TargetFile = session_.Settings.SourceFile;
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Text, "Source file has same name as target file.");
+  EXPECT_EQ(ui_.Messages[0].Title, "Conflicting file names");
+  EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Warning);
+  EXPECT_EQ(ReadFile(session_.Settings.SourceFile), Point(1));
+
+  // Another spelling of the same file would empty the source just the same.
+  ui_.Messages.clear();
+  session_.Settings.BatchMode = BatchMode::Batch;
+  session_.Settings.TargetFile = (folder_ / "." / "in.csv").string();
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Title, "Conflicting file names");
+  EXPECT_EQ(ReadFile(session_.Settings.SourceFile), Point(1));
+
+  ui_.Messages.clear();
+  session_.Settings.BatchMode = BatchMode::Batch;
+  session_.Settings.TargetFile = (folder_ / "IN.csv").string();
+  Run();
+  EXPECT_TRUE(ui_.Messages.empty());
+  EXPECT_EQ(TargetNumbers(), std::vector<std::string>{"1"});
+}
+
+TEST_F(ConversionJobTest, ReportJobErrorFollowsTheBatchMode) {
+  ConversionSettings& s = session_.Settings;
+  s.SourceZone = 269;
+
+  s.BatchMode = BatchMode::Quiet;
+  Run();
+  EXPECT_TRUE(ui_.Messages.empty());
+  EXPECT_EQ(ui_.MainWindowShown, 0);
+  EXPECT_EQ(s.Message, "For ACP or CPI batch calculations only");
+  EXPECT_EQ(s.BatchMode, BatchMode::Quiet);
+
+  s.BatchMode = BatchMode::Batch;
+  Run();
+  EXPECT_EQ(ui_.MainWindowShown, 1);
+  EXPECT_EQ(s.BatchMode, BatchMode::Interactive);
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(err_.str(), "Invalid map projection: For ACP or CPI batch calculations only\n");
+}
+
+TEST_F(ConversionJobTest, TrimbleLatLongQuestionIsAskedOnlyInteractively) {
+  ConversionSettings& s = session_.Settings;
+  s.BatchMode = BatchMode::Interactive;
+  s.TargetFormat = 5;
+  s.TargetZone = 0;
+  Run();  // unscripted: No
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Title, "Warning");
+  EXPECT_EQ(ui_.Messages[0].Buttons, MessageButtons::YesNo);
+  EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::None);
+  EXPECT_EQ(ui_.Messages[0].Text,
+            "Trimble documentation indicates that latitude and longitude are not valid\r\n"
+            "options for waypoint import files.  This may have changed in later versions.\r\n"
+            "Do you want to continue?");
+  EXPECT_TRUE(ui_.UtilityModes.empty());
+  EXPECT_FALSE(TargetExists());
+}
+
+TEST_F(ConversionJobTest, WayPointsTargetGetsTxtAppendedInBatchWithoutAsking) {
+  Source(Point(1));
+  ConversionSettings& s = session_.Settings;
+  s.TargetFormat = 13;
+  s.TargetZone = 0;
+  s.TargetFile = (folder_ / "way.csv").string();
+  Run();
+  EXPECT_TRUE(ui_.Messages.empty());
+  EXPECT_EQ(s.TargetFile, (folder_ / "way.csv.txt").string());
+  EXPECT_EQ(Target().substr(0, WayPointsDatumLine.size() + 2),
+            std::string(WayPointsDatumLine) + "\r\n");
+
+  s.BatchMode = BatchMode::Batch;
+  s.TargetFile = (folder_ / "WAY.TXT").string();
+  Run();
+  EXPECT_EQ(s.TargetFile, (folder_ / "WAY.TXT").string());
+  EXPECT_TRUE(TargetExists());
+}
+
+TEST_F(ConversionJobTest, WayPointsQuestionInteractivelyNoEndsYesAppends) {
+  Source(Point(1));
+  ConversionSettings& s = session_.Settings;
+  s.BatchMode = BatchMode::Interactive;
+  s.SourceFormat = 12;
+  s.TargetFormat = 13;
+  s.TargetZone = 0;
+  s.TargetFile = (folder_ / "way.csv").string();
+  ui_.Answers = {MessageAnswer::No};
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Title, "Change File Name?");
+  EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Question);
+  EXPECT_EQ(s.TargetFile, (folder_ / "way.csv").string());
+  EXPECT_FALSE(fs::exists(folder_ / "way.csv.txt"));
+
+  ui_.Answers = {MessageAnswer::Yes};
+  Run();
+  EXPECT_EQ(s.TargetFile, (folder_ / "way.csv.txt").string());
+  EXPECT_TRUE(TargetExists());
+}
+
+TEST_F(ConversionJobTest, DatumNoticeIsShownOnlyInteractively) {
+  if (!fs::exists(OSTREL_DATUM_GRID)) GTEST_SKIP() << "VlDatum.dat is not beside the program";
+  Source(Point(1));
+  ConversionSettings& s = session_.Settings;
+  s.SourceZone = 103;
+  Run();
+  EXPECT_TRUE(ui_.Messages.empty());
+  EXPECT_TRUE(s.Message.empty());
+
+  s.BatchMode = BatchMode::Interactive;
+  ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 2u);
+  EXPECT_EQ(ui_.Messages[0].Title, "Warning");
+  EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Information);
+  EXPECT_EQ(ui_.Messages[0].Text,
+            "You are converting between the 1927 and 1983 North American Datums,\r\n"
+            "  and the conversion will not retain survey level accuracy.\r\n"
+            "Results are based on the NADCON method of interpolation, which\r\n"
+            "  introduces about 0.15 m of uncertainty at the 67% confidence level.");
+  EXPECT_EQ(ui_.Messages[1].Text, "Output File Written");
+  EXPECT_EQ(ui_.UtilityModes, (std::vector<char>{'I', 'O'}));
+}
+
+TEST_F(ConversionJobTest, NumberingGoesOnAcrossJobsAndRepeatsTheLargestNumber) {
+  Source(Point(1) + Point(2) + "4725.5,-9322.5,Q,A7,,,,\r\n" + Point(3));
+  ConversionSettings& s = session_.Settings;
+  s.NextPointNumber = 5;
+  s.PointNumberIncrement = 10;
+  Run();
+  EXPECT_EQ(TargetNumbers(), (std::vector<std::string>{"5", "15", "A7", "25"}));
+  Run();
+  EXPECT_EQ(TargetNumbers(), (std::vector<std::string>{"35", "45", "A7", "55"}));
+  EXPECT_EQ(s.NextPointNumber, 65);
+
+  s.NextPointNumber = 2147483645;
+  s.PointNumberIncrement = 1;
+  Run();
+  EXPECT_EQ(TargetNumbers(),
+            (std::vector<std::string>{"2147483645", "2147483646", "A7", "2147483646"}));
+  EXPECT_EQ(s.NextPointNumber, 2147483646);
+}
+
+TEST_F(ConversionJobTest, AThousandAndFiveHundredPointsFillAGridOf999AndOneOf501) {
+  std::string points;
+  for (int i = 1; i <= 1500; ++i) points += Point(i);
+  Source(points);
+  session_.Settings.ReportsEnabled = true;
+  Run();
+  EXPECT_TRUE(session_.Settings.Message.empty());
+  EXPECT_EQ(ui_.OutputWindowDiscarded, 2);  // before point 1 and before point 1000
+  const OutputGrid& grid = session_.Output;
+  EXPECT_EQ(grid.Text(1, 0), "P1000");
+  EXPECT_EQ(grid.Text(501, 0), "P1500");
+  EXPECT_EQ(grid.Text(502, 0), "");
+  EXPECT_EQ(grid.Text(999, 0), "");
+  EXPECT_EQ(TargetNumbers().size(), 1500u);
+}
+
+TEST_F(ConversionJobTest, EmptySourceWritesAnEmptyTargetAndSaysSoOnlyInteractively) {
+  Source("");
+  Run();
+  EXPECT_TRUE(ui_.Messages.empty());
+  EXPECT_TRUE(TargetExists());
+  EXPECT_EQ(Target(), "");
+
+  session_.Settings.BatchMode = BatchMode::Interactive;
+  ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Text, "Output File Written");
+  EXPECT_EQ(ui_.Messages[0].Title, "Finished");
+  EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Information);
+  EXPECT_EQ(Target(), "");
+}
+
+TEST_F(ConversionJobTest, CancelledUtilityEndsTheJobBeforeAnyFileIsMade) {
+  Source(Point(1));
+  session_.Settings.BatchMode = BatchMode::Interactive;
+  ui_.UtilityAnswers = {{false, 0}, {true, 0}};
+  Run();
+  EXPECT_EQ(ui_.UtilityModes, (std::vector<char>{'I', 'O'}));
+  EXPECT_TRUE(ui_.Messages.empty());
+  EXPECT_FALSE(TargetExists());
+}
+
+TEST_F(ConversionJobTest, KeyboardPointsAreShownOneByOneUntilDone) {
+  ConversionSettings& s = session_.Settings;
+  s.BatchMode = BatchMode::Interactive;
+  s.SourceFormat = 0;
+  s.TargetFormat = 0;
+  s.ReportsEnabled = true;
+  KeyboardEntry point;
+  point.Done = 0;
+  point.PN = "  12  ";
+  point.PD = "Gate";
+  point.InLatNorthY = "0.82";
+  point.InLongEastX = "-1.63";
+  KeyboardEntry unnumbered = point;
+  unnumbered.PN.clear();
+  ui_.KeyboardEntries = {point, unnumbered};
+  Run();
+  EXPECT_EQ(ui_.OutputWindowShown, 2);
+  EXPECT_EQ(session_.Output.Text(1, 0), "Gate");
+  EXPECT_EQ(session_.Output.Text(2, 0), "Gate");
+  EXPECT_EQ(s.NextPointNumber, 2);
+  EXPECT_TRUE(ui_.Messages.empty());
+  EXPECT_TRUE(s.Message.empty());
+}
+
+TEST_F(ConversionJobTest, UnreadableKeyboardCoordinatesEndTheJobWithAMessage) {
+  ConversionSettings& s = session_.Settings;
+  s.BatchMode = BatchMode::Interactive;
+  s.SourceFormat = 0;
+  s.TargetFormat = 0;
+  s.ReportsEnabled = true;
+  KeyboardEntry point;
+  point.Done = 0;
+  point.InLatNorthY = "0.82";
+  point.InLongEastX = "west";
+  ui_.KeyboardEntries = {point};
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Title, "Data entry error");
+  EXPECT_FALSE(ui_.Busy);
+}
+
+TEST_F(ConversionJobTest, AMissingSourceLeavesAnExistingTargetAlone) {
+  WriteFile(session_.Settings.TargetFile, "kept\r\n");
+  session_.Settings.BatchMode = BatchMode::Quiet;
+  Run();
+  EXPECT_TRUE(ui_.Messages.empty());
+  EXPECT_NE(session_.Settings.Message.find("in.csv"), std::string::npos);
+  EXPECT_EQ(Target(), "kept\r\n");
+}
+
+TEST_F(ConversionJobTest, ATargetOrReportThatCannotBeCreatedEndsTheJobAndLeavesNoFile) {
+  Source(Point(1));
+  ConversionSettings& s = session_.Settings;
+  fs::create_directory(folder_ / "folder.csv");
+  s.TargetFile = (folder_ / "folder.csv").string();
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Title, "Target file error");
+  EXPECT_NE(ui_.Messages[0].Text.find("folder.csv"), std::string::npos);
+
+  ui_.Messages.clear();
+  s.BatchMode = BatchMode::Batch;
+  s.TargetFile = (folder_ / "out.csv").string();
+  s.ReportsEnabled = true;
+  s.ReportFile = (folder_ / "folder.csv").string();
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Title, "Report file error");
+  EXPECT_FALSE(TargetExists());
+  EXPECT_FALSE(ui_.Busy);
+}
+
+}  // namespace
+}  // namespace ostrel
