@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
   HeadlessUi ui(std::cerr);
   Session session(ui, ProgramFolder(argv[0]));
   StampStartTime(session.Settings, LocalNow());
-  MainWindowModel window(session.Settings, ui);
+  MainWindowModel window(session.Settings, ui, session.Formats);
   StartUpDecision decision = StartUp(JoinArguments(arguments), window, session.Settings, ui);
   if (decision.Step == StartUpStep::RunBatch) {
     window.ReadJobSettings();
