@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "batch/zone_split.h"
-#include "formats/line_reader.h"
 #include "text/angle_text.h"
 #include "text/decimal_pattern.h"
 #include "text/number_text.h"
@@ -108,16 +107,8 @@ void AcpBatch::Run() {
     return;
   }
   LineReader in;
-  if (!in.Open(settings.SourceFile)) {
-    ReportBatchJobError(job_, in.Failure(), "File Error");
-    return;
-  }
   LineWriter out;
-  if (!out.Create(settings.TargetFile)) {
-    ReportBatchJobError(job_, out.Failure(), "File Error");
-    return;
-  }
-  job_.ui.SetBusy(true);
+  if (!OpenBatchFiles(job_, in, out)) return;
   bool gridFailed = false;
   std::string_view line;
   // A first line without a leading number is the heading; any other first
@@ -133,19 +124,7 @@ void AcpBatch::Run() {
   while (!gridFailed && in.ReadLine(line)) {
     if (ParseLenient(line) != 0) gridFailed = !ConvertLine(line, out);
   }
-  const std::string readFailure = in.Failure();
-  in.Close();
-  const bool written = out.Close();
-  job_.ui.SetBusy(false);
-  if (gridFailed) {
-    ReportGridFileError(job_);
-  } else if (!readFailure.empty()) {
-    ReportBatchJobError(job_, readFailure, "File Error");
-  } else if (!written) {
-    ReportBatchJobError(job_, out.Failure(), "File Error");
-  } else {
-    ShowOutputFileWritten(job_.ui);
-  }
+  FinishBatchJob(job_, in, out, gridFailed);
 }
 
 bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {

@@ -1,5 +1,8 @@
 #include "batch/batch_job.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/convert_point.h"
 #include "engine/point_coordinates.h"
 #include "engine/zone_catalogue.h"
@@ -34,15 +37,40 @@ void ReportBatchJobError(Session& job, const std::string& text, const std::strin
   job.ui.ShowMessage(text, title, MessageIcon::Warning);
 }
 
-void ShowOutputFileWritten(Ui& ui) {
-  ui.ShowMessage("Output File Written", "Finished", MessageIcon::Information);
+bool OpenBatchFiles(Session& job, LineReader& in, LineWriter& out) {
+  if (!in.Open(job.Settings.SourceFile)) {
+    ReportBatchJobError(job, in.Failure(), "File Error");
+    return false;
+  }
+  if (!out.Create(job.Settings.TargetFile)) {
+    ReportBatchJobError(job, out.Failure(), "File Error");
+    return false;
+  }
+  job.ui.SetBusy(true);
+  return true;
 }
 
-void ReportGridFileError(Session& job) {
-  const ShiftMessage& message = job.Grid.LoadError();
-  job.Settings.Message = message.Text;
-  job.ui.ShowMessage(message.Text, message.Title, MessageIcon::Critical);
-  job.EndRequested = true;
+void FinishBatchJob(Session& job, LineReader& in, LineWriter& out, bool gridFailed) {
+  const std::string readFailure = in.Failure();
+  in.Close();
+  const bool written = out.Close();
+  job.ui.SetBusy(false);
+  if (!gridFailed && readFailure.empty() && written) {
+    job.ui.ShowMessage("Output File Written", "Finished", MessageIcon::Information);
+    return;
+  }
+  std::error_code ignored;
+  std::filesystem::remove(job.Settings.TargetFile, ignored);
+  if (gridFailed) {
+    // The datum grid could not be read: its message in every batch mode, then
+    // the program ends.
+    const ShiftMessage& message = job.Grid.LoadError();
+    job.Settings.Message = message.Text;
+    job.ui.ShowMessage(message.Text, message.Title, MessageIcon::Critical);
+    job.EndRequested = true;
+  } else {
+    ReportBatchJobError(job, readFailure.empty() ? out.Failure() : readFailure, "File Error");
+  }
 }
 
 ShiftStatus ShiftToNad83(Session& job, bool& gridChecked) {

@@ -7,6 +7,8 @@
 
 #include "engine/datum_shift.h"
 #include "engine/zone_definition.h"
+#include "formats/line_reader.h"
+#include "formats/line_writer.h"
 #include "session/session.h"
 
 namespace ostrel {
@@ -28,12 +30,15 @@ inline constexpr int Utm16Nad83Row = 267;
 // clears Message after a whole-file job.
 void ReportBatchJobError(Session& job, const std::string& text, const std::string& title);
 
-// The closing box of a finished job, shown in every batch mode.
-void ShowOutputFileWritten(Ui& ui);
+// Opens SourceFile and creates TargetFile for a job; false (error reported)
+// when either fails. Shows the hourglass pointer.
+bool OpenBatchFiles(Session& job, LineReader& in, LineWriter& out);
 
-// The datum grid could not be read: its message in every batch mode, then
-// the program ends (EndRequested).
-void ReportGridFileError(Session& job);
+// Closes the job's files and restores the pointer. A job that went through
+// shows "Output File Written" in every batch mode; one that stopped on the
+// datum grid or a read or write failure reports it and removes the target,
+// which would hold only part of the records.
+void FinishBatchJob(Session& job, LineReader& in, LineWriter& out, bool gridFailed);
 
 // Moves the working position from NAD27 to NAD83 for a whole-file job. The
 // grid is refreshed at the job's first shift (`gridChecked` tracks it), so a

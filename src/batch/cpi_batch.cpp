@@ -3,7 +3,6 @@
 #include "batch/zone_split.h"
 #include "engine/convert_point.h"
 #include "engine/county_list.h"
-#include "formats/line_reader.h"
 #include "text/angle_text.h"
 #include "text/constants.h"
 #include "text/decimal_pattern.h"
@@ -107,16 +106,8 @@ void CpiBatch::Run() {
     return;
   }
   LineReader in;
-  if (!in.Open(settings.SourceFile)) {
-    ReportBatchJobError(job_, in.Failure(), "File Error");
-    return;
-  }
   LineWriter out;
-  if (!out.Create(settings.TargetFile)) {
-    ReportBatchJobError(job_, out.Failure(), "File Error");
-    return;
-  }
-  job_.ui.SetBusy(true);
+  if (!OpenBatchFiles(job_, in, out)) return;
   out.WriteLine(Heading);
   county_.clear();
   bool gridFailed = false;
@@ -127,19 +118,7 @@ void CpiBatch::Run() {
       continue;
     gridFailed = !ConvertRecord(line, out);
   }
-  const std::string readFailure = in.Failure();
-  in.Close();
-  const bool written = out.Close();
-  job_.ui.SetBusy(false);
-  if (gridFailed) {
-    ReportGridFileError(job_);
-  } else if (!readFailure.empty()) {
-    ReportBatchJobError(job_, readFailure, "File Error");
-  } else if (!written) {
-    ReportBatchJobError(job_, out.Failure(), "File Error");
-  } else {
-    ShowOutputFileWritten(job_.ui);
-  }
+  FinishBatchJob(job_, in, out, gridFailed);
 }
 
 bool CpiBatch::FindRecordCounty(std::string_view column, std::string_view line, LineWriter& out) {
@@ -149,8 +128,11 @@ bool CpiBatch::FindRecordCounty(std::string_view column, std::string_view line, 
   if (!name.empty() && name == county_) return true;
   // An empty name would find the first county of the list, which is no
   // county the record names.
-  const int row = name.empty() ? -1
-                               : rows_.FindCounty(oblique ? ObliqueSearchWord : "", name);
+  int row = -1;
+  if (!name.empty()) {
+    ++countySearches_;
+    row = rows_.FindCounty(oblique ? ObliqueSearchWord : "", name);
+  }
   if (row < 0) {
     WriteMarker(out, CountyNotFound, line);
     return false;
