@@ -15,5 +15,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The fuzz targets are built as plain replay programs here, so that ctest
+# feeds them their seed corpus; scripts/fuzz.sh does the real fuzzing.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREL_BUILD_FUZZ=ON
 cmake --build build --parallel "$(nproc)"

@@ -12,6 +12,7 @@
 #include "engine/datum_shift_messages.h"
 #include "engine/zone_catalogue.h"
 #include "reports/output_grid.h"
+#include "session/batch_mode_switch.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -57,10 +58,7 @@ void ConversionJob::ReportJobError(const std::string& text, const std::string& t
                                    MessageIcon icon) {
   settings_.Message = text;
   if (settings_.BatchMode == BatchMode::Quiet) return;
-  if (settings_.BatchMode == BatchMode::Batch) {
-    settings_.BatchMode = BatchMode::Interactive;
-    ui_.ShowMainWindow();
-  }
+  LeaveBatchMode(settings_, ui_);
   ui_.ShowMessage(text, title, icon);
 }
 
@@ -448,10 +446,7 @@ ConversionJob::Conversion ConversionJob::ConvertCurrentPoint() {
       record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
       settings_.Message = message.Text;
       if (settings_.BatchMode == BatchMode::Quiet) break;
-      if (settings_.BatchMode == BatchMode::Batch) {
-        settings_.BatchMode = BatchMode::Interactive;
-        ui_.ShowMainWindow();
-      }
+      LeaveBatchMode(settings_, ui_);
       ui_.ShowMessage(message.Text, message.Title, MessageIcon::None);
       break;
     }

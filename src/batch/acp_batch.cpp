@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "batch/job_refusal.h"
 #include "batch/zone_split.h"
 #include "text/angle_text.h"
-#include "text/decimal_pattern.h"
+#include "text/letter_case.h"
+#include "text/number_pattern.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -22,7 +24,8 @@ constexpr std::string_view NoDatum = " **** No Coordinate Datum Found **** ";
 constexpr std::string_view BadCoordinates = " **** Bad Coordinate Values **** ";
 constexpr std::string_view DataMissing = " **** NADCON Data Missing **** ";
 
-constexpr std::string_view OutOfState = "OUT OF STATE";
+constexpr std::string_view SecondsPattern = "#.00000";
+constexpr int CoordinateAccuracy = 0;
 
 // The coordinate systems a code names, the first five in the order tested.
 enum class System { LatLong, Utm, NorthPlane, CentralPlane, SouthPlane, County, Unknown };
@@ -40,13 +43,13 @@ System SystemOfCode(std::string_view code) {
 }
 
 // The NAD83 row of the first five systems; the NAD27 row is Nad27RowOffset on.
-int SystemRow(System system) {
+int SystemRow(System system, const CountyZoneRows& rows) {
   switch (system) {
     case System::LatLong: return LatLong83Row;
     case System::Utm: return Utm15Nad83Row;
-    case System::NorthPlane: return NorthStatePlaneRow;
-    case System::CentralPlane: return CentralStatePlaneRow;
-    default: return SouthStatePlaneRow;
+    case System::NorthPlane: return rows.StatePlaneRow('N');
+    case System::CentralPlane: return rows.StatePlaneRow('C');
+    default: return rows.StatePlaneRow('S');
   }
 }
 
@@ -86,7 +89,7 @@ void AppendAngle(std::string& text, double radians) {
   SplitAngleValues(radians, dms);
   AppendField(text, NumberText(dms.Degrees));
   AppendField(text, NumberText(dms.Minutes));
-  AppendField(text, FormatDecimalPattern(dms.Seconds, 5));
+  AppendField(text, FormatPattern(dms.Seconds, SecondsPattern));
 }
 
 void WriteMarker(LineWriter& out, std::string_view marker, std::string_view line) {
@@ -96,14 +99,14 @@ void WriteMarker(LineWriter& out, std::string_view marker, std::string_view line
 
 }  // namespace
 
-AcpBatch::AcpBatch(Session& job) : job_(job) {}
+AcpBatch::AcpBatch(Session& job) : job_(job), projector_(job, true) {}
 
 void RunAcpBatch(Session& job) { AcpBatch(job).Run(); }
 
 void AcpBatch::Run() {
   ConversionSettings& settings = job_.Settings;
   if (settings.TargetFormat != 11) {
-    ReportBatchJobError(job_, "The target format must be ACP Database Dump", "Invalid target");
+    RefuseWholeFileJob(job_, "The target format must be ACP Database Dump", "Invalid target");
     return;
   }
   LineReader in;
@@ -138,19 +141,19 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
   const bool metres = !code.empty() && (code.front() == 'M' || code.front() == 'm');
   const std::string_view zoneWord = ZoneWordOfCode(code);
 
-  if (county == OutOfState) {
+  if (county == OutOfStateCounty) {
     WriteMarker(out, NotInState, line);
     return true;
   }
   // A line without a county name would find the first county of the list.
   const int countyRowFound =
-      county.empty() ? -1 : rows_.FindAllWords(CountyWords(county, zoneWord));
+      county.empty() ? -1 : rows_.FindByWordsInListText(CountyWordList({county, zoneWord}));
   if (countyRowFound < 0) {
     WriteMarker(out, CountyNotFound, line);
     return true;
   }
   const System system = SystemOfCode(code);
-  if (system == System::County && zoneWord.empty() && IsSplitNorthRow(countyRowFound)) {
+  if (system == System::County && zoneWord.empty() && IsZoneSplitNorthRow(countyRowFound)) {
     WriteMarker(out, ZoneNotSpecified, line);
     return true;
   }
@@ -158,8 +161,9 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
     WriteMarker(out, NoDatum, line);
     return true;
   }
-  GridPoint read;
-  if (!HasNumber(fields[0], read.East) || !HasNumber(fields[1], read.North)) {
+  double x = 0;
+  double y = 0;
+  if (!HasNumber(fields[0], x) || !HasNumber(fields[1], y)) {
     WriteMarker(out, BadCoordinates, line);
     return true;
   }
@@ -170,15 +174,15 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
   const bool nad27 = system != System::County && code.find("27") != std::string_view::npos;
   const int sourceRow = system == System::County
                             ? countyRowFound
-                            : SystemRow(system) + (nad27 ? Nad27RowOffset : 0);
+                            : SystemRow(system, rows_) + (nad27 ? Nad27RowOffset : 0);
   GeodeticState& s = job_.Geodetic;
   if (system == System::LatLong) {
     // The smaller angle is the latitude, whichever field holds it.
-    const double a = PackedAngle(read.North);
-    const double b = PackedAngle(read.East);
+    const double a = PackedAngle(y);
+    const double b = PackedAngle(x);
     s.Latitude = std::min(a, b);
     s.Longitude = -std::max(a, b);
-  } else if (!GridToGeodetic(CatalogueZone(sourceRow), !metres, read, job_)) {
+  } else if (!GridToGeodetic(CatalogueZone(sourceRow), !metres, y, x, job_)) {
     WriteMarker(out, BadCoordinates, line);
     return true;
   }
@@ -189,34 +193,34 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
       default: WriteMarker(out, DataMissing, line); return true;
     }
   }
-  int countyRow = countyRowFound;
-  if (system != System::County && zoneWord.empty()) {
-    if (const auto split = SplitCountyZone(countyRow, s.Latitude)) countyRow = split->Row;
-  }
+  const int countyRow = system != System::County && zoneWord.empty()
+                            ? SplitRowByLatitude(countyRowFound, s.Latitude)
+                            : countyRowFound;
 
   // Every value first, so that a line is written whole or not at all.
-  const ZoneDefinition countyZone = CatalogueZone(countyRow);
-  const ZoneDefinition statePlane = CatalogueZone(StatePlaneRowOf(countyZone.StatePlaneZone));
+  const ZoneDefinition& countyZone = rows_.Zone(countyRow);
+  const int statePlaneRow = rows_.StatePlaneRow(countyZone.StatePlaneZone);
+  const char statePlaneLetter = CatalogueZone(statePlaneRow).StatePlaneZone;
   const double latitude = s.Latitude;
   const double longitude = s.Longitude;
-  const auto ccPoint = GeodeticToGridFeet(countyZone, job_);
-  const auto spPoint = GeodeticToGridFeet(statePlane, job_);
-  const auto utmPoint = GeodeticToGridFeet(CatalogueZone(Utm15Nad83Row), job_);
-  if (!ccPoint || !spPoint || !utmPoint) {
+  double ccNorth = 0, ccEast = 0, spNorth = 0, spEast = 0, utmNorth = 0, utmEast = 0;
+  if (!projector_.Project(countyRow, latitude, longitude, ccNorth, ccEast) ||
+      !projector_.Project(statePlaneRow, latitude, longitude, spNorth, spEast) ||
+      !projector_.Project(Utm15Nad83Row, latitude, longitude, utmNorth, utmEast)) {
     WriteMarker(out, BadCoordinates, line);
     return true;
   }
   std::string record(line);
   AppendAngle(record, latitude);
   AppendAngle(record, longitude);
-  AppendField(record, FormatToAccuracy(ccPoint->East, 0));
-  AppendField(record, FormatToAccuracy(ccPoint->North, 0));
+  AppendField(record, FormatToAccuracy(ccEast, CoordinateAccuracy));
+  AppendField(record, FormatToAccuracy(ccNorth, CoordinateAccuracy));
   AppendField(record, countyZone.Name);
-  AppendField(record, FormatToAccuracy(spPoint->East, 0));
-  AppendField(record, FormatToAccuracy(spPoint->North, 0));
-  AppendField(record, std::string_view(&statePlane.StatePlaneZone, 1));
-  AppendField(record, FormatToAccuracy(utmPoint->East, 0));
-  AppendField(record, FormatToAccuracy(utmPoint->North, 0));
+  AppendField(record, FormatToAccuracy(spEast, CoordinateAccuracy));
+  AppendField(record, FormatToAccuracy(spNorth, CoordinateAccuracy));
+  AppendField(record, std::string_view(&statePlaneLetter, 1));
+  AppendField(record, FormatToAccuracy(utmEast, CoordinateAccuracy));
+  AppendField(record, FormatToAccuracy(utmNorth, CoordinateAccuracy));
   out.WriteLine(record);
   return true;
 }

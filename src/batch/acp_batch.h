@@ -4,6 +4,7 @@
 
 #include "batch/batch_job.h"
 #include "batch/county_search.h"
+#include "batch/station_projector.h"
 #include "formats/line_writer.h"
 
 namespace ostrel {
@@ -26,7 +27,8 @@ class AcpBatch {
   bool ConvertLine(std::string_view line, LineWriter& out);
 
   Session& job_;
-  CountyRowSearch rows_;
+  CountyZoneRows rows_;
+  StationProjector projector_;
   bool gridChecked_ = false;
 };
 

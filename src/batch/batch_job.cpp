@@ -3,98 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "batch/county_search.h"
+#include "batch/job_refusal.h"
 #include "engine/convert_point.h"
 #include "engine/point_coordinates.h"
-#include "engine/zone_catalogue.h"
 
 namespace ostrel {
-
-namespace {
-
-// The whole-file jobs look up fixed rows only; were the user-defined row ever
-// asked for, the lookup ends as if the dialog had been left.
-class NoUserDefinedZone : public UserDefinedZoneProvider {
- public:
-  UserDefinedZoneAnswer AskUserDefinedZone() override {
-    UserDefinedZoneAnswer answer;
-    answer.Back = true;
-    return answer;
-  }
-};
-
-int GeographicRowOf(const ZoneDefinition& zone) {
-  return zone.Datum == 27 ? LatLong27Row : LatLong83Row;
-}
-
-}  // namespace
-
-void ReportBatchJobError(Session& job, const std::string& text, const std::string& title) {
-  job.Settings.Message = text;
-  if (job.Settings.BatchMode == BatchMode::Batch) {
-    job.Settings.BatchMode = BatchMode::Interactive;
-    job.ui.ShowMainWindow();
-  }
-  job.ui.ShowMessage(text, title, MessageIcon::Warning);
-}
-
-bool OpenBatchFiles(Session& job, LineReader& in, LineWriter& out) {
-  if (!in.Open(job.Settings.SourceFile)) {
-    ReportBatchJobError(job, in.Failure(), "File Error");
-    return false;
-  }
-  if (!out.Create(job.Settings.TargetFile)) {
-    ReportBatchJobError(job, out.Failure(), "File Error");
-    return false;
-  }
-  job.ui.SetBusy(true);
-  return true;
-}
-
-void FinishBatchJob(Session& job, LineReader& in, LineWriter& out, bool gridFailed) {
-  const std::string readFailure = in.Failure();
-  in.Close();
-  const bool written = out.Close();
-  job.ui.SetBusy(false);
-  if (!gridFailed && readFailure.empty() && written) {
-    job.ui.ShowMessage("Output File Written", "Finished", MessageIcon::Information);
-    return;
-  }
-  std::error_code ignored;
-  std::filesystem::remove(job.Settings.TargetFile, ignored);
-  if (gridFailed) {
-    // The datum grid could not be read: its message in every batch mode, then
-    // the program ends.
-    const ShiftMessage& message = job.Grid.LoadError();
-    job.Settings.Message = message.Text;
-    job.ui.ShowMessage(message.Text, message.Title, MessageIcon::Critical);
-    job.EndRequested = true;
-  } else {
-    ReportBatchJobError(job, readFailure.empty() ? out.Failure() : readFailure, "File Error");
-  }
-}
-
-ShiftStatus ShiftToNad83(Session& job, bool& gridChecked) {
-  if (!gridChecked) {
-    gridChecked = true;
-    if (!job.Grid.Refresh()) return ShiftStatus::FileError;
-  }
-  return Nad27ToNad83(job.Grid, job.Geodetic);
-}
-
-ZoneDefinition CatalogueZone(int row) {
-  NoUserDefinedZone provider;
-  ZoneDefinition zone;
-  LookupZone(row, zone, provider);
-  return zone;
-}
-
-int StatePlaneRowOf(char statePlaneZone) {
-  switch (statePlaneZone) {
-    case 'N': return NorthStatePlaneRow;
-    case 'C': return CentralStatePlaneRow;
-    default: return SouthStatePlaneRow;
-  }
-}
 
 std::vector<std::string_view> CommaFields(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -106,23 +20,61 @@ std::vector<std::string_view> CommaFields(std::string_view line) {
   }
 }
 
-bool GridToGeodetic(const ZoneDefinition& zone, bool inFeet, GridPoint point,
-                    Session& job) {
-  const PointConverter converter(zone, inFeet, CatalogueZone(GeographicRowOf(zone)), false);
-  PointCoordinates p;
-  p.InLatNorthY = point.North;
-  p.InLongEastX = point.East;
-  return converter.ConvertPoint(p, job.Geodetic, job.Grid).Status == PointStatus::PointConverted;
+bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out) {
+  if (!in.Open(session.Settings.SourceFile)) {
+    RefuseWholeFileJob(session, in.Failure(), "Source file error");
+    return false;
+  }
+  if (!out.Create(session.Settings.TargetFile)) {
+    RefuseWholeFileJob(session, out.Failure(), "Target file error");
+    return false;
+  }
+  session.ui.SetBusy(true);
+  return true;
 }
 
-std::optional<GridPoint> GeodeticToGridFeet(const ZoneDefinition& zone, Session& job) {
-  const PointConverter converter(CatalogueZone(LatLong83Row), false, zone, true);
+void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool gridFailed) {
+  const std::string readFailure = in.Failure();
+  in.Close();
+  const bool written = out.Close();
+  session.ui.SetBusy(false);
+  if (!gridFailed && readFailure.empty() && written) {
+    session.ui.ShowMessage("Output File Written", "Finished", MessageIcon::Information);
+    return;
+  }
+  std::error_code ignored;
+  std::filesystem::remove(session.Settings.TargetFile, ignored);
+  if (gridFailed) {
+    // The datum grid could not be read: its message in every batch mode, then
+    // the program ends.
+    const ShiftMessage& message = session.Grid.LoadError();
+    session.Settings.Message = message.Text;
+    session.ui.ShowMessage(message.Text, message.Title, MessageIcon::Critical);
+    session.EndRequested = true;
+  } else if (!readFailure.empty()) {
+    RefuseWholeFileJob(session, readFailure, "Source file error");
+  } else {
+    RefuseWholeFileJob(session, out.Failure(), "Target file error");
+  }
+}
+
+ShiftStatus ShiftToNad83(Session& session, bool& gridChecked) {
+  if (!gridChecked) {
+    gridChecked = true;
+    if (!session.Grid.Refresh()) return ShiftStatus::FileError;
+  }
+  return Nad27ToNad83(session.Grid, session.Geodetic);
+}
+
+bool GridToGeodetic(const ZoneDefinition& zone, bool inFeet, double northing, double easting,
+                    Session& session) {
+  const int geographicRow = zone.Datum == 27 ? LatLong27Row : LatLong83Row;
+  const PointConverter converter(zone, inFeet, CatalogueZone(geographicRow), false);
   PointCoordinates p;
-  p.InLatNorthY = job.Geodetic.Latitude;
-  p.InLongEastX = job.Geodetic.Longitude;
-  if (converter.ConvertPoint(p, job.Geodetic, job.Grid).Status != PointStatus::PointConverted)
-    return std::nullopt;
-  return GridPoint{p.OutLatNorthY, p.OutLongEastX};
+  p.InLatNorthY = northing;
+  p.InLongEastX = easting;
+  return converter.ConvertPoint(p, session.Geodetic, session.Grid).Status ==
+         PointStatus::PointConverted;
 }
 
 }  // namespace ostrel

@@ -1,98 +1,114 @@
 #include "batch/county_search.h"
 
-#include <algorithm>
-#include <charconv>
-
+#include "engine/county_list.h"
 #include "engine/projection_list.h"
+#include "engine/zone_catalogue.h"
+#include "text/letter_case.h"
 
 namespace ostrel {
 
 namespace {
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// The catalogue rows the jobs look up all have their constants in the
+// catalogue; only the user-defined row would ask, and it is never searched.
+class NoUserDefinedZone : public UserDefinedZoneProvider {
+ public:
+  UserDefinedZoneAnswer AskUserDefinedZone() override {
+    UserDefinedZoneAnswer answer;
+    answer.Back = true;
+    return answer;
+  }
+};
 
-bool SameIgnoringCase(char a, char b) { return Upper(a) == Upper(b); }
+bool HoldsEveryWord(std::string_view text, const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    if (!ContainsIgnoringCase(text, word)) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
-std::size_t FindIgnoringCase(std::string_view text, std::string_view part) {
-  const auto found = std::search(text.begin(), text.end(), part.begin(), part.end(), SameIgnoringCase);
-  return found == text.end() && !part.empty() ? std::string_view::npos
-                                              : static_cast<std::size_t>(found - text.begin());
-}
-
-bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-  return FindIgnoringCase(text, part) != std::string_view::npos;
-}
-
-std::string_view CountyTag(std::string_view rowText) {
-  const auto first = rowText.find('-');
-  if (first == std::string_view::npos) return {};
-  const std::string_view piece = rowText.substr(first);
-  const auto last = piece.find('-', 2);
-  if (last == std::string_view::npos) return {};
-  return piece.substr(0, last + 1);
-}
-
-int TagNumber(std::string_view tag) {
-  const auto digits = tag.find_first_of("0123456789");
-  if (digits == std::string_view::npos) return 0;
-  int number = 0;
-  std::from_chars(tag.data() + digits, tag.data() + tag.size(), number);
-  return number;
-}
-
-std::vector<std::string> CountyWords(std::string_view countyName, std::string_view zoneWords) {
+std::vector<std::string> CountyWordList(std::initializer_list<std::string_view> texts) {
   std::vector<std::string> words;
-  for (std::string_view text : {countyName, zoneWords}) {
-    while (!text.empty() && words.size() < MaxCountyWords) {
-      const auto blank = text.find(' ');
-      const std::string_view word = text.substr(0, blank);
-      if (!word.empty()) words.emplace_back(word);
-      text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
+  for (std::string_view text : texts) {
+    std::size_t at = 0;
+    while (at < text.size() && words.size() < CountyWordLimit) {
+      const std::size_t blank = std::min(text.find(' ', at), text.size());
+      if (blank > at) words.emplace_back(text.substr(at, blank - at));
+      at = blank + 1;
     }
   }
   return words;
 }
 
-CountyRowSearch::CountyRowSearch() {
-  for (int row = FirstCountyZoneRow; row <= LastCountyZoneRow; ++row)
+std::string_view CountyZoneTag(std::string_view sourceListText) {
+  const std::size_t start = sourceListText.find('-');
+  if (start == std::string_view::npos) return {};
+  const std::size_t end = sourceListText.find('-', start + 2);
+  if (end == std::string_view::npos) return {};
+  return sourceListText.substr(start, end - start + 1);
+}
+
+ZoneDefinition CatalogueZone(int row) {
+  ZoneDefinition zone;
+  NoUserDefinedZone provider;
+  LookupZone(row, zone, provider);
+  return zone;
+}
+
+CountyZoneRows::CountyZoneRows() {
+  // The county zones are the first run of rows that belong to a county; the
+  // NAD83 state plane zones are the Lambert rows before them that belong to none.
+  int row = 0;
+  for (; row < ZoneCatalogueSize && ZoneCountyNumber(row) == 0; ++row) {
+    const ZoneDefinition zone = CatalogueZone(row);
+    if (zone.Datum != 83 || zone.Type != ProjectionType::L) continue;
+    if (zone.StatePlaneZone == 'N') northRow_ = row;
+    if (zone.StatePlaneZone == 'C') centralRow_ = row;
+    if (zone.StatePlaneZone == 'S') southRow_ = row;
+  }
+  first_ = row;
+  for (; row < ZoneCatalogueSize && ZoneCountyNumber(row) != 0; ++row) {
+    zones_.push_back(CatalogueZone(row));
     texts_.push_back(ProjectionListItem(ProjectionList::Source, row));
+  }
 }
 
-const std::string& CountyRowSearch::Text(int row) const {
-  return texts_[static_cast<std::size_t>(row - FirstCountyZoneRow)];
+int CountyZoneRows::StatePlaneRow(char statePlaneZone) const {
+  if (statePlaneZone == 'N') return northRow_;
+  if (statePlaneZone == 'C') return centralRow_;
+  return southRow_;
 }
 
-int CountyRowSearch::FindCounty(std::string_view zoneWord, std::string_view countyName) const {
-  const std::string county = std::string(countyName) + " County";
-  for (int row = FirstCountyZoneRow; row <= LastCountyZoneRow; ++row) {
-    if (ContainsIgnoringCase(Text(row), zoneWord) && ContainsIgnoringCase(Text(row), county))
-      return row;
+int CountyZoneRows::FindByWordsInName(const std::vector<std::string>& words) const {
+  for (int row = FirstRow(); row <= LastRow(); ++row) {
+    if (HoldsEveryWord(Zone(row).Name, words)) return row;
   }
   return -1;
 }
 
-int CountyRowSearch::FindAllWords(std::span<const std::string> words) const {
-  for (int row = FirstCountyZoneRow; row <= LastCountyZoneRow; ++row) {
-    const bool all = std::all_of(words.begin(), words.end(), [&](const std::string& word) {
-      return ContainsIgnoringCase(Text(row), word);
-    });
-    if (all) return row;
+int CountyZoneRows::FindByWordsInListText(const std::vector<std::string>& words) const {
+  for (int row = FirstRow(); row <= LastRow(); ++row) {
+    if (HoldsEveryWord(SourceListText(row), words)) return row;
   }
   return -1;
 }
 
-int CountyRowSearch::FindTag(std::string_view tag) const {
-  for (int row = FirstCountyZoneRow; row <= LastCountyZoneRow; ++row) {
-    if (Text(row).find(tag) != std::string::npos) return row;
+int CountyZoneRows::FindByCountyName(std::string_view zoneWord, std::string_view county) const {
+  const std::string countyText = std::string(county) + " County";
+  for (int row = FirstRow(); row <= LastRow(); ++row) {
+    const std::string& text = SourceListText(row);
+    if (ContainsIgnoringCase(text, zoneWord) && ContainsIgnoringCase(text, countyText)) return row;
   }
   return -1;
 }
 
-std::string_view CountyRowSearch::Tag(int row) const {
-  if (row < FirstCountyZoneRow || row > LastCountyZoneRow) return {};
-  return CountyTag(Text(row));
+int CountyZoneRows::FindByTag(std::string_view tag) const {
+  for (int row = FirstRow(); row <= LastRow(); ++row) {
+    if (SourceListText(row).find(tag) != std::string::npos) return row;
+  }
+  return -1;
 }
 
 }  // namespace ostrel

@@ -1,65 +1,71 @@
 #pragma once
 
-#include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/zone_definition.h"
+
 namespace ostrel {
 
-// The county zone rows of the source projection list, the only rows the
-// whole-file jobs search for a record's county.
-inline constexpr int FirstCountyZoneRow = 5;
-inline constexpr int LastCountyZoneRow = 102;
+// The county text of a record that lies outside the state (exact comparison).
+inline constexpr std::string_view OutOfStateCounty = "OUT OF STATE";
 
-// The whole-file jobs allow a county name and its zone words eight words in all.
-inline constexpr std::size_t MaxCountyWords = 8;
+// At most this many words take part in a word search.
+inline constexpr std::size_t CountyWordLimit = 8;
 
-// The tag of a source list text: from its first "-" up to the next "-" found
-// from the third character of that piece on, both hyphens kept ("-4N-",
-// "-16L-", "-1-"). Empty when the text holds no such piece.
-std::string_view CountyTag(std::string_view rowText);
+// The words of the given texts in order, split at blanks, empty pieces
+// dropped, at most CountyWordLimit of them.
+std::vector<std::string> CountyWordList(std::initializer_list<std::string_view> texts);
 
-// The county number of a tag ("-16L-" gives 16); 0 when it holds none.
-int TagNumber(std::string_view tag);
+// The county tag within a source list text: from its first "-" up to the next
+// "-" found from the third character of that piece on, both included
+// ("-4N-", "-16L-", "-1-"); empty when the text has none.
+std::string_view CountyZoneTag(std::string_view sourceListText);
 
-// The words of a county name and then of its zone words, split at blanks,
-// empty pieces dropped, the first MaxCountyWords of them.
-std::vector<std::string> CountyWords(std::string_view countyName, std::string_view zoneWords);
-
-// Where `part` first stands in `text`, letter case ignored; npos when it
-// does not (an empty part stands at 0).
-std::size_t FindIgnoringCase(std::string_view text, std::string_view part);
-
-// True when `text` holds `part`, letter case ignored (an empty part is in
-// every text).
-bool ContainsIgnoringCase(std::string_view text, std::string_view part);
-
-// The county zone rows' source list texts, read once per job, and the
-// searches the whole-file jobs make over them. Every search returns the first
-// matching row in list order, or -1.
-class CountyRowSearch {
+// The county zone rows of the catalogue as the whole-file jobs search them:
+// the source projection list texts and the zone definitions, read once per
+// job. Every search walks the rows in list order and answers the first match,
+// or -1.
+class CountyZoneRows {
  public:
-  CountyRowSearch();
+  CountyZoneRows();
 
-  // The row whose text holds `zoneWord` (an empty word matches every row) and
-  // countyName + " County", letter case ignored.
-  int FindCounty(std::string_view zoneWord, std::string_view countyName) const;
+  int FirstRow() const { return first_; }
+  int LastRow() const { return first_ + static_cast<int>(zones_.size()) - 1; }
+  bool Contains(int row) const { return row >= FirstRow() && row <= LastRow(); }
 
-  // The row whose text holds every one of `words`, letter case ignored.
-  int FindAllWords(std::span<const std::string> words) const;
+  // The NAD83 state plane row a county zone refers to: North for "N",
+  // Central for "C", South for anything else.
+  int StatePlaneRow(char statePlaneZone) const;
 
-  // The row whose text holds `tag` with its exact letter case.
-  int FindTag(std::string_view tag) const;
+  // The zone of a county zone row.
+  const ZoneDefinition& Zone(int row) const { return zones_[static_cast<std::size_t>(row - first_)]; }
+  const std::string& SourceListText(int row) const {
+    return texts_[static_cast<std::size_t>(row - first_)];
+  }
 
-  // The tag of a county zone row.
-  std::string_view Tag(int row) const;
+  // First row whose zone Name holds every word, letter case ignored (no words:
+  // the first row).
+  int FindByWordsInName(const std::vector<std::string>& words) const;
+  // First row whose source list text holds every word, letter case ignored.
+  int FindByWordsInListText(const std::vector<std::string>& words) const;
+  // First row whose source list text holds the zone word (an empty word
+  // matches every row) and county + " County", letter case ignored.
+  int FindByCountyName(std::string_view zoneWord, std::string_view county) const;
+  // First row whose source list text holds the tag, letter case counting.
+  int FindByTag(std::string_view tag) const;
 
  private:
-  const std::string& Text(int row) const;
-
-  std::vector<std::string> texts_;  // rows FirstCountyZoneRow..LastCountyZoneRow
+  int first_ = 0;
+  int northRow_ = -1;
+  int centralRow_ = -1;
+  int southRow_ = -1;
+  std::vector<ZoneDefinition> zones_;
+  std::vector<std::string> texts_;
 };
+
+// The zone of any catalogue row but the user-defined one.
+ZoneDefinition CatalogueZone(int row);
 
 }  // namespace ostrel

@@ -1,11 +1,16 @@
 #include "batch/cpi_batch.h"
 
+#include <charconv>
+
+#include "batch/job_refusal.h"
 #include "batch/zone_split.h"
 #include "engine/convert_point.h"
 #include "engine/county_list.h"
+#include "engine/zone_split_rule.h"
 #include "text/angle_text.h"
 #include "text/constants.h"
-#include "text/decimal_pattern.h"
+#include "text/letter_case.h"
+#include "text/number_pattern.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -31,6 +36,9 @@ constexpr std::string_view SpZoneNotFound = "**** S.P. Zone Not Found ****";
 constexpr std::string_view SystemNotFound = "**** Coordinate System Not Found ****,";
 constexpr std::string_view BadCoordinates = "**** Bad Coordinate Values ****";
 constexpr std::string_view DataMissing = "**** NADCON Data Missing ****";
+
+constexpr std::string_view DegreesPattern = "#.000000000";
+constexpr int CoordinateAccuracy = 0;
 
 // Columns the job reads, counted from 0; a record must reach the last.
 constexpr std::size_t CountyColumn = 20;
@@ -64,6 +72,25 @@ std::string CleanCountyName(std::string_view column) {
   return std::string(TrimBlanks(name));
 }
 
+// The county number of a tag ("-16L-" gives 16); 0 when it holds none.
+int TagNumber(std::string_view tag) {
+  const auto digits = tag.find_first_of("0123456789");
+  if (digits == std::string_view::npos) return 0;
+  int number = 0;
+  std::from_chars(tag.data() + digits, tag.data() + tag.size(), number);
+  return number;
+}
+
+// The zone word of a split county's zone row.
+std::string_view SplitZoneWord(int northRow, int row) {
+  for (const ZoneSplitRule& rule : ZoneSplitRules()) {
+    if (rule.NorthRow != northRow) continue;
+    if (row == rule.SouthRow) return "South";
+    if (row == rule.CentralRow) return "Central";
+  }
+  return "North";
+}
+
 // The UTM row a system text names: zone 14, 16, else 15.
 int UtmRow(std::string_view system, bool nad27) {
   if (system.find("14") != std::string_view::npos) return nad27 ? Utm14Nad27Row : Utm14Nad83Row;
@@ -71,15 +98,15 @@ int UtmRow(std::string_view system, bool nad27) {
   return nad27 ? Utm15Nad83Row + Nad27RowOffset : Utm15Nad83Row;
 }
 
-// The state plane row of "-N", "-C" or "-S" from the fourth character on; -1
-// when none occurs.
-int StatePlaneRow(std::string_view system, bool nad27) {
+// The state plane zone letter of "-N", "-C" or "-S" from the fourth character
+// on; a blank when none occurs.
+char StatePlaneLetter(std::string_view system) {
   const std::string_view rest = system.size() > 3 ? system.substr(3) : std::string_view();
-  const int offset = nad27 ? Nad27RowOffset : 0;
-  if (ContainsIgnoringCase(rest, "-N")) return NorthStatePlaneRow + offset;
-  if (ContainsIgnoringCase(rest, "-C")) return CentralStatePlaneRow + offset;
-  if (ContainsIgnoringCase(rest, "-S")) return SouthStatePlaneRow + offset;
-  return -1;
+  for (char letter : {'N', 'C', 'S'}) {
+    const char part[] = {'-', letter};
+    if (ContainsIgnoringCase(rest, std::string_view(part, 2))) return letter;
+  }
+  return ' ';
 }
 
 // HA83_FT: the accuracy in feet, coarser the larger it is.
@@ -95,14 +122,14 @@ void AppendField(std::string& text, std::string_view field) {
 
 }  // namespace
 
-CpiBatch::CpiBatch(Session& job) : job_(job) {}
+CpiBatch::CpiBatch(Session& job) : job_(job), projector_(job, true) {}
 
 void RunCpiBatch(Session& job) { CpiBatch(job).Run(); }
 
 void CpiBatch::Run() {
   ConversionSettings& settings = job_.Settings;
   if (settings.TargetFormat != 10) {
-    ReportBatchJobError(job_, "The target format must be CPI Database Dump", "Invalid target");
+    RefuseWholeFileJob(job_, "The target format must be CPI Database Dump", "Invalid target");
     return;
   }
   LineReader in;
@@ -131,15 +158,15 @@ bool CpiBatch::FindRecordCounty(std::string_view column, std::string_view line, 
   int row = -1;
   if (!name.empty()) {
     ++countySearches_;
-    row = rows_.FindCounty(oblique ? ObliqueSearchWord : "", name);
+    row = rows_.FindByCountyName(oblique ? ObliqueSearchWord : "", name);
   }
   if (row < 0) {
     WriteMarker(out, CountyNotFound, line);
     return false;
   }
   countyRow_ = row;
-  countyLetter_ = CatalogueZone(row).StatePlaneZone;
-  countyTag_ = rows_.Tag(row);
+  countyLetter_ = rows_.Zone(row).StatePlaneZone;
+  countyTag_ = CountyZoneTag(rows_.SourceListText(row));
   county_ = CountyHasSeveralZones(TagNumber(countyTag_)) ? std::string() : name;
   return true;
 }
@@ -154,7 +181,7 @@ int CpiBatch::CcsSourceRow(std::string_view system) {
   }
   if (tag.empty()) return -1;
   if (tag == countyTag_) return countyRow_;
-  const int row = rows_.FindTag(tag);
+  const int row = rows_.FindByTag(tag);
   if (row < 0) return -1;
   if (TagNumber(tag) == TagNumber(countyTag_)) {
     countyRow_ = row;
@@ -179,9 +206,9 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
     return true;
   }
   if (!FindRecordCounty(columns[CountyColumn], line, out)) return true;
-  GridPoint read;
-  if (!ParseStrict(columns[NorthColumn], read.North) ||
-      !ParseStrict(columns[EastColumn], read.East)) {
+  double first = 0;
+  double second = 0;
+  if (!ParseStrict(columns[NorthColumn], first) || !ParseStrict(columns[EastColumn], second)) {
     WriteMarker(out, BadCoordinates, line);
     return true;
   }
@@ -212,8 +239,8 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
   const bool ccs = ContainsIgnoringCase(system, "CCS");
   if (ContainsIgnoringCase(system, "LAT")) {
     DmsParts parts;
-    s.Latitude = AngleFromNotation(read.North, PackedDms, parts);
-    s.Longitude = AngleFromNotation(read.East, PackedDms, parts);
+    s.Latitude = AngleFromNotation(first, PackedDms, parts);
+    s.Longitude = AngleFromNotation(second, PackedDms, parts);
     if (s.Longitude > 0) s.Longitude = -s.Longitude;
     sourceName = "Latitude and Longitude";
   } else {
@@ -227,8 +254,12 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
         return true;
       }
     } else if (ContainsIgnoringCase(system, "SPC")) {
-      row = StatePlaneRow(system, nad27);
-      if (row < 0) WriteMarker(out, SpZoneNotFound, line);
+      const char letter = StatePlaneLetter(system);
+      if (letter == ' ') {
+        WriteMarker(out, SpZoneNotFound, line);
+      } else {
+        row = rows_.StatePlaneRow(letter) + (nad27 ? Nad27RowOffset : 0);
+      }
     } else {
       WriteMarker(out, SystemNotFound, line);
     }
@@ -236,7 +267,7 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
       const ZoneDefinition source = CatalogueZone(row);
       sourceDatum = source.Datum;
       sourceName = source.Name;
-      positioned = GridToGeodetic(source, !metres, read, job_);
+      positioned = GridToGeodetic(source, !metres, first, second, job_);
     } else {
       positioned = false;
     }
@@ -254,34 +285,35 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
     accuracy += 0.5;
   }
 
-  // Every value first, so that a record is written whole or not at all.
-  const ZoneDefinition statePlane = CatalogueZone(StatePlaneRowOf(countyLetter_));
   int countyRow = countyRow_;
   if (!ccs && zoneWord_.empty()) {
-    if (const auto split = SplitCountyZone(countyRow, s.Latitude)) {
-      countyRow = split->Row;
-      zoneWord_ = split->Word;
-    }
+    countyRow = SplitRowByLatitude(countyRow_, s.Latitude);
+    if (IsZoneSplitNorthRow(countyRow_)) zoneWord_ = SplitZoneWord(countyRow_, countyRow);
   }
-  const auto spPoint = GeodeticToGridFeet(statePlane, job_);
-  const auto ccPoint = GeodeticToGridFeet(CatalogueZone(countyRow), job_);
-  const auto utmPoint = GeodeticToGridFeet(CatalogueZone(Utm15Nad83Row), job_);
-  if (!spPoint || !ccPoint || !utmPoint) {
+  // Every value first, so that a record is written whole or not at all.
+  const double latitude = s.Latitude;
+  const double longitude = s.Longitude;
+  const int statePlaneRow = rows_.StatePlaneRow(countyLetter_);
+  const char statePlaneLetter = CatalogueZone(statePlaneRow).StatePlaneZone;
+  double spNorth = 0, spEast = 0, ccNorth = 0, ccEast = 0, utmNorth = 0, utmEast = 0;
+  if (!projector_.Project(statePlaneRow, latitude, longitude, spNorth, spEast) ||
+      !projector_.Project(countyRow, latitude, longitude, ccNorth, ccEast) ||
+      !projector_.Project(Utm15Nad83Row, latitude, longitude, utmNorth, utmEast)) {
     WriteMarker(out, BadCoordinates, line);
     return true;
   }
   std::string record(line);
   AppendField(record, AccuracyText(accuracy));
-  AppendField(record, FormatDecimalPattern(s.Latitude * DegreesPerRadian, 9));
-  AppendField(record, FormatDecimalPattern(s.Longitude * DegreesPerRadian, 9));
-  AppendField(record, FormatToAccuracy(spPoint->East, 0));
-  AppendField(record, FormatToAccuracy(spPoint->North, 0));
-  AppendField(record, std::string_view(&statePlane.StatePlaneZone, 1));
-  AppendField(record, FormatToAccuracy(ccPoint->East, 0));
-  AppendField(record, FormatToAccuracy(ccPoint->North, 0));
+  AppendField(record, FormatPattern(latitude * DegreesPerRadian, DegreesPattern));
+  AppendField(record, FormatPattern(longitude * DegreesPerRadian, DegreesPattern));
+  AppendField(record, FormatToAccuracy(spEast, CoordinateAccuracy));
+  AppendField(record, FormatToAccuracy(spNorth, CoordinateAccuracy));
+  AppendField(record, std::string_view(&statePlaneLetter, 1));
+  AppendField(record, FormatToAccuracy(ccEast, CoordinateAccuracy));
+  AppendField(record, FormatToAccuracy(ccNorth, CoordinateAccuracy));
   AppendField(record, zoneWord_);
-  AppendField(record, FormatToAccuracy(utmPoint->East, 0));
-  AppendField(record, FormatToAccuracy(utmPoint->North, 0));
+  AppendField(record, FormatToAccuracy(utmEast, CoordinateAccuracy));
+  AppendField(record, FormatToAccuracy(utmNorth, CoordinateAccuracy));
   AppendField(record, "NAD" + std::to_string(sourceDatum) + " " + sourceName);
   out.WriteLine(record);
   return true;

@@ -5,6 +5,7 @@
 
 #include "batch/batch_job.h"
 #include "batch/county_search.h"
+#include "batch/station_projector.h"
 #include "formats/line_writer.h"
 
 namespace ostrel {
@@ -35,7 +36,8 @@ class CpiBatch {
   int CcsSourceRow(std::string_view system);
 
   Session& job_;
-  CountyRowSearch rows_;
+  CountyZoneRows rows_;
+  StationProjector projector_;
   // The remembered county: its name (empty when the next record must search
   // again), row, state plane letter and tag; and the county zone word.
   std::string county_;

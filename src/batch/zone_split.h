@@ -1,25 +1,26 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 namespace ostrel {
 
-// The zone of a county with several zones that a position's latitude falls
-// in, with its zone word ("North", "Central" or "South").
-struct SplitZone {
-  int Row = -1;
-  std::string_view Word;
+// The zone word a zone-split rule gives a record, and the county name that
+// the three-way rule writes instead of the record's own.
+struct ZoneWordChoice {
+  std::string_view ZoneWord;    // "NORTH", "CENTRAL", "SOUTH", "NORTH SHORE" or empty
+  std::string_view OutputName;  // empty unless the deciding rule has one
 };
 
-// True when `row` is the north row of a county that the zone-split rules
-// divide by latitude (the first row the county search finds for it).
-bool IsSplitNorthRow(int row);
+// The first zone-split rule whose key occurs in county + " County" (letter
+// case ignored; at its start for a rule that requires it) decides the zone
+// word of a record at `latitude` (radians); every other county has none.
+ZoneWordChoice ChooseZoneWord(std::string_view county, bool northShore, double latitude);
 
-// For the north row of such a county, the zone that the NAD83 latitude
-// (radians) lies in by the rule's dividing latitudes: the south zone below the
-// first, the central zone (three-way counties) below the second, else the
-// north zone. No value for any other row.
-std::optional<SplitZone> SplitCountyZone(int row, double latitude);
+// A county split by latitude is found by its north row; the row of the zone
+// the latitude (radians) lies in replaces it. Any other row is returned as is.
+int SplitRowByLatitude(int row, double latitude);
+
+// Whether `row` is the north row of a county that the rules split by latitude.
+bool IsZoneSplitNorthRow(int row);
 
 }  // namespace ostrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/zone_definition.h"
@@ -21,6 +22,11 @@ struct FormatContext {
   std::string RunTime;  // "hh:mm:00"
   std::string SourceFile;
   std::string TargetFile;
+  int TargetRow = -1;  // row of the target projection list (the Blue Book zone code)
+  // The job's default numbering: the number a point without one takes, the
+  // next number advancing as the job's own numbering does (see
+  // TakeDefaultNumber). Readers that number points themselves call it.
+  std::function<std::string()> NextDefaultNumber;
 
   bool SourceGeographic() const { return SourceType == ProjectionType::Geo; }
   bool TargetGeographic() const { return TargetType == ProjectionType::Geo; }

@@ -54,6 +54,11 @@ PointNumbering HeadlessUi::ShowDefaultPointNumberingDialog(const PointNumbering&
   return Next(PointNumberingAnswers, givenUp);
 }
 
+GeodeticsDumpAnswer HeadlessUi::ShowGeodeticsDumpDialog(const GeodeticsBatchInfo&) {
+  ++GeodeticsDumpDialogShown;
+  return Next(GeodeticsDumpAnswers, GeodeticsDumpAnswer{});
+}
+
 void HeadlessUi::ShowOutputWindow() { ++OutputWindowShown; }
 
 void HeadlessUi::DiscardOutputWindow() { ++OutputWindowDiscarded; }

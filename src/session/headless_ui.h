@@ -33,6 +33,7 @@ class HeadlessUi : public Ui {
   WaypointNameChoice ShowWaypointNameDialog() override;
   DelimitedUtilityChoice ShowDelimitedFormatUtility(char utilityMode) override;
   PointNumbering ShowDefaultPointNumberingDialog(const PointNumbering& current) override;
+  GeodeticsDumpAnswer ShowGeodeticsDumpDialog(const GeodeticsBatchInfo& start) override;
   void ShowOutputWindow() override;
   void DiscardOutputWindow() override;
   std::optional<std::string> ShowOpenFileDialog(const std::string& title,
@@ -52,6 +53,7 @@ class HeadlessUi : public Ui {
   std::deque<WaypointNameChoice> WaypointNameAnswers;
   std::deque<DelimitedUtilityChoice> UtilityAnswers;
   std::deque<PointNumbering> PointNumberingAnswers;
+  std::deque<GeodeticsDumpAnswer> GeodeticsDumpAnswers;
   std::deque<std::string> FileNames;  // an empty name cancels the file dialog
 
   // What the run showed.
@@ -60,6 +62,7 @@ class HeadlessUi : public Ui {
   int OutputWindowShown = 0;
   int OutputWindowDiscarded = 0;
   int MainWindowShown = 0;
+  int GeodeticsDumpDialogShown = 0;
   bool Busy = false;
 
  private:

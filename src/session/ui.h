@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/zone_catalogue.h"
+#include "session/conversion_settings.h"
 
 namespace ostrel {
 
@@ -58,6 +59,19 @@ struct PointNumbering {
   std::int32_t PointNumberIncrement = 1;
 };
 
+// Public members of the batch information dialog of the Geodetics database
+// dump (frmOstrelGDBDump) after it has closed.
+struct GeodeticsDumpAnswer {
+  std::int16_t Done = 1;   // 0 accepted with Continue, 1 given up
+  std::string id;          // project identifier, upper case
+  std::string py;          // project year
+  std::uint8_t gm = 0;     // row of the geoid list
+  std::string eb;          // entered by, upper case
+  std::string ed;          // entered on
+  std::string DC;          // default county name, without " County" and what follows
+  bool ob = false;         // the default county row is a north-shore row
+};
+
 // The platform side of the program as the rules see it: message boxes, the
 // modal windows and dialogs (each a call that returns its public members), the
 // file dialogs and the busy pointer. The Qt windows implement it; so does the
@@ -79,6 +93,8 @@ class Ui {
   virtual WaypointNameChoice ShowWaypointNameDialog() = 0;
   virtual DelimitedUtilityChoice ShowDelimitedFormatUtility(char utilityMode) = 0;
   virtual PointNumbering ShowDefaultPointNumberingDialog(const PointNumbering& current) = 0;
+  // The dump's batch information dialog, its boxes filled from `start`.
+  virtual GeodeticsDumpAnswer ShowGeodeticsDumpDialog(const GeodeticsBatchInfo& start) = 0;
 
   // The output window with the session's current grid, modal; returns when the
   // user leaves it. DiscardOutputWindow drops the window and its grid.

@@ -143,9 +143,6 @@ const RuleCase RuleCases[] = {
      "This source file format is not available in this version of Ostrel.", "Format not available", Warning},
     {"a target format of a later version", 1, 0, Feet, 4, 2, Feet,
      "This target file format is not available in this version of Ostrel.", "Format not available", Warning},
-    {"a whole-file job of a later version", 7, 0, Feet, 8, 0, Feet,
-     "The Geodetics Special job is not available in this version of Ostrel.", "Job not available",
-     Warning},
 };
 
 TEST_F(ConversionJobTest, EachRuleRefusesWithItsMessageTitleAndIconAndWritesNothing) {

@@ -229,7 +229,7 @@ TEST_F(CpiBatchTest, AMissingSourceFileIsReported) {
   session_.Settings.SourceFile = (folder_ / "missing.csv").string();
   RunCpiBatch(session_);
   ASSERT_EQ(ui_.Messages.size(), 1u);
-  EXPECT_EQ(ui_.Messages[0].Title, "File Error");
+  EXPECT_EQ(ui_.Messages[0].Title, "Source file error");
   EXPECT_NE(ui_.Messages[0].Text.find("missing.csv"), std::string::npos);
   EXPECT_FALSE(TargetExists());
 }

@@ -5,7 +5,7 @@ Uses the projections, the datum shift and the rounding check of check_figures.py
 the zone parameters are read from data/zones.csv. Every converted line is
 checked field by field; marker lines must name the input line they stand for.
 
-    python3 tests/e2e/check_batch_figures.py [path/to/VlDatum.dat]
+    python3 tests/e2e/check_cpi_acp_figures.py [path/to/VlDatum.dat]
 """
 import csv
 import math
@@ -13,7 +13,9 @@ import subprocess
 import sys
 
 import check_figures as cf
-from check_figures import FEET, FIXTURES, GRS80_F, HERE, check, proj
+from check_figures import FEET, GRS80_F, HERE, check, proj
+
+FIXTURES = HERE.parent / "fixtures" / "batch"
 
 ZONES = {int(r["index"]): r for r in csv.DictReader(open(HERE.parents[1] / "data" / "zones.csv"))}
 UTM15 = cf.UTM15

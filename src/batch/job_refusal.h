@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "session/session.h"
+
+namespace ostrel {
+
+// How a whole-file job stops on an error: Message holds the text; batch mode
+// turns interactive first; the message box (exclamation, OK) is shown in
+// every mode, since the conversion job clears Message after a whole-file job;
+// quiet batch then ends the program as the main window's Exit would.
+void RefuseWholeFileJob(Session& session, const std::string& text, const std::string& title);
+
+}  // namespace ostrel

@@ -1,0 +1,91 @@
+#include "batch/geodetics_special.h"
+
+#include <gtest/gtest.h>
+
+#include "job_session.h"
+
+namespace ostrel {
+namespace {
+
+using testing::Fixture;
+using testing::JobSession;
+using testing::ReadBytes;
+
+TEST(GeodeticsSpecial, RefusesAnotherTargetFormatInEveryBatchMode) {
+  struct Case {
+    BatchMode mode;
+    BatchMode modeAfter;
+    int mainWindowShown;
+    bool endRequested;
+  };
+  const Case cases[] = {
+      {BatchMode::Interactive, BatchMode::Interactive, 0, false},
+      {BatchMode::Batch, BatchMode::Interactive, 1, false},
+      {BatchMode::Quiet, BatchMode::Quiet, 0, true},
+  };
+  for (const Case& c : cases) {
+    JobSession job("special_refusal");
+    job.session.Settings.BatchMode = c.mode;
+    job.session.Settings.TargetFormat = 9;
+    RunGeodeticsSpecial(job.session);
+    ASSERT_EQ(job.ui.Messages.size(), 1u);
+    EXPECT_EQ(job.ui.Messages[0].Text, "The target format must be Geodetics Special");
+    EXPECT_EQ(job.ui.Messages[0].Title, "Invalid target");
+    EXPECT_EQ(job.ui.Messages[0].Icon, MessageIcon::Warning);
+    EXPECT_EQ(job.session.Settings.Message, "The target format must be Geodetics Special");
+    EXPECT_EQ(job.session.Settings.BatchMode, c.modeAfter);
+    EXPECT_EQ(job.ui.MainWindowShown, c.mainWindowShown);
+    EXPECT_EQ(job.session.EndRequested, c.endRequested);
+    EXPECT_FALSE(std::filesystem::exists(job.session.Settings.TargetFile));
+  }
+}
+
+// Titles skipped, a county in lower case, a county zone by its zone word, out
+// of state, an unknown county, an empty county (the first county zone), lines
+// the job cannot read, lines without a comma. The feet file is the one the
+// end-to-end test compares; both were checked against PROJ.
+TEST(GeodeticsSpecial, WritesEveryKindOfStationInTheTargetUnits) {
+  for (const char* units : {"(m)", "(ft)"}) {
+    JobSession job("special_units");
+    job.session.Settings.TargetFormat = 8;
+    job.session.Settings.TargetUnitsLabel = units;
+    job.SetSource(ReadBytes(Fixture("batch/geodetics_special.csv")));
+    RunGeodeticsSpecial(job.session);
+    EXPECT_TRUE(job.ui.Messages.empty());
+    EXPECT_FALSE(job.ui.Busy);
+    const char* expected = std::string(units) == "(m)" ? "batch/geodetics_special_metres.csv"
+                                                       : "batch/geodetics_special_feet.csv";
+    EXPECT_EQ(ReadBytes(job.session.Settings.TargetFile), ReadBytes(Fixture(expected))) << units;
+  }
+}
+
+TEST(GeodeticsSpecial, KeepsTheRestOfTheLineAndReachesTheNorthShoreZone) {
+  JobSession job("special_rest");
+  job.session.Settings.TargetFormat = 8;
+  job.SetSource(
+      "47100000000,90000000000,SHORE PT,Corran,North Shore,,2nd,\"a,b\",\r\n"
+      "47100000000,90000000000,SHORE PT,CORRAN,,,1");
+  RunGeodeticsSpecial(job.session);
+  // Without zone words Corran is its North zone (figures checked against
+  // PROJ); with "North Shore" the oblique zone, whose figures are the engine's.
+  const std::string out = ReadBytes(job.session.Settings.TargetFile);
+  const std::string plane = "471000.00000,900000.00000,1034969.472,178828.382,";
+  EXPECT_NE(out.find("\r\nSHORE PT,Corran," + plane + "243398.709,15543.071,2nd,\"a,b\",\r\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\r\nSHORE PT,CORRAN," + plane + "171358.775,-49178.998,1\r\n"),
+            std::string::npos)
+      << out;
+}
+
+TEST(GeodeticsSpecial, TellsWhenTheSourceCannotBeOpened) {
+  JobSession job("special_missing");
+  job.session.Settings.TargetFormat = 8;
+  RunGeodeticsSpecial(job.session);
+  ASSERT_EQ(job.ui.Messages.size(), 1u);
+  EXPECT_EQ(job.ui.Messages[0].Title, "Source file error");
+  EXPECT_FALSE(job.ui.Busy);
+}
+
+}  // namespace
+}  // namespace ostrel
