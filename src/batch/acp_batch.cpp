@@ -14,6 +14,8 @@ namespace ostrel {
 
 namespace {
 
+constexpr std::int16_t AcpTargetFormat = 11;
+
 constexpr std::string_view HeadingFields =
     ",LATD,LATM,LATS,LOND,LONM,LONS,CCX,CCY,CCZONE,SPX,SPY,SPZONE,UTX,UTY";
 
@@ -63,7 +65,7 @@ std::string_view ZoneWordOfCode(std::string_view code) {
   return {};
 }
 
-// Leading number of a line or field; 0 when there is none.
+// The leading number of a field; false when the field begins with none.
 bool HasNumber(std::string_view field, double& value) {
   value = ParseLenient(field);
   return value != 0 || ParseStrict(field, value);
@@ -78,11 +80,6 @@ double PackedAngle(double value) {
   return AngleFromNotation(value, PackedDms, parts);
 }
 
-void AppendField(std::string& text, std::string_view field) {
-  text.push_back(',');
-  text += field;
-}
-
 // Degrees and minutes as their number texts, the seconds as "#.00000".
 void AppendAngle(std::string& text, double radians) {
   DmsValues dms;
@@ -90,11 +87,6 @@ void AppendAngle(std::string& text, double radians) {
   AppendField(text, NumberText(dms.Degrees));
   AppendField(text, NumberText(dms.Minutes));
   AppendField(text, FormatPattern(dms.Seconds, SecondsPattern));
-}
-
-void WriteMarker(LineWriter& out, std::string_view marker, std::string_view line) {
-  out.Write(marker);
-  out.WriteLine(line);
 }
 
 }  // namespace
@@ -105,7 +97,7 @@ void RunAcpBatch(Session& job) { AcpBatch(job).Run(); }
 
 void AcpBatch::Run() {
   ConversionSettings& settings = job_.Settings;
-  if (settings.TargetFormat != 11) {
+  if (settings.TargetFormat != AcpTargetFormat) {
     RefuseWholeFileJob(job_, "The target format must be ACP Database Dump", "Invalid target");
     return;
   }
@@ -133,7 +125,7 @@ void AcpBatch::Run() {
 bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
   const std::vector<std::string_view> fields = CommaFields(line);
   if (fields.size() < 4) {
-    WriteMarker(out, NoDatum, line);
+    WriteMarkedLine(out, NoDatum, line);
     return true;
   }
   const std::string_view county = TrimBlanks(fields[2]);
@@ -142,29 +134,29 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
   const std::string_view zoneWord = ZoneWordOfCode(code);
 
   if (county == OutOfStateCounty) {
-    WriteMarker(out, NotInState, line);
+    WriteMarkedLine(out, NotInState, line);
     return true;
   }
   // A line without a county name would find the first county of the list.
   const int countyRowFound =
       county.empty() ? -1 : rows_.FindByWordsInListText(CountyWordList({county, zoneWord}));
   if (countyRowFound < 0) {
-    WriteMarker(out, CountyNotFound, line);
+    WriteMarkedLine(out, CountyNotFound, line);
     return true;
   }
   const System system = SystemOfCode(code);
   if (system == System::County && zoneWord.empty() && IsZoneSplitNorthRow(countyRowFound)) {
-    WriteMarker(out, ZoneNotSpecified, line);
+    WriteMarkedLine(out, ZoneNotSpecified, line);
     return true;
   }
   if (system == System::Unknown) {
-    WriteMarker(out, NoDatum, line);
+    WriteMarkedLine(out, NoDatum, line);
     return true;
   }
   double x = 0;
   double y = 0;
   if (!HasNumber(fields[0], x) || !HasNumber(fields[1], y)) {
-    WriteMarker(out, BadCoordinates, line);
+    WriteMarkedLine(out, BadCoordinates, line);
     return true;
   }
 
@@ -183,14 +175,14 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
     s.Latitude = std::min(a, b);
     s.Longitude = -std::max(a, b);
   } else if (!GridToGeodetic(CatalogueZone(sourceRow), !metres, y, x, job_)) {
-    WriteMarker(out, BadCoordinates, line);
+    WriteMarkedLine(out, BadCoordinates, line);
     return true;
   }
   if (nad27) {
     switch (ShiftToNad83(job_, gridChecked_)) {
       case ShiftStatus::Shifted: break;
       case ShiftStatus::FileError: return false;
-      default: WriteMarker(out, DataMissing, line); return true;
+      default: WriteMarkedLine(out, DataMissing, line); return true;
     }
   }
   const int countyRow = system != System::County && zoneWord.empty()
@@ -207,7 +199,7 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
   if (!projector_.Project(countyRow, latitude, longitude, ccNorth, ccEast) ||
       !projector_.Project(statePlaneRow, latitude, longitude, spNorth, spEast) ||
       !projector_.Project(Utm15Nad83Row, latitude, longitude, utmNorth, utmEast)) {
-    WriteMarker(out, BadCoordinates, line);
+    WriteMarkedLine(out, BadCoordinates, line);
     return true;
   }
   std::string record(line);

@@ -20,6 +20,16 @@ std::vector<std::string_view> CommaFields(std::string_view line) {
   }
 }
 
+void WriteMarkedLine(LineWriter& out, std::string_view marker, std::string_view line) {
+  out.Write(marker);
+  out.WriteLine(line);
+}
+
+void AppendField(std::string& text, std::string_view field) {
+  text.push_back(',');
+  text += field;
+}
+
 bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out) {
   if (!in.Open(session.Settings.SourceFile)) {
     RefuseWholeFileJob(session, in.Failure(), "Source file error");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,12 @@ inline constexpr int Utm16Nad83Row = 267;
 
 // The fields of a comma-separated line: the texts between its commas, untrimmed.
 std::vector<std::string_view> CommaFields(std::string_view line);
+
+// A faulty record's line in the target: the marker, then the line as read.
+void WriteMarkedLine(LineWriter& out, std::string_view marker, std::string_view line);
+
+// One more field of an output line, after its comma.
+void AppendField(std::string& text, std::string_view field);
 
 // Opens SourceFile and creates TargetFile for a job that reads its records
 // line by line; false (refused with the file's message) when either fails.

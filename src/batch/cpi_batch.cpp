@@ -17,6 +17,8 @@ namespace ostrel {
 
 namespace {
 
+constexpr std::int16_t CpiTargetFormat = 10;
+
 constexpr std::string_view Heading =
     "CORNER_TYPE,TYPE_NUM,PM,TWP,TWP_FRACT,RNG,RNG_FRACT,RNG_DIR,1ST_DIV_TYPE,"
     "1ST_DIV_DESIG,2ND_DIV_TYPE,2ND_DIV_DESIG,GLO_ACREAGE,3RD_DIV_TYPE,"
@@ -53,11 +55,6 @@ constexpr std::size_t AdjustmentColumn = 32;
 // Shore zone, so the county search looks for those words instead.
 constexpr std::string_view ObliqueZoneWord = "Lake";
 constexpr std::string_view ObliqueSearchWord = "North Shore";
-
-void WriteMarker(LineWriter& out, std::string_view marker, std::string_view line) {
-  out.Write(marker);
-  out.WriteLine(line);
-}
 
 // The county name with every "Oblique" (letter case ignored) removed, trimmed.
 std::string CleanCountyName(std::string_view column) {
@@ -115,11 +112,6 @@ std::string AccuracyText(double feet) {
   return FormatToAccuracy(feet, index);
 }
 
-void AppendField(std::string& text, std::string_view field) {
-  text.push_back(',');
-  text += field;
-}
-
 }  // namespace
 
 CpiBatch::CpiBatch(Session& job) : job_(job), projector_(job, true) {}
@@ -128,7 +120,7 @@ void RunCpiBatch(Session& job) { CpiBatch(job).Run(); }
 
 void CpiBatch::Run() {
   ConversionSettings& settings = job_.Settings;
-  if (settings.TargetFormat != 10) {
+  if (settings.TargetFormat != CpiTargetFormat) {
     RefuseWholeFileJob(job_, "The target format must be CPI Database Dump", "Invalid target");
     return;
   }
@@ -161,7 +153,7 @@ bool CpiBatch::FindRecordCounty(std::string_view column, std::string_view line, 
     row = rows_.FindByCountyName(oblique ? ObliqueSearchWord : "", name);
   }
   if (row < 0) {
-    WriteMarker(out, CountyNotFound, line);
+    WriteMarkedLine(out, CountyNotFound, line);
     return false;
   }
   countyRow_ = row;
@@ -202,14 +194,14 @@ int CpiBatch::CcsSourceRow(std::string_view system) {
 bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
   const std::vector<std::string_view> columns = CommaFields(line);
   if (columns.size() <= AdjustmentColumn) {
-    WriteMarker(out, BadCoordinates, line);
+    WriteMarkedLine(out, BadCoordinates, line);
     return true;
   }
   if (!FindRecordCounty(columns[CountyColumn], line, out)) return true;
   double first = 0;
   double second = 0;
   if (!ParseStrict(columns[NorthColumn], first) || !ParseStrict(columns[EastColumn], second)) {
-    WriteMarker(out, BadCoordinates, line);
+    WriteMarkedLine(out, BadCoordinates, line);
     return true;
   }
   ConversionSettings& settings = job_.Settings;
@@ -250,18 +242,18 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
     } else if (ccs) {
       row = CcsSourceRow(system);
       if (row < 0) {
-        WriteMarker(out, CcsNotFound, line);
+        WriteMarkedLine(out, CcsNotFound, line);
         return true;
       }
     } else if (ContainsIgnoringCase(system, "SPC")) {
       const char letter = StatePlaneLetter(system);
       if (letter == ' ') {
-        WriteMarker(out, SpZoneNotFound, line);
+        WriteMarkedLine(out, SpZoneNotFound, line);
       } else {
         row = rows_.StatePlaneRow(letter) + (nad27 ? Nad27RowOffset : 0);
       }
     } else {
-      WriteMarker(out, SystemNotFound, line);
+      WriteMarkedLine(out, SystemNotFound, line);
     }
     if (row >= 0) {
       const ZoneDefinition source = CatalogueZone(row);
@@ -273,14 +265,14 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
     }
   }
   if (!positioned || !InShiftRange(s)) {
-    WriteMarker(out, BadCoordinates, line);
+    WriteMarkedLine(out, BadCoordinates, line);
     return true;
   }
   if (sourceDatum == 27) {
     switch (ShiftToNad83(job_, gridChecked_)) {
       case ShiftStatus::Shifted: break;
       case ShiftStatus::FileError: return false;
-      default: WriteMarker(out, DataMissing, line); return true;
+      default: WriteMarkedLine(out, DataMissing, line); return true;
     }
     accuracy += 0.5;
   }
@@ -299,7 +291,7 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
   if (!projector_.Project(statePlaneRow, latitude, longitude, spNorth, spEast) ||
       !projector_.Project(countyRow, latitude, longitude, ccNorth, ccEast) ||
       !projector_.Project(Utm15Nad83Row, latitude, longitude, utmNorth, utmEast)) {
-    WriteMarker(out, BadCoordinates, line);
+    WriteMarkedLine(out, BadCoordinates, line);
     return true;
   }
   std::string record(line);

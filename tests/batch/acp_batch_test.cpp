@@ -145,6 +145,18 @@ TEST_F(AcpBatchTest, FaultyLinesGetTheirMarkerAndTheJobGoesOn) {
   EXPECT_EQ(Appended(out.back(), lines.back()).size(), 14u);
 }
 
+// A NAD27 position outside the datum grid cannot be given in NAD83: the line
+// is marked rather than written with unshifted coordinates.
+TEST_F(AcpBatchTest, ANad27PointOutsideTheGridIsMarked) {
+  SkipWithoutGrid();
+  const std::vector<std::string> lines = {"93.1530,40.0712,Ambrose,LL27,south of the grid",
+                                          "93.1530,45.0712,Ambrose,LL27,inside"};
+  const auto out = Run(lines);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0], " **** NADCON Data Missing **** " + lines[0]);
+  EXPECT_EQ(Appended(out[1], lines[1]).size(), 14u);
+}
+
 TEST_F(AcpBatchTest, MoreThanEightCountyWordsUseTheFirstEight) {
   const std::string line = "93.1530,45.0712,Ambrose County NAD83 -2- Ambrose Ambrose Ambrose Ambrose Atlantis,LL,nine words";
   const auto out = Run({line});
