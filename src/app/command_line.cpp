@@ -130,16 +130,17 @@ void TakeOption(std::string_view& rest, CommandLine& line) {
 }
 
 // One of the four rows: "not specified" below 0, "improper" above the last
-// row (or beyond 16 bits), and for projections the user-defined row, which
-// needs a dialog.
+// row or beyond 16 bits, and for projections the user-defined row, whose
+// dialog a batch run cannot answer. A refused row becomes -1.
 void CheckRow(int& row, int lastRow, bool projection, const char* notSpecified,
               const char* improper, const char* userDefined,
               std::vector<std::string>& messages) {
-  if (row == NotARow || row > lastRow || row < -1) {
-    messages.emplace_back(row < -1 && row != NotARow ? notSpecified : improper);
+  if (row == NotARow || row > lastRow) {
+    messages.emplace_back(improper);
     row = -1;
   } else if (row < 0) {
     messages.emplace_back(notSpecified);
+    row = -1;
   } else if (projection && row == UserDefinedRow) {
     messages.emplace_back(userDefined);
     row = -1;

@@ -1,11 +1,12 @@
 #include "app/conversion_job.h"
 
 #include <filesystem>
-#include <limits>
 #include <system_error>
 
 #include "app/job_rules.h"
 #include "app/point_formats.h"
+#include "formats/default_numbering.h"
+#include "formats/eighty_column_reader.h"
 #include "formats/delimited_layouts.h"
 #include "batch/whole_file_jobs.h"
 #include "engine/convert_point.h"
@@ -13,23 +14,14 @@
 #include "engine/zone_catalogue.h"
 #include "reports/output_grid.h"
 #include "session/batch_mode_switch.h"
+#include "session/same_file.h"
 #include "text/number_text.h"
 
 namespace ostrel {
 
 namespace {
 
-constexpr std::int32_t LargestPointNumber = std::numeric_limits<std::int32_t>::max();
-
 bool LatLongRow(int row) { return row == LatLong83Row || row == LatLong27Row; }
-
-// Two names for one file: the same text, or two spellings of a file that
-// exists (creating the target would empty the source).
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error) && !error;
-}
 
 // A built-in layout gives the job's layout its field list and delimiter; the
 // other members stay as they were.
@@ -96,7 +88,6 @@ void ConversionJob::Run() {
 
   record_.ActionLine = "AC:SS";
   gridRow_ = -1;
-  record_.Elevation = 0;
 
   if (!RunDialogs() || !CreateFiles() || !WriteHeader()) return;
   ui_.SetBusy(true);
@@ -347,6 +338,7 @@ void ConversionJob::RecordLoop() {
       if (!ReadKeyboardPoint(done)) return;
       if (done) break;
     } else {
+      if (StopsAtTab()) return;
       const ReadStatus status = reader_->ReadPoint(sourceFile_, record_);
       if (!sourceFile_.Failure().empty()) {
         StopWithFileError(sourceFile_.Failure(), "Source file error");
@@ -381,6 +373,24 @@ void ConversionJob::RecordLoop() {
   Finish();
 }
 
+// An 80-column line with a TAB ends the points: the message, then the normal
+// finish, so that the points before that line stay written. Returns true
+// when the job has ended (quiet batch) or has finished.
+bool ConversionJob::StopsAtTab() {
+  const auto* eighty = dynamic_cast<const EightyColumnReader*>(reader_.get());
+  if (eighty == nullptr || !eighty->TabFound()) return false;
+  const FormatMessage notice = EightyColumnReader::TabMessage();
+  ReportJobError(notice.Text, notice.Title, MessageIcon::Warning);
+  if (settings_.BatchMode == BatchMode::Quiet) {
+    ui_.SetBusy(false);
+    CloseFiles();
+    return true;
+  }
+  EndOfData = 1;
+  Finish();
+  return true;
+}
+
 bool ConversionJob::ReadKeyboardPoint(bool& done) {
   const KeyboardEntry entry = ui_.ShowKeyboardEntry();
   done = entry.Done == 1;
@@ -411,12 +421,7 @@ bool ConversionJob::ReadKeyboardPoint(bool& done) {
 // keeps the number too.
 void ConversionJob::NumberPoint() {
   if (!record_.Number.empty()) return;
-  record_.Number = std::to_string(settings_.NextPointNumber);
-  const std::int64_t next =
-      std::int64_t{settings_.NextPointNumber} + settings_.PointNumberIncrement;
-  if (next < LargestPointNumber && next >= std::numeric_limits<std::int32_t>::min()) {
-    settings_.NextPointNumber = static_cast<std::int32_t>(next);
-  }
+  record_.Number = TakeDefaultNumber(settings_.NextPointNumber, settings_.PointNumberIncrement);
 }
 
 // The engine tells what happened besides the plain conversion; the job shows
@@ -558,7 +563,7 @@ void ConversionJob::RemoveCreatedFiles() {
   reportCreated_ = false;
 }
 
-FormatContext ConversionJob::MakeFormatContext() const {
+FormatContext ConversionJob::MakeFormatContext() {
   const ConversionSettings& s = settings_;
   FormatContext context;
   context.Accuracy = s.Accuracy;
@@ -573,6 +578,12 @@ FormatContext ConversionJob::MakeFormatContext() const {
   context.RunTime = s.RunTime;
   context.SourceFile = s.SourceFile;
   context.TargetFile = s.TargetFile;
+  context.TargetRow = s.TargetZone;
+  context.EightyColumn = &eightyColumnStyle_;
+  context.NextDefaultNumber = [&next = settings_.NextPointNumber,
+                               increment = settings_.PointNumberIncrement] {
+    return TakeDefaultNumber(next, increment);
+  };
   return context;
 }
 

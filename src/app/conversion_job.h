@@ -7,6 +7,7 @@
 
 #include "engine/convert_point.h"
 #include "engine/zone_definition.h"
+#include "formats/eighty_column_style.h"
 #include "formats/format_context.h"
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
@@ -52,6 +53,7 @@ class ConversionJob {
   bool WriteHeader();
   void RecordLoop();
   bool ReadKeyboardPoint(bool& done);
+  bool StopsAtTab();
   void NumberPoint();
   Conversion ConvertCurrentPoint();
   bool WriteAndReport();
@@ -62,7 +64,7 @@ class ConversionJob {
   bool CloseAll();
   void CloseFiles();
   void RemoveCreatedFiles();
-  FormatContext MakeFormatContext() const;
+  FormatContext MakeFormatContext();
   ReportContext MakeReportContext() const;
 
   Session& session_;
@@ -76,6 +78,7 @@ class ConversionJob {
   LineWriter targetFile_;
   std::unique_ptr<PointReader> reader_;
   std::unique_ptr<PointWriter> writer_;
+  EightyColumnStyle eightyColumnStyle_;  // shared by the 80-column reader and writer
   ReportContext reportContext_;
   std::optional<ReportFile> report_;
   PointReportTexts texts_;

@@ -7,6 +7,7 @@
 #include "batch/job_refusal.h"
 #include "engine/convert_point.h"
 #include "engine/point_coordinates.h"
+#include "session/same_file.h"
 
 namespace ostrel {
 
@@ -31,6 +32,12 @@ void AppendField(std::string& text, std::string_view field) {
 }
 
 bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out) {
+  // Creating the target must never empty the source.
+  if (SameFile(session.Settings.SourceFile, session.Settings.TargetFile)) {
+    RefuseWholeFileJob(session, "Source file has same name as target file.",
+                       "Conflicting file names");
+    return false;
+  }
   if (!in.Open(session.Settings.SourceFile)) {
     RefuseWholeFileJob(session, in.Failure(), "Source file error");
     return false;

@@ -30,8 +30,8 @@ void WriteMarkedLine(LineWriter& out, std::string_view marker, std::string_view 
 void AppendField(std::string& text, std::string_view field);
 
 // Opens SourceFile and creates TargetFile for a job that reads its records
-// line by line; false (refused with the file's message) when either fails.
-// Shows the hourglass pointer.
+// line by line; false (refused with the file's message) when either fails or
+// when both name one file. Shows the hourglass pointer.
 bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out);
 
 // Closes the job's files and restores the pointer. A job that went through

@@ -10,6 +10,7 @@
 #include "batch/station_projector.h"
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
+#include "session/same_file.h"
 #include "text/angle_text.h"
 #include "text/number_pattern.h"
 #include "text/number_text.h"
@@ -137,6 +138,12 @@ void RunGeodeticsSpecial(Session& session) {
   const ConversionSettings& settings = session.Settings;
   if (settings.TargetFormat != GeodeticsSpecialTarget) {
     RefuseWholeFileJob(session, "The target format must be Geodetics Special", "Invalid target");
+    return;
+  }
+  // Creating the target must never empty the station list.
+  if (SameFile(settings.SourceFile, settings.TargetFile)) {
+    RefuseWholeFileJob(session, "Source file has same name as target file.",
+                       "Conflicting file names");
     return;
   }
   session.ui.SetBusy(true);

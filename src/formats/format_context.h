@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/zone_definition.h"
+#include "formats/eighty_column_style.h"
 
 namespace ostrel {
 
@@ -27,6 +28,10 @@ struct FormatContext {
   // next number advancing as the job's own numbering does (see
   // TakeDefaultNumber). Readers that number points themselves call it.
   std::function<std::string()> NextDefaultNumber;
+  // The job's, handed to both the 80-column reader and writer: alignment
+  // files are written back as alignment files. Set whenever either side is
+  // an 80-column file.
+  EightyColumnStyle* EightyColumn = nullptr;
 
   bool SourceGeographic() const { return SourceType == ProjectionType::Geo; }
   bool TargetGeographic() const { return TargetType == ProjectionType::Geo; }

@@ -22,7 +22,7 @@ MessageAnswer HeadlessUi::ShowMessage(const std::string& text, const std::string
   out_ << title << ": " << text << '\n';
   out_.flush();
   if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-  return Next(Answers, MessageAnswer::No);
+  return Next(Answers, buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel : MessageAnswer::No);
 }
 
 KeyboardEntry HeadlessUi::ShowKeyboardEntry() { return Next(KeyboardEntries, KeyboardEntry{}); }

@@ -12,7 +12,8 @@ namespace ostrel {
 // The Ui of a run without windows. Every message box is written to the given
 // stream as "Title: text" (line breaks kept) and recorded; questions and
 // dialogs take their answers from scripts that tests fill. An unscripted
-// question is answered No and an unscripted dialog is given up, so nothing
+// question is answered No (Cancel when it offers OK and Cancel) and an
+// unscripted dialog is given up, so nothing
 // goes ahead that nobody agreed to.
 class HeadlessUi : public Ui {
  public:

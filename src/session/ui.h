@@ -13,8 +13,8 @@ namespace ostrel {
 enum class MessageIcon : std::uint8_t { None, Information, Warning, Question, Critical };
 
 // The buttons of a message box, and which one the user pressed.
-enum class MessageButtons : std::uint8_t { Ok, YesNo };
-enum class MessageAnswer : std::uint8_t { Ok, Yes, No };
+enum class MessageButtons : std::uint8_t { Ok, YesNo, OkCancel };
+enum class MessageAnswer : std::uint8_t { Ok, Yes, No, Cancel };
 
 // Public members of the keyboard entry window after it has closed.
 struct KeyboardEntry {

@@ -443,5 +443,82 @@ TEST_F(ConversionJobTest, ATargetOrReportThatCannotBeCreatedEndsTheJobAndLeavesN
   EXPECT_FALSE(ui_.Busy);
 }
 
+TEST_F(ConversionJobTest, APointOutsideTheShiftRangeIsMarkedAndToldInEveryMode) {
+  if (!fs::exists(OSTREL_DATUM_GRID)) GTEST_SKIP() << "VlDatum.dat is not beside the program";
+  Source("403000,-932215.5,South,,,,,\r\n" + Point(1));
+  ConversionSettings& s = session_.Settings;
+  s.SourceZone = 103;
+  s.BatchMode = BatchMode::Quiet;
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Title, "Latitude/Longitude Out of Range");
+  EXPECT_EQ(ui_.Messages[0].Text,
+            "The latitude or longitude is out of the range which can be transformed to NAD83.\r\n"
+            "Latitude must be from 41 degrees to 50 degrees north.\r\n"
+            "Longitude must be from 100 degrees to 87 degrees west.\r\n"
+            "Point South will not be processed correctly.");
+  const std::string target = Target();
+  EXPECT_NE(target.find(",Lat/Long Out of Range--South,1,"), std::string::npos) << target;
+  EXPECT_NE(target.find(",P1,2,"), std::string::npos) << target;
+  EXPECT_TRUE(s.Message.empty());
+}
+
+// A session whose datum grid holds one cell, 45 to 45.25 N, 93.25 to 93 W.
+class SmallGridJobTest : public ConversionJobTest {
+ protected:
+  SmallGridJobTest() {
+    WriteFile(folder_ / "VlDatum.dat",
+              "45,-93.25,0.1,0.5\n45,-93,0.1,0.5\n45.25,-93.25,0.1,0.5\n45.25,-93,0.1,0.5\n");
+    session_.Settings.SourceZone = 103;
+  }
+  HeadlessUi smallUi_{err_};
+  Session small_{smallUi_, folder_};
+};
+
+TEST_F(SmallGridJobTest, MissingShiftDataMarksThePointAndFollowsTheBatchMode) {
+  Source("450730,-930730,Inside,,,,,\r\n" + Point(1));
+  ConversionSettings settings = session_.Settings;
+  settings.BatchMode = BatchMode::Quiet;
+  small_.Settings = settings;
+  ConversionJob(small_).Run();
+  EXPECT_TRUE(smallUi_.Messages.empty());
+  const std::string quiet = Target();
+  EXPECT_NE(quiet.find(",Inside,1,"), std::string::npos) << quiet;
+  EXPECT_NE(quiet.find(",Data Missing--P1,2,"), std::string::npos) << quiet;
+
+  settings.BatchMode = BatchMode::Batch;
+  small_.Settings = settings;
+  ConversionJob(small_).Run();
+  // The job has turned interactive, so its finish says so too.
+  ASSERT_EQ(smallUi_.Messages.size(), 2u);
+  EXPECT_EQ(smallUi_.Messages[1].Text, "Output File Written");
+  EXPECT_EQ(smallUi_.Messages[0].Title, "NADCON Data Missing");
+  EXPECT_EQ(smallUi_.Messages[0].Text,
+            "NADCON datum conversion data for this latitude and longitude not found.");
+  EXPECT_EQ(smallUi_.MainWindowShown, 1);
+  EXPECT_EQ(small_.Settings.BatchMode, BatchMode::Interactive);
+}
+
+TEST_F(ConversionJobTest, AMissingDatumGridEndsTheProgramBeforeAnyFileIsMade) {
+  Source(Point(1));
+  HeadlessUi ui(err_);
+  Session withoutGrid(ui, folder_);
+  withoutGrid.Settings = session_.Settings;
+  withoutGrid.Settings.SourceZone = 103;
+  withoutGrid.Settings.BatchMode = BatchMode::Quiet;
+  ConversionJob(withoutGrid).Run();
+  ASSERT_EQ(ui.Messages.size(), 1u);
+  EXPECT_EQ(ui.Messages[0].Title, "VlDatum.dat Error");
+  EXPECT_TRUE(withoutGrid.EndRequested);
+  EXPECT_FALSE(TargetExists());
+
+  // A job on one datum never needs the grid.
+  withoutGrid.EndRequested = false;
+  withoutGrid.Settings.SourceZone = 0;
+  ConversionJob(withoutGrid).Run();
+  EXPECT_FALSE(withoutGrid.EndRequested);
+  EXPECT_TRUE(TargetExists());
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -94,6 +94,7 @@ TEST_F(StartUpTest, GoodBatchLineSelectsRowsWithoutDialogs) {
   EXPECT_EQ(settings.TargetFormat, 1);
   EXPECT_EQ(settings.Accuracy, 2);
   EXPECT_EQ(window.NotationRow(), 1);
+  EXPECT_FALSE(settings.LatLongSelectorShown);  // decided again by the grid source row
   EXPECT_EQ(window.SourceFileText(), source);
   EXPECT_EQ(window.TargetFileText(), "out.csv");
   EXPECT_TRUE(window.ConvertEnabled());
@@ -106,6 +107,14 @@ TEST_F(StartUpTest, GoodBatchLineSelectsRowsWithoutDialogs) {
   window.ReadJobSettings();
   EXPECT_EQ(settings.SourceDatumLabel, "NAD83(1996)");
   EXPECT_EQ(settings.TargetDatumLabel, "NAD83(1996)");
+}
+
+TEST_F(StartUpTest, NotationOptionAloneShowsTheSelectorSetting) {
+  Start("-F3");
+  EXPECT_EQ(window.NotationRow(), 2);
+  EXPECT_TRUE(settings.LatLongSelectorShown);
+  Start("-F1");
+  EXPECT_EQ(window.NotationRow(), 0);
 }
 
 TEST_F(StartUpTest, BatchClearsThePrinterAndKeepsReportsOffWithoutR) {

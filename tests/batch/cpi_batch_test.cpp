@@ -225,6 +225,17 @@ TEST_F(CpiBatchTest, AMissingGridEndsTheJobAndRemovesTheTarget) {
   EXPECT_FALSE(TargetExists());
 }
 
+TEST_F(CpiBatchTest, ASourceThatIsAlsoTheTargetIsLeftAlone) {
+  const std::string record = Record("Ambrose", "451230.5", "931500.25", "LAT NAD83");
+  Source({record});
+  session_.Settings.TargetFile = (folder_ / "." / "in.csv").string();
+  RunCpiBatch(session_);
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Text, "Source file has same name as target file.");
+  EXPECT_EQ(ui_.Messages[0].Title, "Conflicting file names");
+  EXPECT_EQ(Target(), std::vector<std::string>{record});
+}
+
 TEST_F(CpiBatchTest, AMissingSourceFileIsReported) {
   session_.Settings.SourceFile = (folder_ / "missing.csv").string();
   RunCpiBatch(session_);

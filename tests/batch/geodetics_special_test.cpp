@@ -78,6 +78,18 @@ TEST(GeodeticsSpecial, KeepsTheRestOfTheLineAndReachesTheNorthShoreZone) {
       << out;
 }
 
+TEST(GeodeticsSpecial, NeverWritesOverItsStationList) {
+  JobSession job("special_same");
+  job.session.Settings.TargetFormat = 8;
+  job.session.Settings.TargetFile = job.session.Settings.SourceFile;
+  job.SetSource("45100012345,93150054321,AMBROSE 1,Ambrose,,,1");
+  RunGeodeticsSpecial(job.session);
+  ASSERT_EQ(job.ui.Messages.size(), 1u);
+  EXPECT_EQ(job.ui.Messages[0].Text, "Source file has same name as target file.");
+  EXPECT_EQ(job.ui.Messages[0].Title, "Conflicting file names");
+  EXPECT_EQ(ReadBytes(job.session.Settings.SourceFile), "45100012345,93150054321,AMBROSE 1,Ambrose,,,1");
+}
+
 TEST(GeodeticsSpecial, TellsWhenTheSourceCannotBeOpened) {
   JobSession job("special_missing");
   job.session.Settings.TargetFormat = 8;

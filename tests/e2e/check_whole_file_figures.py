@@ -10,6 +10,8 @@ the independent value rounded half up to three decimals.
 
     python3 tests/e2e/check_whole_file_figures.py
 """
+import csv
+import io
 import math
 import subprocess
 import sys
@@ -79,6 +81,15 @@ for name, factor in (("geodetics_special_metres.csv", 1), ("geodetics_special_fe
         f = line.split(",")
         if f[0] in SPECIAL:
             check_line(f[0], f[4:8], f[2], f[3], *SPECIAL[f[0]], factor)
+
+# Station name -> zones of the database dump fixture's positions file (feet).
+DUMP = {"AMBROSE 1": ("SOUTH", "AMBROSE"), "SMITH, J": ("SOUTH", "AMBROSE"),
+        "ST AUBIN C": ("NORTH", "SAINT AUBIN CENTRAL")}
+print("blue_book_stations.96")
+data = (FIXTURES / "blue_book_stations.96").read_bytes().decode().split("BEGINDATA")[1]
+for f in csv.reader(io.StringIO(data.replace("\r\n", "\n").strip("\n"))):
+    if f[0] in DUMP:
+        check_line(f[0], f[4:8], f[2], f[3], *DUMP[f[0]], FEET)
 
 print("all figures agree" if failures == 0 else f"{failures} MISMATCHES")
 sys.exit(1 if failures else 0)

@@ -36,13 +36,10 @@ const Conversion Conversions[] = {
      {"-q", "-sf2", "-tf2", "-sp110", "-tp1", "-sue", "-tum"}, true},
 };
 
-TEST(EndToEnd, ConvertsStandardDelimitedFilesByteForByte) {
+void ExpectConversions(bool withDatumShift) {
   for (const Conversion& c : Conversions) {
+    if (c.needsGrid != withDatumShift) continue;
     SCOPED_TRACE(c.what);
-    if (c.needsGrid && !GridPresent()) {
-      ADD_FAILURE() << "VlDatum.dat is not beside the program; the datum-shift cases cannot run";
-      continue;
-    }
     TempFolder folder;
     fs::copy_file(Fixtures / c.source, folder / "in.csv");
     std::vector<std::string> arguments{"in.csv", "out.csv"};
@@ -52,6 +49,13 @@ TEST(EndToEnd, ConvertsStandardDelimitedFilesByteForByte) {
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(ReadFile(folder / "out.csv"), ReadFile(Fixtures / c.expected));
   }
+}
+
+TEST(EndToEnd, ConvertsStandardDelimitedFilesByteForByte) { ExpectConversions(false); }
+
+TEST(EndToEnd, ConvertsBetweenTheDatumsByteForByte) {
+  if (!GridPresent()) GTEST_SKIP() << "VlDatum.dat is not beside the program";
+  ExpectConversions(true);
 }
 
 TEST(EndToEnd, HelpGoesToStandardOutput) {
@@ -120,6 +124,20 @@ class BadFiles : public testing::Test {
   }
   TempFolder folder_;
 };
+
+TEST_F(BadFiles, ASourceThatCannotBeReadEndsTheJob) {
+  // Root reads any file; a memory file it may open still refuses to be read.
+  std::string source = "/proc/self/mem";
+  if (geteuid() != 0) {
+    fs::permissions(folder_ / "in.csv", fs::perms::none);
+    source = "in.csv";
+  }
+  const ProgramRun run = RunOstrel(
+      {source, "out.csv", "-Q", "-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE"}, folder_.Path());
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_NE(run.Err.find("Batch Mode Error: Ostrel could not "), std::string::npos) << run.Err;
+  EXPECT_FALSE(fs::exists(folder_ / "out.csv"));
+}
 
 TEST_F(BadFiles, ATargetThatIsAFolderEndsTheJob) {
   fs::create_directory(folder_ / "out.csv");

@@ -185,7 +185,7 @@ TEST(EightyColumnReader, ElevationPrecisionFromBlanksAtTheRight) {
 }
 
 TEST(EightyColumnReader, RefusesAFileWithoutRecords) {
-  for (const std::string text : {ReadBytes(Fixture("eighty_column/no_records.txt")), std::string()}) {
+  for (const std::string& text : {ReadBytes(Fixture("eighty_column/no_records.txt")), std::string()}) {
     EightyColumnStyle style;
     EightyColumnReader reader(style);
     LineReader source;

@@ -27,6 +27,8 @@ TEST(HeadlessUi, QuestionsAndDialogsFollowTheScriptAndGiveUpWithoutOne) {
             MessageAnswer::Yes);
   EXPECT_EQ(ui.ShowMessage("Go on?", "Warning", MessageIcon::None, MessageButtons::YesNo),
             MessageAnswer::No);
+  EXPECT_EQ(ui.ShowMessage("Go on?", "Question", MessageIcon::Warning, MessageButtons::OkCancel),
+            MessageAnswer::Cancel);
 
   ui.UtilityAnswers = {{false, 2}};
   DelimitedUtilityChoice accepted = ui.ShowDelimitedFormatUtility('I');
@@ -41,6 +43,8 @@ TEST(HeadlessUi, QuestionsAndDialogsFollowTheScriptAndGiveUpWithoutOne) {
   EXPECT_EQ(kept.Done, 1);
   EXPECT_EQ(kept.Idx, 4);
   EXPECT_FALSE(ui.ShowOpenFileDialog("Open", "*.*", "").has_value());
+  EXPECT_EQ(ui.ShowGeodeticsDumpDialog({}).Done, 1);
+  EXPECT_EQ(ui.GeodeticsDumpDialogShown, 1);
 }
 
 }  // namespace
