@@ -132,6 +132,8 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
   const std::string_view code = TrimBlanks(fields[3]);
   const bool metres = !code.empty() && (code.front() == 'M' || code.front() == 'm');
   const std::string_view zoneWord = ZoneWordOfCode(code);
+  ConversionSettings& settings = job_.Settings;
+  settings.SourceUnitsLabel = metres ? "(m)" : "(ft)";
 
   if (county == OutOfStateCounty) {
     WriteMarkedLine(out, NotInState, line);
@@ -160,8 +162,6 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
     return true;
   }
 
-  ConversionSettings& settings = job_.Settings;
-  settings.SourceUnitsLabel = metres ? "(m)" : "(ft)";
   settings.TargetUnitsLabel = "(ft)";
   const bool nad27 = system != System::County && code.find("27") != std::string_view::npos;
   const int sourceRow = system == System::County
