@@ -49,7 +49,7 @@ class CpiBatch {
   int countySearches_ = 0;
 };
 
-// Runs the CPI job over the context's settings.
+// Runs the CPI job over the session's settings.
 void RunCpiBatch(Session& job);
 
 }  // namespace ostrel
