@@ -144,6 +144,20 @@ TEST_F(CpiBatchTest, SourceSystemsAndTheirNotes) {
   EXPECT_EQ(session_.Settings.SourceUnitsLabel, "(m)");
 }
 
+// County coordinate systems exist on NAD83 only: a CCS text that names NAD27
+// is read on NAD83 without a datum shift, as its note says.
+TEST_F(CpiBatchTest, ACountySystemIsNeverShifted) {
+  const std::vector<std::string> lines = {
+      Record("Ambrose", "40000", "150000", "CCS -1- NAD83", "METERS", "2 F"),
+      Record("Ambrose", "40000", "150000", "CCS -1- NAD27", "METERS", "2 F"),
+  };
+  const auto out = Run(lines);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(Appended(out[0], lines[0]), Appended(out[1], lines[1]));
+  EXPECT_EQ(Appended(out[1], lines[1])[HA83_FT], "2.0");
+  EXPECT_EQ(Appended(out[1], lines[1])[SOURCE_COORDS], "NAD83 Alder County");
+}
+
 TEST_F(CpiBatchTest, SplitCountiesTakeTheZoneOfTheirLatitude) {
   const std::vector<std::string> lines = {
       Record("Bellweather", "475500", "945000", "LAT NAD83"),          // south of 48.02
