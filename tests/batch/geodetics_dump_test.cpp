@@ -201,6 +201,20 @@ TEST(GeodeticsDump, AsksOnceAndTakesTheDefaultCountyWithItsNorthShore) {
   EXPECT_NE(job.Output(".man").find("\r\nAGAIN,CORRAN,NORTH SHORE,"), std::string::npos);
 }
 
+TEST(GeodeticsDump, SkipsAPositionItsZonesCannotTake) {
+  DumpSession job("dump_pole", BatchMode::Quiet);
+  job.SetSource(Station(1, "POLE", "90000000000", "000000000000", "Corran", true));
+  RunGeodeticsDump(job.session);
+  ASSERT_EQ(job.ui.Messages.size(), 1u);
+  EXPECT_EQ(job.ui.Messages[0].Text,
+            "Skipped 1 incorrect record of 1 records total.\n"
+            "See the MAN section of the VUE file for details.");
+  EXPECT_NE(job.Output(".vue").find("\r\nPOLE                          ,CORRAN           "
+                                    ",**** Position Not Convertible ****\r\n"),
+            std::string::npos);
+  EXPECT_EQ(job.Output(".man").find("POLE"), std::string::npos);
+}
+
 TEST(GeodeticsDump, CancelStopsWithoutSummaryAndRemovesTheWorkFiles) {
   DumpSession job("dump_cancel");
   job.Accept(Defaults());

@@ -78,6 +78,16 @@ TEST(GeodeticsSpecial, KeepsTheRestOfTheLineAndReachesTheNorthShoreZone) {
       << out;
 }
 
+TEST(GeodeticsSpecial, MarksAPositionItsZonesCannotTake) {
+  JobSession job("special_pole");
+  job.session.Settings.TargetFormat = 8;
+  job.SetSource("90000000000,00000000000,POLE,Corran,North Shore,,1\r\n");
+  RunGeodeticsSpecial(job.session);
+  EXPECT_EQ(ReadBytes(job.session.Settings.TargetFile),
+            "STATION NAME,COUNTY NAME,LATITUDE,LONGITUDE,XCOORD,YCOORD,COUNTY X,COUNTY Y,ORDER\r\n"
+            "90000000000,00000000000,POLE,Corran,North Shore,,1 **** Bad Input Line ****\r\n");
+}
+
 TEST(GeodeticsSpecial, NeverWritesOverItsStationList) {
   JobSession job("special_same");
   job.session.Settings.TargetFormat = 8;
