@@ -13,12 +13,6 @@ namespace {
 
 constexpr std::string_view LineBreak = "\r\n";
 
-// The box of the datum grid, bounds included: a shift is tried only inside it.
-bool InShiftRange(const GeodeticState& s) {
-  return s.Latitude >= 41 * RadiansPerDegree && s.Latitude <= 50 * RadiansPerDegree &&
-         s.Longitude >= -100 * RadiansPerDegree && s.Longitude <= -87 * RadiansPerDegree;
-}
-
 ConversionEvent ShiftEvent(ShiftStatus status) {
   switch (status) {
     case ShiftStatus::Shifted: return ConversionEvent::None;
@@ -48,6 +42,11 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
+
+bool InShiftRange(const GeodeticState& s) {
+  return s.Latitude >= 41 * RadiansPerDegree && s.Latitude <= 50 * RadiansPerDegree &&
+         s.Longitude >= -100 * RadiansPerDegree && s.Longitude <= -87 * RadiansPerDegree;
+}
 
 ShiftMessage OutcomeMessage(ConversionEvent event, std::string_view pointName) {
   switch (event) {

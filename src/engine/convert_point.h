@@ -49,6 +49,11 @@ struct ConversionOutcome {
   ConversionEvent Event = ConversionEvent::None;
 };
 
+// The box in which a datum shift is tried, bounds included: 41 to 50 degrees
+// north, 87 to 100 degrees west, on the working position (radians, west
+// negative).
+bool InShiftRange(const GeodeticState& s);
+
 // The message box of an outcome for the point named `pointName` (its name
 // before any prefix). Empty title and text for None and GridFileError.
 ShiftMessage OutcomeMessage(ConversionEvent event, std::string_view pointName);

@@ -17,7 +17,7 @@ namespace ostrel {
 // - blanks and "+" before and after the placeholders are copied as they stand;
 // - a negative value gets a leading "-" (none when it rounds to zero).
 // Patterns show at most this many decimals; further "0"s are not shown.
-inline constexpr int MaxPatternDecimals = 7;
+inline constexpr int MaxPatternDecimals = 9;
 
 void AppendPattern(std::string& out, double value, std::string_view pattern);
 

@@ -38,7 +38,7 @@ Digits SignificantDigits(double value) {
 // Decimal exponents from which the text of a number takes the exponent form.
 constexpr int PlainExponentLimit = 21;
 
-constexpr double PowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7};
+constexpr double PowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 // Below this a whole number has at most 15 digits, so the text of n / 10^k is
 // n's digits with the point set k places from the right (every decimal of at

@@ -69,7 +69,7 @@ std::string FormatToAccuracy(double value, int accuracy);
 std::size_t WriteToAccuracy(char* out, double value, int accuracy);
 
 // The text of floor(value * 10^decimals + 0.5) / 10^decimals with exactly
-// that many decimals (0..7; no point for 0), written to out (at least
+// that many decimals (0..9; no point for 0), written to out (at least
 // NumberTextCapacity bytes); returns its length.
 std::size_t WriteRoundedDecimals(char* out, double value, int decimals);
 

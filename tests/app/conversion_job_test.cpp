@@ -143,8 +143,6 @@ const RuleCase RuleCases[] = {
      "This source file format is not available in this version of Ostrel.", "Format not available", Warning},
     {"a target format of a later version", 1, 0, Feet, 14, 2, Feet,
      "This target file format is not available in this version of Ostrel.", "Format not available", Warning},
-    {"a whole-file job of a later version", 9, 269, Feet, 10, 269, Feet,
-     "The CPI batch job is not available in this version of Ostrel.", "Job not available", Warning},
 };
 
 TEST_F(ConversionJobTest, EachRuleRefusesWithItsMessageTitleAndIconAndWritesNothing) {

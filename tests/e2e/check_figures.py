@@ -169,10 +169,11 @@ def case_d():
         check_packed("longitude", out[1], lon)
 
 
-print("State plane 27 worked example 366034.075, 1777545.208 ->", sp27_north_inverse(366034.075, 1777545.208))
-case_a()
-case_b()
-case_c()
-case_d()
-print("all figures agree" if failures == 0 else f"{failures} MISMATCHES")
-sys.exit(1 if failures else 0)
+if __name__ == "__main__":
+    print("State plane 27 worked example 366034.075, 1777545.208 ->", sp27_north_inverse(366034.075, 1777545.208))
+    case_a()
+    case_b()
+    case_c()
+    case_d()
+    print("all figures agree" if failures == 0 else f"{failures} MISMATCHES")
+    sys.exit(1 if failures else 0)

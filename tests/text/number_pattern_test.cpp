@@ -33,6 +33,12 @@ TEST(FormatPattern, FixedColumnPatterns) {
       {698.5523, "     0.000 ", "     698.552 "},
       {0.25, "     0.000 ", "     0.250 "},
       {12, "+00", "+12"},
+      // The load files' latitudes, longitudes and seconds.
+      {-93.2583333333333, "#.000000000", "-93.258333333"},
+      {1.0000000005, "#.000000000", "1.000000001"},
+      {-1.0000000005, "#.000000000", "-1.000000001"},
+      {0.78588, "#.00000", ".78588"},
+      {59.999995, "#.00000", "60.00000"},
   };
   for (const PatternCase& c : cases) {
     EXPECT_EQ(FormatPattern(c.value, c.pattern), c.text) << c.value << " in " << c.pattern;

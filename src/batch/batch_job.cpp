@@ -1,0 +1,97 @@
+#include "batch/batch_job.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "batch/county_search.h"
+#include "batch/job_refusal.h"
+#include "engine/convert_point.h"
+#include "engine/point_coordinates.h"
+#include "session/same_file.h"
+
+namespace ostrel {
+
+std::vector<std::string_view> CommaFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (;;) {
+    const auto comma = line.find(',');
+    fields.push_back(line.substr(0, comma));
+    if (comma == std::string_view::npos) return fields;
+    line.remove_prefix(comma + 1);
+  }
+}
+
+void WriteMarkedLine(LineWriter& out, std::string_view marker, std::string_view line) {
+  out.Write(marker);
+  out.WriteLine(line);
+}
+
+void AppendField(std::string& text, std::string_view field) {
+  text.push_back(',');
+  text += field;
+}
+
+bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out) {
+  // Creating the target must never empty the source.
+  if (SameFile(session.Settings.SourceFile, session.Settings.TargetFile)) {
+    RefuseWholeFileJob(session, "Source file has same name as target file.",
+                       "Conflicting file names");
+    return false;
+  }
+  if (!in.Open(session.Settings.SourceFile)) {
+    RefuseWholeFileJob(session, in.Failure(), "Source file error");
+    return false;
+  }
+  if (!out.Create(session.Settings.TargetFile)) {
+    RefuseWholeFileJob(session, out.Failure(), "Target file error");
+    return false;
+  }
+  session.ui.SetBusy(true);
+  return true;
+}
+
+void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool gridFailed) {
+  const std::string readFailure = in.Failure();
+  in.Close();
+  const bool written = out.Close();
+  session.ui.SetBusy(false);
+  if (!gridFailed && readFailure.empty() && written) {
+    session.ui.ShowMessage("Output File Written", "Finished", MessageIcon::Information);
+    return;
+  }
+  std::error_code ignored;
+  std::filesystem::remove(session.Settings.TargetFile, ignored);
+  if (gridFailed) {
+    // The datum grid could not be read: its message in every batch mode, then
+    // the program ends.
+    const ShiftMessage& message = session.Grid.LoadError();
+    session.Settings.Message = message.Text;
+    session.ui.ShowMessage(message.Text, message.Title, MessageIcon::Critical);
+    session.EndRequested = true;
+  } else if (!readFailure.empty()) {
+    RefuseWholeFileJob(session, readFailure, "Source file error");
+  } else {
+    RefuseWholeFileJob(session, out.Failure(), "Target file error");
+  }
+}
+
+ShiftStatus ShiftToNad83(Session& session, bool& gridChecked) {
+  if (!gridChecked) {
+    gridChecked = true;
+    if (!session.Grid.Refresh()) return ShiftStatus::FileError;
+  }
+  return Nad27ToNad83(session.Grid, session.Geodetic);
+}
+
+bool GridToGeodetic(const ZoneDefinition& zone, bool inFeet, double northing, double easting,
+                    Session& session) {
+  const int geographicRow = zone.Datum == 27 ? LatLong27Row : LatLong83Row;
+  const PointConverter converter(zone, inFeet, CatalogueZone(geographicRow), false);
+  PointCoordinates p;
+  p.InLatNorthY = northing;
+  p.InLongEastX = easting;
+  return converter.ConvertPoint(p, session.Geodetic, session.Grid).Status ==
+         PointStatus::PointConverted;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/datum_shift.h"
+#include "engine/zone_definition.h"
+#include "formats/line_reader.h"
+#include "formats/line_writer.h"
+#include "session/session.h"
+
+namespace ostrel {
+
+// Fixed rows of the projection lists that the CPI and ACP jobs read through.
+inline constexpr int Utm15Nad83Row = 1;
+inline constexpr int Nad27RowOffset = 103;  // the NAD27 row of each of rows 0..4
+inline constexpr int Utm14Nad27Row = 264;
+inline constexpr int Utm16Nad27Row = 265;
+inline constexpr int Utm14Nad83Row = 266;
+inline constexpr int Utm16Nad83Row = 267;
+
+// The fields of a comma-separated line: the texts between its commas, untrimmed.
+std::vector<std::string_view> CommaFields(std::string_view line);
+
+// A faulty record's line in the target: the marker, then the line as read.
+void WriteMarkedLine(LineWriter& out, std::string_view marker, std::string_view line);
+
+// One more field of an output line, after its comma.
+void AppendField(std::string& text, std::string_view field);
+
+// Opens SourceFile and creates TargetFile for a job that reads its records
+// line by line; false (refused with the file's message) when either fails or
+// when both name one file. Shows the hourglass pointer.
+bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out);
+
+// Closes the job's files and restores the pointer. A job that went through
+// shows "Output File Written" in every batch mode; one that stopped on the
+// datum grid or on a read or write failure reports it and removes the target,
+// which would hold only part of the records.
+void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool gridFailed);
+
+// Moves the working position from NAD27 to NAD83 for a whole-file job. The
+// grid is refreshed at the job's first shift (`gridChecked` tracks it), so a
+// job that needs no shift never reads it.
+ShiftStatus ShiftToNad83(Session& session, bool& gridChecked);
+
+// Grid coordinates (northing, easting) of `zone`, in feet or metres, to the
+// working position on the zone's own datum. False when they give no position;
+// the working position is then left as it was.
+bool GridToGeodetic(const ZoneDefinition& zone, bool inFeet, double northing, double easting,
+                    Session& session);
+
+}  // namespace ostrel
