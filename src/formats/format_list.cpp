@@ -30,15 +30,15 @@ bool WriteFormatsFile(const std::filesystem::path& path, const std::vector<Forma
   out.WriteLine(FirstLine);
   out.WriteLine(std::string_view(&FormFeed, 1));
   char code[NumberTextCapacity + 1];
-  for (const FormatSpec& spec : specs) {
+  for (const FormatSpec& layout : specs) {
     out.Put(EntryMark);
-    out.WriteLine(spec.Name);
+    out.WriteLine(layout.Name);
     code[0] = ' ';
-    out.WriteLine({code, 1 + WriteNumberText(code + 1, static_cast<unsigned char>(spec.Delimiter))});
-    out.WriteLine(spec.FieldList);
-    out.WriteLine(spec.Header);
-    out.WriteLine({code, 1 + WriteNumberText(code + 1, spec.LatLongNotation)});
-    out.WriteLine(spec.IncludeHeader ? "True" : "False");
+    out.WriteLine({code, 1 + WriteNumberText(code + 1, static_cast<unsigned char>(layout.Delimiter))});
+    out.WriteLine(layout.FieldList);
+    out.WriteLine(layout.Header);
+    out.WriteLine({code, 1 + WriteNumberText(code + 1, layout.LatLongNotation)});
+    out.WriteLine(layout.IncludeHeader ? "True" : "False");
     out.WriteLine(std::string_view(&FormFeed, 1));
   }
   if (!out.Close()) {
@@ -50,23 +50,23 @@ bool WriteFormatsFile(const std::filesystem::path& path, const std::vector<Forma
 
 // Reads the six lines after an entry's name; false when the file ends first
 // or a line holds what no saved layout has.
-bool ReadEntry(LineReader& in, FormatSpec& spec) {
+bool ReadEntry(LineReader& in, FormatSpec& layout) {
   std::string_view line;
   if (!in.ReadLine(line)) return false;
   const double code = ParseLenient(line);
   if (code < 1 || code > 255 || code != static_cast<int>(code)) return false;
-  spec.Delimiter = static_cast<char>(static_cast<unsigned char>(code));
+  layout.Delimiter = static_cast<char>(static_cast<unsigned char>(code));
   if (!in.ReadLine(line)) return false;
-  spec.FieldList.assign(line);
+  layout.FieldList.assign(line);
   if (!in.ReadLine(line)) return false;
-  spec.Header.assign(line);
+  layout.Header.assign(line);
   if (!in.ReadLine(line)) return false;
   const double notation = ParseLenient(line);
   if (notation < 0 || notation > 255 || notation != static_cast<int>(notation)) return false;
-  spec.LatLongNotation = static_cast<int>(notation);
+  layout.LatLongNotation = static_cast<int>(notation);
   if (!in.ReadLine(line)) return false;
   if (line != "True" && line != "False") return false;
-  spec.IncludeHeader = line == "True";
+  layout.IncludeHeader = line == "True";
   in.ReadLine(line);  // the form feed closing the entry
   return true;
 }
@@ -90,13 +90,13 @@ void AppendSentence(std::string& text, const std::string& sentence) {
 
 }  // namespace
 
-std::optional<FormatMessage> FormatList::Add(FormatSpec spec) {
+std::optional<FormatMessage> FormatList::Add(FormatSpec layout) {
   if (specs_.size() >= MaxFormats) {
     return FormatMessage{"Ostrel keeps at most 26 delimited formats.  "
                          "Remove a format before adding another one.",
                          "No Changes Made"};
   }
-  specs_.push_back(std::move(spec));
+  specs_.push_back(std::move(layout));
   return std::nullopt;
 }
 
@@ -135,13 +135,13 @@ std::optional<FormatMessage> LoadFormats(const std::filesystem::path& folder, Fo
   std::string_view line;
   while (in.ReadLine(line)) {
     if (line.empty() || line.front() != EntryMark) continue;
-    FormatSpec spec;
-    spec.Name.assign(line.substr(1));
-    if (!ReadEntry(in, spec)) {
+    FormatSpec layout;
+    layout.Name.assign(line.substr(1));
+    if (!ReadEntry(in, layout)) {
       damaged = true;
       break;
     }
-    read.push_back(std::move(spec));
+    read.push_back(std::move(layout));
   }
 
   const FormatSpec standard = StandardFormat();

@@ -22,7 +22,7 @@ class FormatList {
   const std::vector<FormatSpec>& Specs() const { return specs_; }
 
   // Appends a layout; a 27th is refused with the message to show.
-  std::optional<FormatMessage> Add(FormatSpec spec);
+  std::optional<FormatMessage> Add(FormatSpec layout);
   void Remove(std::size_t position);
 
  private:

@@ -28,18 +28,18 @@ FormatContext Geographic() {
 }
 
 FormatSpec Layout(const char* fieldList, char delimiter = ',') {
-  FormatSpec spec;
-  spec.FieldList = fieldList;
-  spec.Delimiter = delimiter;
-  return spec;
+  FormatSpec layout;
+  layout.FieldList = fieldList;
+  layout.Delimiter = delimiter;
+  return layout;
 }
 
 // Every point of the text read with the layout.
-std::vector<PointRecord> ReadAll(const FormatSpec& spec, const FormatContext& context,
+std::vector<PointRecord> ReadAll(const FormatSpec& layout, const FormatContext& context,
                                  std::string_view text) {
   LineReader source;
   source.OpenText(text);
-  DelimitedReader reader(spec, context);
+  DelimitedReader reader(layout, context);
   std::vector<PointRecord> points;
   PointRecord record;
   while (reader.ReadPoint(source, record) == ReadStatus::PointRead) points.push_back(record);
@@ -47,12 +47,12 @@ std::vector<PointRecord> ReadAll(const FormatSpec& spec, const FormatContext& co
 }
 
 // The lines the writer makes of the points, as one text.
-std::string WriteAll(const FormatSpec& spec, DelimitedTarget target, const FormatContext& context,
+std::string WriteAll(const FormatSpec& layout, DelimitedTarget target, const FormatContext& context,
                      std::vector<PointRecord> points) {
   TempFolder folder("delimited_write");
   LineWriter out;
   EXPECT_TRUE(out.Create((folder / "out.txt").string()));
-  DelimitedWriter writer(spec, target, context);
+  DelimitedWriter writer(layout, target, context);
   EXPECT_TRUE(writer.WriteHeader(out));
   for (PointRecord& point : points) EXPECT_TRUE(writer.WritePoint(out, point));
   EXPECT_TRUE(out.Close());
@@ -103,13 +103,13 @@ TEST(DelimitedWriter, StandardFileWrittenBackByteForByte) {
 }
 
 TEST(Delimited, GeopakCommentFollowsASemicolon) {
-  const FormatSpec spec = Layout(" 0~ 1~ 2~ 25~");
-  auto points = ReadAll(spec, Projected(), "100,200,P1;note\r\n");
+  const FormatSpec layout = Layout(" 0~ 1~ 2~ 25~");
+  auto points = ReadAll(layout, Projected(), "100,200,P1;note\r\n");
   ASSERT_EQ(points.size(), 1u);
   EXPECT_EQ(points[0].Name, "P1");
   EXPECT_EQ(points[0].Comment, "note");
   CopySourceToTarget(points);
-  EXPECT_EQ(WriteAll(spec, DelimitedTarget::UserDefined, Projected(), points),
+  EXPECT_EQ(WriteAll(layout, DelimitedTarget::UserDefined, Projected(), points),
             "100.000,200.000,P1;note\r\n");
 }
 
@@ -133,20 +133,20 @@ TEST(Delimited, EmptyFieldListIsKindZeroAloneAndReadsNoPoint) {
 }
 
 TEST(Delimited, LineFeedDelimiterWithinCarriageReturnLines) {
-  const FormatSpec spec = Layout(" 0~ 1~ 2~", '\n');
-  auto points = ReadAll(spec, Projected(), "10\n20\nP\r\n30\n40\nQ\r\n");
+  const FormatSpec layout = Layout(" 0~ 1~ 2~", '\n');
+  auto points = ReadAll(layout, Projected(), "10\n20\nP\r\n30\n40\nQ\r\n");
   ASSERT_EQ(points.size(), 2u);
   EXPECT_EQ(points[1].Name, "Q");
   CopySourceToTarget(points);
-  EXPECT_EQ(WriteAll(spec, DelimitedTarget::UserDefined, Projected(), points),
+  EXPECT_EQ(WriteAll(layout, DelimitedTarget::UserDefined, Projected(), points),
             "10.000\n20.000\nP\r\n30.000\n40.000\nQ\r\n");
 }
 
 TEST(DelimitedWriter, HeaderLineOnlyWhenAskedForWithoutItsLastDelimiter) {
-  FormatSpec spec = StandardFormat();
-  EXPECT_EQ(WriteAll(spec, DelimitedTarget::UserDefined, Projected(), {}), "");
-  spec.IncludeHeader = true;
-  EXPECT_EQ(WriteAll(spec, DelimitedTarget::UserDefined, Projected(), {}),
+  FormatSpec layout = StandardFormat();
+  EXPECT_EQ(WriteAll(layout, DelimitedTarget::UserDefined, Projected(), {}), "");
+  layout.IncludeHeader = true;
+  EXPECT_EQ(WriteAll(layout, DelimitedTarget::UserDefined, Projected(), {}),
             "Y Coordinate , X Coordinate , Point Name , Point Number , Elevation , Geoid Height , "
             "Ellipsoid Height , Anything Else \r\n");
   EXPECT_EQ(WriteAll(MxfFormat(), DelimitedTarget::Mxf, Geographic(), {}), "");

@@ -22,9 +22,9 @@ FormatSpec Numbered(int n) {
   return {"Layout " + std::to_string(n), ';', " 0~ 1~", "N;E;", n % 4, n % 2 == 0};
 }
 
-std::string EntryText(const FormatSpec& spec) {
-  return "\x01" + spec.Name + "\r\n 59\r\n" + spec.FieldList + "\r\n" + spec.Header + "\r\n " +
-         std::to_string(spec.LatLongNotation) + "\r\n" + (spec.IncludeHeader ? "True" : "False") +
+std::string EntryText(const FormatSpec& layout) {
+  return "\x01" + layout.Name + "\r\n 59\r\n" + layout.FieldList + "\r\n" + layout.Header + "\r\n " +
+         std::to_string(layout.LatLongNotation) + "\r\n" + (layout.IncludeHeader ? "True" : "False") +
          "\r\n\f\r\n";
 }
 
