@@ -80,7 +80,7 @@ void ConversionJob::Run() {
     default:
       break;
   }
-  if (!PassesRules() || !Available()) return;
+  if (!PassesRules()) return;
   ShowDatumNotice();
   if (!LookupZones() || !DatumGridReady()) return;
   converter_.emplace(source_, settings_.SourceUnits == UnitOption::Feet, target_,
@@ -153,18 +153,6 @@ bool ConversionJob::PassesRules() {
     return false;
   }
   return true;
-}
-
-// Formats whose readers or writers come with a later version are refused
-// before anything is opened.
-bool ConversionJob::Available() {
-  const bool source = SourceFormatAvailable(settings_.SourceFormat);
-  const bool target = TargetFormatAvailable(settings_.TargetFormat);
-  if (source && target) return true;
-  ReportJobError(source ? "This target file format is not available in this version of Ostrel."
-                        : "This source file format is not available in this version of Ostrel.",
-                 "Format not available", MessageIcon::Warning);
-  return false;
 }
 
 void ConversionJob::ShowDatumNotice() {
@@ -496,6 +484,10 @@ void ConversionJob::Finish() {
     session_.InputFormat.Delimiter = ' ';
   }
   ui_.SetBusy(false);
+  if (writer_ && !writer_->WriteTrailer(targetFile_)) {
+    StopWithFileError(targetFile_.Failure(), "Target file error");
+    return;
+  }
   if (report_ && !report_->WriteReportClosing()) {
     StopWithFileError(report_->Failure(), "Report file error");
     return;
@@ -584,6 +576,9 @@ FormatContext ConversionJob::MakeFormatContext() {
   context.WaypointNameSource = s.WaypointNameSource;
   context.DefaultWaypointElevation = s.DefaultWaypointElevation;
   context.TargetRow = s.TargetZone;
+  context.DelormeSym = s.DelormeSym;
+  context.DelormeSize = s.DelormeSize;
+  context.DelormeColor = s.DelormeColor;
   context.EightyColumn = &eightyColumnStyle_;
   context.NextDefaultNumber = [&next = settings_.NextPointNumber,
                                increment = settings_.PointNumberIncrement] {

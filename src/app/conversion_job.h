@@ -44,7 +44,6 @@ class ConversionJob {
   bool Interactive() const;
   void RunWholeFileJob();
   bool PassesRules();
-  bool Available();
   void ShowDatumNotice();
   bool LookupZones();
   bool DatumGridReady();

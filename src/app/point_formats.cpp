@@ -5,8 +5,12 @@
 #include "formats/delimited_reader.h"
 #include "formats/delimited_layouts.h"
 #include "formats/delimited_writer.h"
+#include "formats/delorme_writer.h"
 #include "formats/eighty_column_reader.h"
 #include "formats/eighty_column_writer.h"
+#include "formats/geodimeter_writer.h"
+#include "formats/geopak_reader.h"
+#include "formats/geopak_writer.h"
 #include "formats/sdms_reader.h"
 #include "formats/sdms_writer.h"
 #include "formats/trimble_coords_reader.h"
@@ -14,32 +18,14 @@
 
 namespace ostrel {
 
-namespace {
-
-bool Delimited(int format, int maptech, int waypoints) {
-  return format == 1 || format == maptech || format == waypoints;
-}
-
-bool FixedColumn(int format) { return format == 2 || format == 3; }
-
-}  // namespace
-
-bool SourceFormatAvailable(int sourceFormat) {
-  return sourceFormat == 0 || Delimited(sourceFormat, 11, 12) || FixedColumn(sourceFormat) ||
-         (sourceFormat >= 4 && sourceFormat <= 6);
-}
-
-bool TargetFormatAvailable(int targetFormat) {
-  return targetFormat == 0 || Delimited(targetFormat, 12, 13) || FixedColumn(targetFormat) ||
-         targetFormat == 4 || targetFormat == 5 ||
-         (targetFormat >= 8 && targetFormat <= 11);
-}
-
 std::unique_ptr<PointReader> MakePointReader(int sourceFormat, const FormatSpec& input,
                                              const FormatContext& context,
                                              LineWriter* sdmsTarget) {
-  if (Delimited(sourceFormat, 11, 12)) return std::make_unique<DelimitedReader>(input, context);
   switch (sourceFormat) {
+    case 1:
+    case 11:
+    case 12:
+      return std::make_unique<DelimitedReader>(input, context);
     case 2:
       return std::make_unique<EightyColumnReader>(*context.EightyColumn);
     case 3:
@@ -52,6 +38,8 @@ std::unique_ptr<PointReader> MakePointReader(int sourceFormat, const FormatSpec&
     case 5:
     case 6:
       return std::make_unique<TrimbleCoordsReader>(context, sourceFormat == 6);
+    case 13:
+      return std::make_unique<GeopakReader>(context);
     default:
       return nullptr;
   }
@@ -70,10 +58,20 @@ std::unique_ptr<PointWriter> MakePointWriter(int targetFormat, const FormatSpec&
       return std::make_unique<SdmsWriter>(context);
     case 5:
       return std::make_unique<TrimbleWaypointWriter>(context);
+    case 6:
+      return std::make_unique<DelormeWriter>(context);
+    case 7:
+      return std::make_unique<GeodimeterWriter>(GeodimeterFile::Control, context);
     case 12:
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::Mxf, context);
     case 13:
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::WayPoints, context);
+    case 14:
+      return std::make_unique<GeopakWriter>(GeopakTarget::XY, context);
+    case 15:
+      return std::make_unique<GeopakWriter>(GeopakTarget::NE, context);
+    case 16:
+      return std::make_unique<GeodimeterWriter>(GeodimeterFile::Alignment, context);
     default:
       return nullptr;
   }

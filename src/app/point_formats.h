@@ -8,12 +8,6 @@
 
 namespace ostrel {
 
-// Whether this version converts point by point from a source format or to a
-// target format (rows of the format lists). The keyboard and the screen
-// always; the whole-file targets 8 to 11 too, as they write nothing here.
-bool SourceFormatAvailable(int sourceFormat);
-bool TargetFormatAvailable(int targetFormat);
-
 // The reader of a file source format, or nothing for the keyboard. An SDMS
 // reader copies the source's header records to sdmsTarget when one is given
 // (the target is an SDMS file too).

@@ -139,10 +139,6 @@ const RuleCase RuleCases[] = {
     {"Geodimeter alignment lat/long target", 1, 0, Feet, 16, 103, Feet,
      "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
      "Invalid target combination", Warning},
-    {"a source format of a later version", 13, 2, Feet, 1, 2, Feet,
-     "This source file format is not available in this version of Ostrel.", "Format not available", Warning},
-    {"a target format of a later version", 1, 0, Feet, 14, 2, Feet,
-     "This target file format is not available in this version of Ostrel.", "Format not available", Warning},
 };
 
 TEST_F(ConversionJobTest, EachRuleRefusesWithItsMessageTitleAndIconAndWritesNothing) {
@@ -167,6 +163,99 @@ TEST_F(ConversionJobTest, EachRuleRefusesWithItsMessageTitleAndIconAndWritesNoth
     EXPECT_FALSE(TargetExists());
     EXPECT_TRUE(ui_.UtilityModes.empty());
   }
+}
+
+// Each file target format of a point-by-point job goes to its own writer.
+TEST_F(ConversionJobTest, EachTargetFormatWritesItsOwnLines) {
+  struct TargetCase {
+    int format, zone;
+    const char* start;  // the first characters of the target file
+  };
+  const TargetCase cases[] = {
+      {6, 0, "472511.50,-932211.25,P1                            ,4,1,1\r\n"},
+      {7, 2, "5=1\r\n4=P1\r\n37="},
+      {14, 2, "STO POI 1  X "},
+      {15, 2, "STO POI 1  N "},
+      {16, 2, "37="},
+  };
+  Source(Point(1));
+  for (const TargetCase& c : cases) {
+    SCOPED_TRACE(c.format);
+    ConversionSettings& s = session_.Settings;
+    s.NextPointNumber = 1;
+    s.TargetFormat = static_cast<std::int16_t>(c.format);
+    s.TargetZone = static_cast<std::int16_t>(c.zone);
+    Run();
+    EXPECT_TRUE(s.Message.empty()) << s.Message;
+    EXPECT_EQ(Target().substr(0, std::string(c.start).size()), c.start);
+  }
+}
+
+TEST_F(ConversionJobTest, DelormeLinesCarryTheSymbologyChosenInTheDialog) {
+  Source(Point(1));
+  ConversionSettings& s = session_.Settings;
+  s.BatchMode = BatchMode::Interactive;
+  s.TargetFormat = 6;
+  s.TargetZone = 0;
+  ui_.UtilityAnswers = {{false, 0}};
+  Run();  // the dialog left with Back
+  EXPECT_FALSE(TargetExists());
+
+  ui_.UtilityAnswers = {{false, 0}};
+  ui_.DelormeAnswers = {{0, 12, 9, 3, 5}};
+  Run();
+  EXPECT_EQ(Target(), "472511.50,-932211.25,P1                            ,12,3,5\r\n");
+  EXPECT_EQ(s.DelormeSym, 12);
+  EXPECT_EQ(s.DelormeIdx, 9);
+  EXPECT_EQ(s.DelormeSize, 3);
+  EXPECT_EQ(s.DelormeColor, 5);
+}
+
+// A Geopak print points report with these point lines under its headings.
+std::string GeopakReport(const std::string& pointLines) {
+  return "  Point       Northing          Easting           Station          Elevation\r\n"
+         "----------- ----------------- ----------------- ---------------- -------------\r\n" +
+         pointLines;
+}
+
+TEST_F(ConversionJobTest, GeopakInputFilesEndWithEndOnlyWhenTheJobFinishes) {
+  ConversionSettings& s = session_.Settings;
+  s.SourceFormat = 13;
+  s.SourceZone = 2;
+  s.TargetFormat = 15;
+  const std::string first = "101             1,234,567.891       512,345.678 12+34.56               256.125\r\n";
+  const std::string second = "102                123456.789      2512345.678                          0.000\r\n";
+  Source(GeopakReport(first + "           Description: EDGE OF PAVEMENT\r\n" + second));
+  Run();
+  EXPECT_TRUE(s.Message.empty()) << s.Message;
+  EXPECT_EQ(Target(),
+            "STO POI 101  N 1234567.891  E 512345.678  EL 256.125  DES \"EDGE OF PAVEMENT\"\r\n"
+            "STO POI 102  N 123456.789  E 2512345.678  EL 0.000\r\n"
+            "$ END\r\n");
+
+  // A point the reader refuses ends the job: the points before it stay, but
+  // the file is not closed as a finished input file.
+  Source(GeopakReport(first + "102                  123O56.789      2512345.678\r\n"));
+  s.BatchMode = BatchMode::Quiet;
+  Run();
+  EXPECT_EQ(s.Message, "The Northing on line 4 is not a number in\r\n" + s.SourceFile);
+  EXPECT_EQ(Target(), "STO POI 101  N 1234567.891  E 512345.678  EL 256.125\r\n");
+}
+
+TEST_F(ConversionJobTest, AGeopakReportWithoutPointsIsRefusedBeforeAnyPointIsRead) {
+  ConversionSettings& s = session_.Settings;
+  s.SourceFormat = 13;
+  s.SourceZone = 2;
+  s.TargetFormat = 14;
+  Source(GeopakReport("-----------\r\n\r\n"));
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Text, "No Geopak Points Found in\r\n" + s.SourceFile);
+  EXPECT_EQ(ui_.Messages[0].Title, "Invalid Geopak File");
+  EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Warning);
+  EXPECT_EQ(s.Message, ui_.Messages[0].Text);
+  EXPECT_EQ(s.BatchMode, BatchMode::Interactive);
+  EXPECT_EQ(Target(), "");
 }
 
 TEST_F(ConversionJobTest, ScreenOnlyWithReportsDisabledIsOnlyAWarningInteractively) {

@@ -169,11 +169,36 @@ def case_d():
         check_packed("longitude", out[1], lon)
 
 
+def same(label, figures, checked):
+    """Figures of another target format against those already checked."""
+    global failures
+    ok = figures == checked
+    failures += not ok
+    print(f"  {label:20} {len(figures)} points  {'ok' if ok else f'MISMATCH {figures} != {checked}'}")
+
+
+def lines(name):
+    return [line for line in (FIXTURES / name).read_bytes().decode().split("\r\n") if line]
+
+
+def case_other_formats():
+    print("e) the figures of a, c and d in the other formats, and c read from a Geopak report")
+    labels = [line.split("=", 1) for line in lines("a_expected_geodimeter_control.txt")]
+    same("Geodimeter control", list(zip([v for k, v in labels if k == "37"], [v for k, v in labels if k == "38"])),
+         [(f[0], f[1]) for f in fields(FIXTURES / "a_expected.csv")])
+    c = [(f[0], f[1]) for f in fields(FIXTURES / "c_expected.csv")]
+    same("Geopak NE", [(w[4], w[6]) for w in (line.split() for line in lines("c_expected_geopak_ne.txt")) if w[0] == "STO"], c)
+    same("from a Geopak report", [(f[0], f[1]) for f in fields(FIXTURES / "c_expected_from_print_points.csv")], c)
+    same("DeLorme", [(f[0], f[1]) for f in fields(FIXTURES / "d_expected_delorme.txt")],
+         [(f"{float(f[0]):.2f}", f"{float(f[1]):.2f}") for f in fields(FIXTURES / "d_expected.csv")])
+
+
 if __name__ == "__main__":
     print("State plane 27 worked example 366034.075, 1777545.208 ->", sp27_north_inverse(366034.075, 1777545.208))
     case_a()
     case_b()
     case_c()
     case_d()
+    case_other_formats()
     print("all figures agree" if failures == 0 else f"{failures} MISMATCHES")
     sys.exit(1 if failures else 0)

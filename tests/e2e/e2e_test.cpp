@@ -24,7 +24,8 @@ struct Conversion {
   bool needsGrid;
 };
 
-// Each expected file was checked figure by figure with tests/e2e/check_figures.py.
+// The figures of each expected file were checked with tests/e2e/check_figures.py:
+// those of the first four conversions independently, the others against them.
 const Conversion Conversions[] = {
     {"NAD83 lat/long to North state plane in feet", "a_nad83_latlong.csv", "a_expected.csv",
      {"-B", "-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE"}, false},
@@ -34,6 +35,16 @@ const Conversion Conversions[] = {
      {"-B", "-SF2", "-TF2", "-SP6", "-TP2", "-SUM", "-TUM"}, false},
     {"a NAD27 project zone to NAD83 lat/long", "d_project_zone.csv", "d_expected.csv",
      {"-q", "-sf2", "-tf2", "-sp110", "-tp1", "-sue", "-tum"}, true},
+    {"a Geopak report, X first and with a page break, to UTM 15E",
+     "c_alder_county_print_points.txt", "c_expected_from_print_points.csv",
+     {"-B", "-SF14", "-TF2", "-SP6", "-TP2", "-SUM", "-TUM"}, false},
+    {"NAD83 lat/long to Geodimeter raw control in North state plane feet", "a_nad83_latlong.csv",
+     "a_expected_geodimeter_control.txt", {"-B", "-SF2", "-TF8", "-SP1", "-TP3", "-SUE", "-TUE"},
+     false},
+    {"a transverse Mercator county to a Geopak NE input file in UTM 15E", "c_alder_county.csv",
+     "c_expected_geopak_ne.txt", {"-B", "-SF2", "-TF16", "-SP6", "-TP2", "-SUM", "-TUM"}, false},
+    {"a NAD27 project zone to a DeLorme import file", "d_project_zone.csv",
+     "d_expected_delorme.txt", {"-B", "-SF2", "-TF7", "-SP110", "-TP1", "-SUE", "-TUM"}, true},
 };
 
 void ExpectConversions(bool withDatumShift) {
