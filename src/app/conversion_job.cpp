@@ -30,15 +30,6 @@ void SetLayout(FormatSpec& format, const FormatSpec& layout) {
   format.Delimiter = layout.Delimiter;
 }
 
-std::string WholeFileJobName(int sourceFormat) {
-  switch (sourceFormat) {
-    case 7: return "Geodetics Special";
-    case 8: return "Geodetics database dump";
-    case 9: return "CPI batch";
-    default: return "ACP batch";
-  }
-}
-
 }  // namespace
 
 ConversionJob::ConversionJob(Session& session)
@@ -97,14 +88,8 @@ void ConversionJob::Run() {
 void ConversionJob::RunWholeFileJob() {
   const std::int16_t accuracy = settings_.Accuracy;
   settings_.Accuracy = 0;
-  const WholeFileJobResult result = ostrel::RunWholeFileJob(session_, settings_.SourceFormat);
+  ostrel::RunWholeFileJob(session_, settings_.SourceFormat);
   settings_.Accuracy = accuracy;
-  if (result == WholeFileJobResult::NotAvailable) {
-    ReportJobError("The " + WholeFileJobName(settings_.SourceFormat) +
-                       " job is not available in this version of Ostrel.",
-                   "Job not available", MessageIcon::Warning);
-    return;
-  }
   settings_.Message.clear();
 }
 

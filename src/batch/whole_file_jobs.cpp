@@ -7,13 +7,13 @@
 
 namespace ostrel {
 
-WholeFileJobResult RunWholeFileJob(Session& session, std::int16_t sourceFormat) {
+void RunWholeFileJob(Session& session, std::int16_t sourceFormat) {
   switch (sourceFormat) {
-    case 7: RunGeodeticsSpecial(session); return WholeFileJobResult::Done;
-    case 8: RunGeodeticsDump(session); return WholeFileJobResult::Done;
-    case 9: RunCpiBatch(session); return WholeFileJobResult::Done;
-    case 10: RunAcpBatch(session); return WholeFileJobResult::Done;
-    default: return WholeFileJobResult::NotAvailable;
+    case 7: RunGeodeticsSpecial(session); break;
+    case 8: RunGeodeticsDump(session); break;
+    case 9: RunCpiBatch(session); break;
+    case 10: RunAcpBatch(session); break;
+    default: break;
   }
 }
 

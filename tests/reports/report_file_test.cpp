@@ -23,7 +23,11 @@ std::string Fixture(const char* name) {
   return ReadBytes(std::string(OSTREL_FIXTURES) + "/reports/" + name);
 }
 
-std::string TempPath(const char* name) { return ::testing::TempDir() + name; }
+// Each test writes its own file, so the tests may run side by side.
+std::string TempPath(const std::string& name) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return ::testing::TempDir() + test->test_suite_name() + "." + test->name() + "." + name;
+}
 
 struct ReportPoint {
   PointRecord point;
