@@ -26,10 +26,10 @@ struct Layout {
 };
 
 FormatSpec Fields(std::string fieldList, char delimiter) {
-  FormatSpec spec = StandardFormat();
-  spec.FieldList = std::move(fieldList);
-  spec.Delimiter = delimiter;
-  return spec;
+  FormatSpec layout = StandardFormat();
+  layout.FieldList = std::move(fieldList);
+  layout.Delimiter = delimiter;
+  return layout;
 }
 
 std::span<const Layout> Layouts() {
