@@ -1,8 +1,5 @@
 #include "app/conversion_job.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "app/job_rules.h"
 #include "app/point_formats.h"
 #include "formats/default_numbering.h"
@@ -15,6 +12,7 @@
 #include "reports/output_grid.h"
 #include "session/batch_mode_switch.h"
 #include "session/same_file.h"
+#include "session/unfinished_file.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -527,16 +525,9 @@ void ConversionJob::StopWithReaderFailure(const FormatMessage& failure) {
   ReportJobError(failure.Text, failure.Title, MessageIcon::Warning);
 }
 
-// Only regular files this job created are removed: a target named after a
-// device stays untouched.
 void ConversionJob::RemoveCreatedFiles() {
-  std::error_code error;
-  if (targetCreated_ && std::filesystem::is_regular_file(settings_.TargetFile, error)) {
-    std::filesystem::remove(settings_.TargetFile, error);
-  }
-  if (reportCreated_ && std::filesystem::is_regular_file(settings_.ReportFile, error)) {
-    std::filesystem::remove(settings_.ReportFile, error);
-  }
+  if (targetCreated_) RemoveUnfinishedFile(settings_.TargetFile);
+  if (reportCreated_) RemoveUnfinishedFile(settings_.ReportFile);
   targetCreated_ = false;
   reportCreated_ = false;
 }

@@ -1,13 +1,11 @@
 #include "batch/batch_job.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "batch/county_search.h"
 #include "batch/job_refusal.h"
 #include "engine/convert_point.h"
 #include "engine/point_coordinates.h"
 #include "session/same_file.h"
+#include "session/unfinished_file.h"
 
 namespace ostrel {
 
@@ -59,8 +57,7 @@ void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool grid
     session.ui.ShowMessage("Output File Written", "Finished", MessageIcon::Information);
     return;
   }
-  std::error_code ignored;
-  std::filesystem::remove(session.Settings.TargetFile, ignored);
+  RemoveUnfinishedFile(session.Settings.TargetFile);
   if (gridFailed) {
     // The datum grid could not be read: its message in every batch mode, then
     // the program ends.

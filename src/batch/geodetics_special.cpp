@@ -11,6 +11,7 @@
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
 #include "session/same_file.h"
+#include "session/unfinished_file.h"
 #include "text/angle_text.h"
 #include "text/number_pattern.h"
 #include "text/number_text.h"
@@ -146,28 +147,31 @@ void RunGeodeticsSpecial(Session& session) {
                        "Conflicting file names");
     return;
   }
+  // The station list is opened before the target is created, so a list that
+  // cannot be read leaves an existing target as it was.
+  LineReader source;
+  if (!source.Open(settings.SourceFile)) {
+    RefuseWholeFileJob(session, source.Failure(), "Source file error");
+    return;
+  }
   session.ui.SetBusy(true);
   LineWriter target;
-  LineReader source;
   std::string failure;
   std::string failureTitle = "Target file error";
   if (!target.Create(settings.TargetFile)) {
     failure = target.Failure();
   } else {
     target.WriteLine(Heading);
-    if (!source.Open(settings.SourceFile)) {
+    GeodeticsSpecialJob job(session, target);
+    if (!ReadStations(source, job)) {
       failure = source.Failure();
       failureTitle = "Source file error";
-    } else {
-      GeodeticsSpecialJob job(session, target);
-      if (!ReadStations(source, job)) {
-        failure = source.Failure();
-        failureTitle = "Source file error";
-      }
-      source.Close();
     }
     if (!target.Close() && failure.empty()) failure = target.Failure();
+    // A target that stopped part way would pass for the whole list.
+    if (!failure.empty()) RemoveUnfinishedFile(settings.TargetFile);
   }
+  source.Close();
   session.ui.SetBusy(false);
   if (!failure.empty()) RefuseWholeFileJob(session, failure, failureTitle);
 }

@@ -10,6 +10,7 @@ namespace {
 using testing::Fixture;
 using testing::JobSession;
 using testing::ReadBytes;
+using testing::WriteBytes;
 
 TEST(GeodeticsSpecial, RefusesAnotherTargetFormatInEveryBatchMode) {
   struct Case {
@@ -100,13 +101,15 @@ TEST(GeodeticsSpecial, NeverWritesOverItsStationList) {
   EXPECT_EQ(ReadBytes(job.session.Settings.SourceFile), "45100012345,93150054321,AMBROSE 1,Ambrose,,,1");
 }
 
-TEST(GeodeticsSpecial, TellsWhenTheSourceCannotBeOpened) {
+TEST(GeodeticsSpecial, TellsWhenTheSourceCannotBeOpenedAndLeavesTheTarget) {
   JobSession job("special_missing");
   job.session.Settings.TargetFormat = 8;
+  WriteBytes(job.session.Settings.TargetFile, "earlier results\r\n");
   RunGeodeticsSpecial(job.session);
   ASSERT_EQ(job.ui.Messages.size(), 1u);
   EXPECT_EQ(job.ui.Messages[0].Title, "Source file error");
   EXPECT_FALSE(job.ui.Busy);
+  EXPECT_EQ(ReadBytes(job.session.Settings.TargetFile), "earlier results\r\n");
 }
 
 }  // namespace
