@@ -6,13 +6,16 @@
 #include <limits>
 
 #include "position_error.h"
+#include "round_trip_zone.h"
 #include "text/constants.h"
 #include "zone_rows.h"
 
 namespace ostrel {
 namespace {
 
+using test::ForEachGridPoint;
 using test::PositionErrorMetres;
+using test::RoundTripZone;
 
 TEST(LambertConformalConic, NorthStatePlaneWorkedExample) {
   const LambertConformalConic lcc(test::Row2());
@@ -50,14 +53,6 @@ TEST(LambertConformalConic, OriginOnTheCentralMeridianIsTheFalseOrigin) {
   }
 }
 
-struct RoundTripZone {
-  const char* zone;
-  ZoneDefinition (*row)();
-  double southDeg, northDeg;
-  double westDeg, eastDeg;
-  double tolerance;  // metres
-};
-
 // Geographic -> grid -> geographic over each zone. The state plane zones give
 // the latitude back to 0.00001 mm.
 TEST(LambertConformalConic, RoundTripsOverTheZone) {
@@ -72,22 +67,18 @@ TEST(LambertConformalConic, RoundTripsOverTheZone) {
     SCOPED_TRACE(z.zone);
     const LambertConformalConic lcc(z.row());
     double worst = 0;
-    for (int i = 0; i <= Steps; ++i) {
-      for (int j = 0; j <= Steps; ++j) {
-        const double lat = (z.southDeg + (z.northDeg - z.southDeg) * i / Steps) * RadiansPerDegree;
-        const double lon = (z.westDeg + (z.eastDeg - z.westDeg) * j / Steps) * RadiansPerDegree;
-        GeodeticState s;
-        s.Latitude = lat;
-        s.Longitude = lon;
-        double northing = 0;
-        double easting = 0;
-        lcc.Forward(s, northing, easting);
-        const double scale = s.TargetScaleFactor;
-        lcc.Inverse(northing, easting, s);
-        worst = std::max(worst, PositionErrorMetres(lat, lon, s.Latitude, s.Longitude));
-        EXPECT_NEAR(s.SourceScaleFactor, scale, 1e-12);
-      }
-    }
+    ForEachGridPoint(z, Steps, [&](double lat, double lon) {
+      GeodeticState s;
+      s.Latitude = lat;
+      s.Longitude = lon;
+      double northing = 0;
+      double easting = 0;
+      lcc.Forward(s, northing, easting);
+      const double scale = s.TargetScaleFactor;
+      lcc.Inverse(northing, easting, s);
+      worst = std::max(worst, PositionErrorMetres(lat, lon, s.Latitude, s.Longitude));
+      EXPECT_NEAR(s.SourceScaleFactor, scale, 1e-12);
+    });
     EXPECT_LT(worst, z.tolerance);
   }
 }

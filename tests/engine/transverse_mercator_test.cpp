@@ -6,13 +6,16 @@
 #include <limits>
 
 #include "position_error.h"
+#include "round_trip_zone.h"
 #include "text/constants.h"
 #include "zone_rows.h"
 
 namespace ostrel {
 namespace {
 
+using test::ForEachGridPoint;
 using test::PositionErrorMetres;
+using test::RoundTripZone;
 
 constexpr double Millimetre = 0.001;
 constexpr double RoundTripTolerance = 0.001 * Millimetre;
@@ -81,7 +84,6 @@ TEST(TransverseMercator, CountySurfaceRaisesTheOriginAndTheInverseLowersItBack) 
   double northing = 0;
   double easting = 0;
   tm.Forward(s, northing, easting);
-
   const double e2 = 2 * zone.Flattening - zone.Flattening * zone.Flattening;
   const double sin0 = std::sin(zone.OriginLatitude);
   const double R = zone.SemiMajorAxis * zone.ScaleFactor / std::sqrt(1 - e2 * sin0 * sin0);
@@ -96,14 +98,6 @@ TEST(TransverseMercator, CountySurfaceRaisesTheOriginAndTheInverseLowersItBack) 
                                 back.Longitude),
             RoundTripTolerance);
 }
-
-struct RoundTripZone {
-  const char* zone;
-  ZoneDefinition (*row)();
-  double southDeg, northDeg;  // latitudes covered
-  double westDeg, eastDeg;    // longitudes covered
-  double tolerance;           // metres
-};
 
 // Geographic -> grid -> geographic over each zone, with the inverse seeded
 // from the point's own latitude and from working latitudes far away from it.
@@ -127,28 +121,23 @@ TEST(TransverseMercator, RoundTripsToAMicrometreWhateverTheWorkingLatitude) {
     SCOPED_TRACE(z.zone);
     const TransverseMercator tm(z.row());
     double worst = 0;
-    for (int i = 0; i <= Steps; ++i) {
-      for (int j = 0; j <= Steps; ++j) {
-        const double lat = (z.southDeg + (z.northDeg - z.southDeg) * i / Steps) * RadiansPerDegree;
-        const double lon = (z.westDeg + (z.eastDeg - z.westDeg) * j / Steps) * RadiansPerDegree;
-        GeodeticState s;
-        s.Latitude = lat;
-        s.Longitude = lon;
-        double northing = 0;
-        double easting = 0;
-        tm.Forward(s, northing, easting);
-
-        tm.Inverse(northing, easting, s);  // seeded from the point's own latitude
-        worst = std::max(worst, PositionErrorMetres(lat, lon, s.Latitude, s.Longitude));
-        for (const double seed : seeds) {
-          GeodeticState far;
-          far.Latitude = seed;
-          tm.Inverse(northing, easting, far);
-          EXPECT_LT(std::fabs(far.Latitude - s.Latitude) * 6378137, 1e-7) << "seed " << seed;
-          EXPECT_LT(std::fabs(far.Longitude - s.Longitude) * 6378137, 1e-7) << "seed " << seed;
-        }
+    ForEachGridPoint(z, Steps, [&](double lat, double lon) {
+      GeodeticState s;
+      s.Latitude = lat;
+      s.Longitude = lon;
+      double northing = 0;
+      double easting = 0;
+      tm.Forward(s, northing, easting);
+      tm.Inverse(northing, easting, s);  // seeded from the point's own latitude
+      worst = std::max(worst, PositionErrorMetres(lat, lon, s.Latitude, s.Longitude));
+      for (const double seed : seeds) {
+        GeodeticState far;
+        far.Latitude = seed;
+        tm.Inverse(northing, easting, far);
+        EXPECT_LT(std::fabs(far.Latitude - s.Latitude) * 6378137, 1e-7) << "seed " << seed;
+        EXPECT_LT(std::fabs(far.Longitude - s.Longitude) * 6378137, 1e-7) << "seed " << seed;
       }
-    }
+    });
     EXPECT_LT(worst, z.tolerance);
   }
 }
@@ -181,7 +170,6 @@ TEST(TransverseMercator, APointThatFailedDoesNotSpoilTheNextInverse) {
   double northing = 0;
   double easting = 0;
   tm.Forward(s, northing, easting);
-
   GeodeticState failed;
   tm.Inverse(std::numeric_limits<double>::quiet_NaN(), 0, failed);
   ASSERT_TRUE(std::isnan(failed.Latitude));
