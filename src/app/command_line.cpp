@@ -6,13 +6,12 @@
 #include <cstdint>
 
 #include "app/file_queries.h"
+#include "text/letter_case.h"
 #include "text/number_text.h"
 
 namespace ostrel {
 
 namespace {
-
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 void DropLeadingBlanks(std::string_view& rest) {
   const auto first = rest.find_first_not_of(' ');
@@ -51,7 +50,7 @@ int RowFromValue(std::string_view value) {
 
 UnitOption UnitsFromValue(std::string_view value, UnitOption current) {
   if (value.empty()) return current;
-  switch (Upper(value.front())) {
+  switch (UpperLetter(value.front())) {
     case 'E': return UnitOption::Feet;
     case 'M': return UnitOption::Meters;
     default: return current;
@@ -89,11 +88,11 @@ void TakeFileName(std::string_view& rest, CommandLine& line) {
 }
 
 void TakeOption(std::string_view& rest, CommandLine& line) {
-  const char letter = rest.size() > 1 ? Upper(rest[1]) : ' ';
+  const char letter = rest.size() > 1 ? UpperLetter(rest[1]) : ' ';
   rest.remove_prefix(std::min<std::size_t>(2, rest.size()));
   char second = ' ';
   if ((letter == 'S' || letter == 'T') && !rest.empty()) {
-    second = Upper(rest.front());
+    second = UpperLetter(rest.front());
     rest.remove_prefix(1);
   }
   std::string_view value;
@@ -165,7 +164,7 @@ std::string JoinArguments(const std::vector<std::string>& arguments) {
     if (!text.empty()) text += ' ';
     if (argument.find(' ') == std::string::npos) {
       text += argument;
-    } else if (argument.size() > 1 && argument[0] == '-' && Upper(argument[1]) == 'R') {
+    } else if (argument.size() > 1 && argument[0] == '-' && UpperLetter(argument[1]) == 'R') {
       text += argument.substr(0, 2) + '"' + argument.substr(2) + '"';
     } else {
       text += '"' + argument + '"';
@@ -180,7 +179,7 @@ bool AsksForHelp(std::string_view commandText) {
   for (std::size_t i = 0; i < commandText.size(); ++i) {
     const char c = commandText[i];
     if (!quoted && wordStart && c == '-' && i + 1 < commandText.size() &&
-        Upper(commandText[i + 1]) == 'H') {
+        UpperLetter(commandText[i + 1]) == 'H') {
       return true;
     }
     if (c == '"') quoted = !quoted;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "formats/fixed_columns.h"
+#include "text/letter_case.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -28,11 +29,6 @@ std::size_t BlanksAtRight(const std::string& text) {
   return last == std::string::npos ? text.size() : text.size() - 1 - last;
 }
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -158,11 +154,8 @@ bool BlueBookReader::ReadHeights(std::string_view line, PointRecord& record) {
   }
   if (!ReadHeight(line, 36, "geoid height", record.GeoidHeight)) return false;
   if (!ReadHeight(line, 46, "ellipsoid height", record.EllipsoidHeight)) return false;
-  extras_.County = Trimmed(Columns(line, 57, 73));
-  std::string rest(line.size() > 73 ? line.substr(73) : std::string_view());
-  std::transform(rest.begin(), rest.end(), rest.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  extras_.Oblique = rest.find("OBLIQUE") != std::string::npos;
+  extras_.County = std::string(TrimBlanks(Columns(line, 57, 73)));
+  extras_.Oblique = line.size() > 73 && ContainsIgnoringCase(line.substr(73), "OBLIQUE");
   extras_.G88 = Columns(line, 24, 24) == "G" && Columns(line, 28, 29) == "88";
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "formats/fixed_columns.h"
+#include "text/letter_case.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -23,10 +24,8 @@ bool IsAlignmentRecord(std::string_view line) {
          (Columns(line, 14, 14) == "+" && Columns(line, 18, 18) == ".");
 }
 
-bool KnownCode(std::string code) {
-  std::transform(code.begin(), code.end(), code.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return AlignmentPointCodes.find(code) != std::string_view::npos;
+bool KnownCode(std::string_view code) {
+  return AlignmentPointCodes.find(UpperCase(code)) != std::string_view::npos;
 }
 
 // How many characters of the point-type code at column 56 to drop: the

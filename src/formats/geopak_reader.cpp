@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "text/letter_case.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -22,13 +23,6 @@ bool Contains(std::string_view line, std::string_view word) {
   return line.find(word) != std::string_view::npos;
 }
 
-bool ContainsIgnoringCase(std::string_view line, std::string_view lowerWord) {
-  const auto it = std::search(line.begin(), line.end(), lowerWord.begin(), lowerWord.end(),
-                              [](char a, char b) {
-                                return std::tolower(static_cast<unsigned char>(a)) == b;
-                              });
-  return it != line.end();
-}
 
 // The characters from one column up to the next, as far as the line goes.
 std::string_view Columns(std::string_view line, std::size_t from, std::size_t to) {

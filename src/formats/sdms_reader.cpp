@@ -12,20 +12,16 @@ constexpr std::string_view NoCoordinates =
     "This SDMS file does not contain valid coordinates.  Please correct this.";
 constexpr std::string_view ProjectHeader = "AC:PR";
 
-bool StartsWith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
-
 bool OpensPoint(std::string_view line) {
-  return line != ProjectHeader && StartsWith(line, FieldCode::Action);
+  return line != ProjectHeader && line.starts_with(FieldCode::Action);
 }
 
 // Datum, projection and units records describe the source system; the writer
 // puts the target's in their place.
 bool CopiedToTarget(std::string_view line) {
-  if (StartsWith(line, FieldCode::Action)) return line == ProjectHeader;
-  if (StartsWith(line, FieldCode::Datum)) return false;
-  return !(StartsWith(line, FieldCode::Comment) &&
+  if (line.starts_with(FieldCode::Action)) return line == ProjectHeader;
+  if (line.starts_with(FieldCode::Datum)) return false;
+  return !(line.starts_with(FieldCode::Comment) &&
            (line.find("Units=") != std::string_view::npos ||
             line.find("Projection=") != std::string_view::npos));
 }

@@ -6,13 +6,14 @@
 namespace ostrel {
 
 namespace {
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-bool SameLetter(char a, char b) { return Upper(a) == Upper(b); }
+bool SameLetter(char a, char b) { return UpperLetter(a) == UpperLetter(b); }
 }  // namespace
+
+char UpperLetter(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 std::string UpperCase(std::string_view text) {
   std::string upper(text);
-  for (char& c : upper) c = Upper(c);
+  for (char& c : upper) c = UpperLetter(c);
   return upper;
 }
 

@@ -7,6 +7,7 @@ namespace ostrel {
 
 // Letter case of the 8-bit texts the jobs compare: only the ASCII letters
 // change, every other byte stays as it is.
+char UpperLetter(char c);
 std::string UpperCase(std::string_view text);
 
 // Where `part` first occurs in `text`, letter case ignored; npos when it does
