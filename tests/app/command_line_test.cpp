@@ -4,10 +4,12 @@
 
 #include <filesystem>
 
-#include "temp_folder.h"
+#include "../test_files.h"
 
 namespace ostrel {
 namespace {
+
+using testing::TempFolder;
 
 TEST(CommandLine, HelpOnlyAsAnOptionWord) {
   const struct {

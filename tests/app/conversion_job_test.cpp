@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../test_files.h"
 #include "formats/delimited_layouts.h"
 #include "session/headless_ui.h"
 
@@ -14,17 +15,8 @@ namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 // A NAD83 latitude-longitude point of the standard layout, without a number.
 std::string Point(int i) {
@@ -32,7 +24,7 @@ std::string Point(int i) {
          ".25,P" + std::to_string(i) + ",,,,,\r\n";
 }
 
-class ConversionJobTest : public testing::Test {
+class ConversionJobTest : public ::testing::Test {
  protected:
   ConversionJobTest() {
     std::string pattern = (fs::temp_directory_path() / "ostrel-job-XXXXXX").string();
@@ -57,9 +49,9 @@ class ConversionJobTest : public testing::Test {
     fs::remove_all(folder_, error);
   }
 
-  void Source(const std::string& content) { WriteFile(session_.Settings.SourceFile, content); }
+  void Source(const std::string& content) { WriteBytes(session_.Settings.SourceFile, content); }
   void Run() { ConversionJob(session_).Run(); }
-  std::string Target() const { return ReadFile(session_.Settings.TargetFile); }
+  std::string Target() const { return ReadBytes(session_.Settings.TargetFile); }
   bool TargetExists() const { return fs::exists(session_.Settings.TargetFile); }
 
   // The number field of every line of the target file.
@@ -277,7 +269,7 @@ TEST_F(ConversionJobTest, SameNamesConflictButNamesDifferingInCaseDoNot) {
   EXPECT_EQ(ui_.Messages[0].Text, "Source file has same name as target file.");
   EXPECT_EQ(ui_.Messages[0].Title, "Conflicting file names");
   EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Warning);
-  EXPECT_EQ(ReadFile(session_.Settings.SourceFile), Point(1));
+  EXPECT_EQ(ReadBytes(session_.Settings.SourceFile), Point(1));
 
   // Another spelling of the same file would empty the source just the same.
   ui_.Messages.clear();
@@ -286,7 +278,7 @@ TEST_F(ConversionJobTest, SameNamesConflictButNamesDifferingInCaseDoNot) {
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Title, "Conflicting file names");
-  EXPECT_EQ(ReadFile(session_.Settings.SourceFile), Point(1));
+  EXPECT_EQ(ReadBytes(session_.Settings.SourceFile), Point(1));
 
   ui_.Messages.clear();
   session_.Settings.BatchMode = BatchMode::Batch;
@@ -502,7 +494,7 @@ TEST_F(ConversionJobTest, UnreadableKeyboardCoordinatesEndTheJobWithAMessage) {
 }
 
 TEST_F(ConversionJobTest, AMissingSourceLeavesAnExistingTargetAlone) {
-  WriteFile(session_.Settings.TargetFile, "kept\r\n");
+  WriteBytes(session_.Settings.TargetFile, "kept\r\n");
   session_.Settings.BatchMode = BatchMode::Quiet;
   Run();
   EXPECT_TRUE(ui_.Messages.empty());
@@ -556,7 +548,7 @@ TEST_F(ConversionJobTest, APointOutsideTheShiftRangeIsMarkedAndToldInEveryMode) 
 class SmallGridJobTest : public ConversionJobTest {
  protected:
   SmallGridJobTest() {
-    WriteFile(folder_ / "VlDatum.dat",
+    WriteBytes(folder_ / "VlDatum.dat",
               "45,-93.25,0.1,0.5\n45,-93,0.1,0.5\n45.25,-93.25,0.1,0.5\n45.25,-93,0.1,0.5\n");
     session_.Settings.SourceZone = 103;
   }

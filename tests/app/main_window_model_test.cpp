@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "recording_ui.h"
-#include "temp_folder.h"
+#include "../test_files.h"
 
 namespace ostrel {
 namespace {
+
+using testing::TempFolder;
 
 constexpr const char* SourceDialog = "Source Coordinate Input file";
 constexpr const char* TargetDialog = "Converted Coordinate Output file";
@@ -133,7 +135,7 @@ TEST_F(MainWindow, CompanionFormatsCascade) {
     MainWindowModel w(s, u, formats);
     w.Show();
     if (c.chooseSource) w.SelectSourceFormat(c.format); else w.SelectTargetFormat(c.format);
-    SCOPED_TRACE(testing::Message() << (c.chooseSource ? "source " : "target ") << c.format);
+    SCOPED_TRACE(::testing::Message() << (c.chooseSource ? "source " : "target ") << c.format);
     EXPECT_EQ(s.SourceFormat, c.sourceFormat);
     EXPECT_EQ(s.TargetFormat, c.targetFormat);
     EXPECT_EQ(s.SourceZone, c.row);

@@ -5,10 +5,12 @@
 #include <filesystem>
 
 #include "recording_ui.h"
-#include "temp_folder.h"
+#include "../test_files.h"
 
 namespace ostrel {
 namespace {
+
+using testing::TempFolder;
 
 ConversionSettings InFolder(const std::filesystem::path& folder) {
   ConversionSettings settings;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_files.h"
 #include "session/headless_ui.h"
 #include "session/session.h"
 
@@ -16,17 +16,11 @@ namespace ostrel {
 
 // A session beside the real datum grid, with a fresh folder for the job's
 // source and target files.
-class BatchJobTest : public testing::Test {
+class BatchJobTest : public ::testing::Test {
  protected:
   BatchJobTest() : ui_(log_), session_(ui_, std::filesystem::path(OSTREL_DATUM_GRID).parent_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ostrel-batch-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
     session_.Settings.SourceFile = (folder_ / "in.csv").string();
     session_.Settings.TargetFile = (folder_ / "out.csv").string();
-  }
-  ~BatchJobTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   void SkipWithoutGrid() {
@@ -44,10 +38,7 @@ class BatchJobTest : public testing::Test {
 
   // The target's lines; every line must end with CR LF.
   std::vector<std::string> Target() const {
-    std::ifstream in(session_.Settings.TargetFile, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string rest = text.str();
+    std::string rest = testing::ReadBytes(session_.Settings.TargetFile);
     std::vector<std::string> lines;
     for (auto end = rest.find("\r\n"); end != std::string::npos; end = rest.find("\r\n")) {
       lines.push_back(rest.substr(0, end));
@@ -74,7 +65,7 @@ class BatchJobTest : public testing::Test {
   std::ostringstream log_;
   HeadlessUi ui_;
   Session session_;
-  std::filesystem::path folder_;
+  testing::TempFolder folder_{"batch"};
 };
 
 }  // namespace ostrel

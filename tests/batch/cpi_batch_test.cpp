@@ -228,7 +228,7 @@ TEST_F(CpiBatchTest, TheLastRecordsAdjustmentStays) {
 // Without the datum grid a NAD27 record cannot be shifted: the program ends
 // after the grid's message and leaves no partial target behind.
 TEST_F(CpiBatchTest, AMissingGridEndsTheJobAndRemovesTheTarget) {
-  Session session(ui_, folder_);
+  Session session(ui_, folder_.Path());
   session.Settings = session_.Settings;
   Source({Record("Ambrose", "451230.5", "931500.25", "LAT NAD83"),
           Record("Ambrose", "451230.5", "931500.25", "LAT NAD27")});

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "../formats/test_files.h"
+#include "../test_files.h"
 #include "session/headless_ui.h"
 #include "session/session.h"
 

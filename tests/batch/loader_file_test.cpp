@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../formats/test_files.h"
+#include "../test_files.h"
 
 namespace ostrel {
 namespace {

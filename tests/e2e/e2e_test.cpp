@@ -58,7 +58,7 @@ void ExpectConversions(bool withDatumShift) {
     const ProgramRun run = RunOstrel(arguments, folder.Path());
     EXPECT_EQ(run.ExitStatus, 0);
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(ReadFile(folder / "out.csv"), ReadFile(Fixtures / c.expected));
+    EXPECT_EQ(ReadBytes(folder / "out.csv"), ReadBytes(Fixtures / c.expected));
   }
 }
 
@@ -119,12 +119,12 @@ TEST(EndToEnd, AJobErrorExitsOneInBothBatchModes) {
 }
 
 // The source, target and report files of the bad-input runs.
-class BadFiles : public testing::Test {
+class BadFiles : public ::testing::Test {
  protected:
   BadFiles() {
     std::string points;
     for (int i = 0; i < 4000; ++i) points += "472530.12345,-932215.54321,Point,,,,,\r\n";
-    WriteFile(folder_ / "in.csv", points);
+    WriteBytes(folder_ / "in.csv", points);
   }
   ProgramRun Convert(const std::string& target, std::vector<std::string> more = {},
               long fileSizeLimit = 0) {

@@ -42,7 +42,7 @@ TEST(FixedColumnFiles, ConvertByteForByte) {
     const ProgramRun run = RunOstrel(arguments, folder.Path());
     EXPECT_EQ(run.ExitStatus, 0);
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(ReadFile(folder / "out.txt"), ReadFile(Fixtures / c.expected));
+    EXPECT_EQ(ReadBytes(folder / "out.txt"), ReadBytes(Fixtures / c.expected));
   }
 }
 
@@ -55,8 +55,8 @@ TEST(FixedColumnFiles, TabEndsThePointsAfterTheLinesBeforeIt) {
   EXPECT_EQ(run.Err,
             "Batch Mode Error: This UCC file contains at least one TAB.  Please correct this.\r\n"
             "The output file will be complete to the first line with a TAB.\n");
-  const std::string expected = ReadFile(Fixtures / "eighty_column/control_expected.txt");
-  EXPECT_EQ(ReadFile(folder / "out.txt"), expected.substr(0, 2 * 82));
+  const std::string expected = ReadBytes(Fixtures / "eighty_column/control_expected.txt");
+  EXPECT_EQ(ReadBytes(folder / "out.txt"), expected.substr(0, 2 * 82));
 }
 
 TEST(FixedColumnFiles, RefusalsNameTheFileAndKeepThePointsBefore) {

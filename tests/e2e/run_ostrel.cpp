@@ -13,18 +13,6 @@
 
 namespace ostrel::e2e {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary);
-  out << content;
-}
-
 ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::filesystem::path& cwd,
               long fileSizeLimit) {
   TempFolder streams;
@@ -58,22 +46,9 @@ ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::files
   waitpid(child, &status, 0);
   ProgramRun run;
   run.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.Out = ReadFile(outPath);
-  run.Err = ReadFile(errPath);
+  run.Out = ReadBytes(outPath);
+  run.Err = ReadBytes(errPath);
   return run;
-}
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "ostrel-e2e-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code error;
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add, error);
-  std::filesystem::remove_all(path_, error);
 }
 
 }  // namespace ostrel::e2e

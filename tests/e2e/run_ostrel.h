@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "../test_files.h"
+
 namespace ostrel::e2e {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
 
 // What one run of the built program left.
 struct ProgramRun {
@@ -17,22 +23,5 @@ struct ProgramRun {
 // limit above 0 makes every write beyond it fail as on a full disk.
 ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::filesystem::path& cwd,
               long fileSizeLimit = 0);
-
-std::string ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, const std::string& content);
-
-// A fresh empty folder for one test, removed with the object.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace ostrel::e2e

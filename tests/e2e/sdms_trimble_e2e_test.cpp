@@ -47,7 +47,7 @@ TEST(EndToEnd, ConvertsSdmsAndTrimbleFilesByteForByte) {
     const ProgramRun run = RunOstrel(Arguments(c.formats), folder.Path());
     EXPECT_EQ(run.ExitStatus, 0);
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(ReadFile(folder / "out.txt"), ReadFile(Fixtures / c.expected));
+    EXPECT_EQ(ReadBytes(folder / "out.txt"), ReadBytes(Fixtures / c.expected));
   }
 }
 
@@ -73,7 +73,7 @@ TEST(EndToEnd, PrescanRefusalsOfSdmsAndTrimbleFiles) {
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.source);
     TempFolder folder;
-    WriteFile(folder / "in.txt", r.source);
+    WriteBytes(folder / "in.txt", r.source);
     const ProgramRun run = RunOstrel(Arguments(r.formats, r.mode), folder.Path());
     EXPECT_EQ(run.ExitStatus, 1);
     EXPECT_EQ(run.Err, r.err);
@@ -82,7 +82,7 @@ TEST(EndToEnd, PrescanRefusalsOfSdmsAndTrimbleFiles) {
 
 TEST(EndToEnd, AnSdmsCoordinateThatIsNoNumberStopsAfterThePointsBefore) {
   TempFolder folder;
-  WriteFile(folder / "in.txt",
+  WriteBytes(folder / "in.txt",
             "AC:SS\r\nPN:1\r\nLT:472530.12345\r\nLG:932215.54321\r\n"
             "AC:SS\r\nPN:2\r\nLT:47253O.1\r\nLG:932215.5\r\n");
   const ProgramRun run = RunOstrel(Arguments("-SF5 -TF5"), folder.Path());
@@ -91,7 +91,7 @@ TEST(EndToEnd, AnSdmsCoordinateThatIsNoNumberStopsAfterThePointsBefore) {
             "Invalid SDMS file: Line 7 of this SDMS file does not contain a valid number in its "
             "LT record.  Please correct this.\n"
             "This version of Ostrel has no main window to go on in.\n");
-  EXPECT_EQ(ReadFile(folder / "out.txt"),
+  EXPECT_EQ(ReadBytes(folder / "out.txt"),
             "XD:NAD83\r\nCM:Projection=Velmora State Plane North Zone\r\nCM:Units=FEET\r\n"
             "AC:SS\r\nPN:1\r\nYC:665598.837\r\nXC:2557591.813\r\nFE:CTL\r\n"
             "PD:                              \r\n");

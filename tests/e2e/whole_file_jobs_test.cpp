@@ -24,7 +24,7 @@ TEST(WholeFileJobs, GeodeticsSpecialInBatchMode) {
       folder.Path());
   EXPECT_EQ(run.ExitStatus, 0);
   EXPECT_EQ(run.Err, "");
-  EXPECT_EQ(ReadFile(folder / "out.csv"), ReadFile(Fixtures / "geodetics_special_feet.csv"));
+  EXPECT_EQ(ReadBytes(folder / "out.csv"), ReadBytes(Fixtures / "geodetics_special_feet.csv"));
 }
 
 // Today as "mm/dd/yyyy": a quiet run's entry date is the day the program started.
@@ -55,13 +55,13 @@ TEST(WholeFileJobs, GeodeticsDumpInQuietBatchMode) {
             "See the MAN section of the VUE file for details.\n");
   const std::string today = Today();
   const auto expected = [&](const std::string& extension) {
-    return Replaced(ReadFile(Fixtures / ("blue_book_stations" + extension)), "12/16/2026", today);
+    return Replaced(ReadBytes(Fixtures / ("blue_book_stations" + extension)), "12/16/2026", today);
   };
-  EXPECT_EQ(ReadFile(folder / "stations.vue"),
+  EXPECT_EQ(ReadBytes(folder / "stations.vue"),
             Replaced(expected(".vue"), "{BASE}", "stations"));
-  EXPECT_EQ(ReadFile(folder / "stations.man"), expected(".man"));
-  EXPECT_EQ(ReadFile(folder / "stations.ele"), expected(".ele"));
-  EXPECT_EQ(ReadFile(folder / "stations.96"), expected(".96"));
+  EXPECT_EQ(ReadBytes(folder / "stations.man"), expected(".man"));
+  EXPECT_EQ(ReadBytes(folder / "stations.ele"), expected(".ele"));
+  EXPECT_EQ(ReadBytes(folder / "stations.96"), expected(".96"));
   EXPECT_FALSE(fs::exists(folder / "stations.~~v"));
   EXPECT_FALSE(fs::exists(folder / "stations.~~w"));
 }
@@ -93,7 +93,7 @@ TEST(WholeFileJobs, CpiAndAcpWriteTheirFilesByteForByte) {
       const ProgramRun run = RunOstrel(arguments, folder.Path());
       EXPECT_EQ(run.ExitStatus, 0);
       EXPECT_EQ(run.Err, "Finished: Output File Written\n");
-      EXPECT_EQ(ReadFile(folder / "out.csv"), ReadFile(Fixtures / job.expected));
+      EXPECT_EQ(ReadBytes(folder / "out.csv"), ReadBytes(Fixtures / job.expected));
     }
   }
 }

@@ -3,7 +3,7 @@
 #include "formats/delimited_layouts.h"
 #include "formats/delimited_reader.h"
 #include "formats/delimited_writer.h"
-#include "test_files.h"
+#include "../test_files.h"
 #include "text/constants.h"
 
 namespace ostrel {

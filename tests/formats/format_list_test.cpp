@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/delimited_layouts.h"
-#include "test_files.h"
+#include "../test_files.h"
 
 namespace ostrel {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/geopak_writer.h"
-#include "test_files.h"
+#include "../test_files.h"
 #include "text/constants.h"
 #include "written_text.h"
 

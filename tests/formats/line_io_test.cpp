@@ -5,7 +5,7 @@
 
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
-#include "test_files.h"
+#include "../test_files.h"
 
 namespace ostrel {
 namespace {

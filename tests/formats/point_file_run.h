@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "formats/point_format.h"
-#include "test_files.h"
+#include "../test_files.h"
 
 namespace ostrel::testing {
 

@@ -5,7 +5,7 @@
 
 #include "formats/default_numbering.h"
 #include "formats/point_format.h"
-#include "test_files.h"
+#include "../test_files.h"
 
 namespace ostrel::testing {
 

@@ -8,16 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "../test_files.h"
+
 namespace ostrel {
 namespace {
 
+using testing::ReadBytes;
+
 const std::string ClosingLine =
     "               1 meter = 3.280833333 (39.37/12) U.S. Survey feet\r\n";
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Fixture(const char* name) {
   return ReadBytes(std::string(OSTREL_FIXTURES) + "/reports/" + name);
