@@ -253,6 +253,7 @@ bool ConversionJob::CreateFiles() {
     }
     reader_ = MakePointReader(s.SourceFormat, session_.InputFormat, context,
                               s.TargetFormat == 4 ? &targetFile_ : nullptr);
+    eightyColumnReader_ = dynamic_cast<const EightyColumnReader*>(reader_.get());
   }
   if (s.TargetFormat != 0) {
     if (!targetFile_.Create(s.TargetFile)) {
@@ -349,8 +350,7 @@ void ConversionJob::RecordLoop() {
 // finish, so that the points before that line stay written. Returns true
 // when the job has ended (quiet batch) or has finished.
 bool ConversionJob::StopsAtTab() {
-  const auto* eighty = dynamic_cast<const EightyColumnReader*>(reader_.get());
-  if (eighty == nullptr || !eighty->TabFound()) return false;
+  if (eightyColumnReader_ == nullptr || !eightyColumnReader_->TabFound()) return false;
   const FormatMessage notice = EightyColumnReader::TabMessage();
   ReportJobError(notice.Text, notice.Title, MessageIcon::Warning);
   if (settings_.BatchMode == BatchMode::Quiet) {

@@ -7,6 +7,7 @@
 
 #include "engine/convert_point.h"
 #include "engine/zone_definition.h"
+#include "formats/eighty_column_reader.h"
 #include "formats/eighty_column_style.h"
 #include "formats/format_context.h"
 #include "formats/line_reader.h"
@@ -76,6 +77,7 @@ class ConversionJob {
   LineReader sourceFile_;
   LineWriter targetFile_;
   std::unique_ptr<PointReader> reader_;
+  const EightyColumnReader* eightyColumnReader_ = nullptr;  // reader_, when it reads 80 columns
   std::unique_ptr<PointWriter> writer_;
   EightyColumnStyle eightyColumnStyle_;  // shared by the 80-column reader and writer
   ReportContext reportContext_;
