@@ -3,7 +3,7 @@
 # and compares their output and report files byte for byte. Use it before
 # and after any change to a hot path: speed never buys a changed digit.
 #   bench/compare_outputs.sh OLD_OSTREL NEW_OSTREL [points]   (default 1000000)
-# Each binary needs VlDatum.dat beside it. The report's conversion date is
+# Each binary needs VlDatum.dat beside it. Dates and times of the run are
 # masked; nothing else is. Exits 1 when any file differs.
 set -euo pipefail
 old=$(realpath "$1")
@@ -45,6 +45,7 @@ with open("dd.csv", "w", newline="") as dd, open("dms.csv", "w", newline="") as 
 PY
 
 failures=0
+mask='s#[0-9]{2}/[0-9]{2}/[0-9]{4}#mm/dd/yyyy#g; s#[0-9]{2}:[0-9]{2}:[0-9]{2}#hh:mm:ss#g'
 # run NAME SOURCE TARGET ARGS...: both binaries, then the comparison.
 run() {
   local name=$1 source=$2 target=$3
@@ -57,8 +58,10 @@ run() {
     "$binary" "$source" "$target" -Q -SUE -TUE "$@" -R"$name.rpt" 2>"$name.err" || status=$?
     echo "$status" >>"$name.err"
     mkdir -p "$side"
-    mv "$target" "$side/$name.out" 2>/dev/null || : >"$side/$name.out"
-    sed -E 's#Conversion Date:[0-9/]+#Conversion Date:#' "$name.rpt" >"$side/$name.rpt" 2>/dev/null || : >"$side/$name.rpt"
+    # The run's date and time (report heading, waypoint lines) are masked.
+    sed -E "$mask" "$target" >"$side/$name.out" 2>/dev/null || : >"$side/$name.out"
+    sed -E "$mask" "$name.rpt" >"$side/$name.rpt" 2>/dev/null || : >"$side/$name.rpt"
+    rm -f "$target"
     mv "$name.err" "$side/$name.err"
     rm -f "$name.rpt"
   done
