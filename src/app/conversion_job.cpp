@@ -2,12 +2,12 @@
 
 #include "app/job_rules.h"
 #include "app/point_formats.h"
-#include "formats/default_numbering.h"
-#include "formats/eighty_column_reader.h"
-#include "formats/delimited_layouts.h"
 #include "batch/whole_file_jobs.h"
 #include "engine/convert_point.h"
 #include "engine/zone_catalogue.h"
+#include "formats/default_numbering.h"
+#include "formats/delimited_layouts.h"
+#include "formats/eighty_column_reader.h"
 #include "reports/output_grid.h"
 #include "session/batch_mode_switch.h"
 #include "session/conversion_messages.h"
@@ -91,11 +91,14 @@ void ConversionJob::RunWholeFileJob() {
 bool ConversionJob::PassesRules() {
   const ConversionSettings& s = settings_;
   if (s.SourceZone < 0 || s.TargetZone < 0 || s.SourceFormat < 0 || s.TargetFormat < 0) {
-    ReportJobError({"Incomplete selection", "Choose the source and target formats and map projections first.", MessageIcon::Warning});
+    ReportJobError({"Incomplete selection",
+                    "Choose the source and target formats and map projections first.",
+                    MessageIcon::Warning});
     return false;
   }
   if (s.SourceZone > BadCountyRow || s.TargetZone > BadCountyRow) {
-    ReportJobError({"Invalid map projection", "For ACP or CPI batch calculations only", MessageIcon::None});
+    ReportJobError(
+        {"Invalid map projection", "For ACP or CPI batch calculations only", MessageIcon::None});
     return false;
   }
   if (const auto breach = SourceCombinationBreach(s)) {
@@ -111,20 +114,28 @@ bool ConversionJob::PassesRules() {
     ReportJobError(*breach);
     return false;
   }
-  if (s.SourceFormat != SourceFormatRow::Keyboard && s.TargetFormat != TargetFormatRow::ScreenOnly &&
-      SameFile(s.SourceFile, s.TargetFile)) {
-    ReportJobError({"Conflicting file names", "Source file has same name as target file.", MessageIcon::Warning});
+  if (s.SourceFormat != SourceFormatRow::Keyboard &&
+      s.TargetFormat != TargetFormatRow::ScreenOnly && SameFile(s.SourceFile, s.TargetFile)) {
+    ReportJobError({"Conflicting file names", "Source file has same name as target file.",
+                    MessageIcon::Warning});
     return false;
   }
-  if (IsLatLongRow(s.TargetZone) && s.TargetFormat == TargetFormatRow::TrimbleWaypoints && Interactive()) {
-    const MessageAnswer answer = ui_.ShowMessage({"Warning", "Trimble documentation indicates that latitude and longitude are not valid\r\n"
-        "options for waypoint import files.  This may have changed in later versions.\r\n"
-        "Do you want to continue?", MessageIcon::None}, MessageButtons::YesNo);
+  if (IsLatLongRow(s.TargetZone) && s.TargetFormat == TargetFormatRow::TrimbleWaypoints &&
+      Interactive()) {
+    const MessageAnswer answer = ui_.ShowMessage(
+        {"Warning",
+         "Trimble documentation indicates that latitude and longitude are not valid\r\n"
+         "options for waypoint import files.  This may have changed in later versions.\r\n"
+         "Do you want to continue?",
+         MessageIcon::None},
+        MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return false;
   }
   if (IsLatLongRow(s.TargetZone) && (s.TargetFormat == TargetFormatRow::GeodimeterControl ||
                                      s.TargetFormat == TargetFormatRow::GeodimeterAlignment)) {
-    ReportJobError({"Invalid target combination", "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection", MessageIcon::Warning});
+    ReportJobError({"Invalid target combination",
+                    "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
+                    MessageIcon::Warning});
     return false;
   }
   return true;
@@ -221,13 +232,16 @@ bool ConversionJob::CreateFiles() {
   ConversionSettings& s = settings_;
   if (s.TargetFormat == TargetFormatRow::WayPointsPlus && !HasTxtExtension(s.TargetFile)) {
     if (Interactive() &&
-        ui_.ShowMessage({std::string(WayPointsFileNameTitle), std::string(WayPointsFileNameQuestion), MessageIcon::Question}, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        ui_.ShowMessage({std::string(WayPointsFileNameTitle),
+                         std::string(WayPointsFileNameQuestion), MessageIcon::Question},
+                        MessageButtons::YesNo) != MessageAnswer::Yes) {
       return false;
     }
     s.TargetFile += ".txt";
     // The new name may now be the source's.
     if (s.SourceFormat != SourceFormatRow::Keyboard && SameFile(s.SourceFile, s.TargetFile)) {
-      ReportJobError({"Conflicting file names", "Source file has same name as target file.", MessageIcon::Warning});
+      ReportJobError({"Conflicting file names", "Source file has same name as target file.",
+                      MessageIcon::Warning});
       return false;
     }
   }
@@ -367,8 +381,10 @@ bool ConversionJob::ReadKeyboardPoint(bool& done) {
     ui_.SetBusy(false);
     CloseFiles();
     RemoveCreatedFiles();
-    ReportJobError({"Data entry error", "The coordinates \"" + entry.InLatNorthY + "\" and \"" + entry.InLongEastX +
-                       "\" are not numbers.", MessageIcon::Warning});
+    ReportJobError({"Data entry error",
+                    "The coordinates \"" + entry.InLatNorthY + "\" and \"" + entry.InLongEastX +
+                        "\" are not numbers.",
+                    MessageIcon::Warning});
     return false;
   }
   record_.Number = TrimBlanks(entry.PN);
@@ -449,8 +465,10 @@ bool ConversionJob::WriteAndReport() {
 
 void ConversionJob::Finish() {
   ConversionSettings& s = settings_;
-  if (s.SourceFormat == SourceFormatRow::Maptech || s.SourceFormat == SourceFormatRow::WayPointsPlus ||
-      s.TargetFormat == TargetFormatRow::Maptech || s.TargetFormat == TargetFormatRow::WayPointsPlus) {
+  if (s.SourceFormat == SourceFormatRow::Maptech ||
+      s.SourceFormat == SourceFormatRow::WayPointsPlus ||
+      s.TargetFormat == TargetFormatRow::Maptech ||
+      s.TargetFormat == TargetFormatRow::WayPointsPlus) {
     s.LatLongNotation = 0;
     s.LatLongSelectorShown = false;
     session_.InputFormat.FieldList.clear();
@@ -503,8 +521,11 @@ void ConversionJob::StopWithFileError(const std::string& text, const std::string
   CloseFiles();
   const bool removed = targetCreated_ || reportCreated_;
   RemoveCreatedFiles();
-  ReportJobError({title, text + (removed ? "\r\nThe conversion was stopped and its unfinished files removed."
-                                 : "\r\nThe conversion was stopped."), MessageIcon::Warning});
+  ReportJobError(
+      {title,
+       text + (removed ? "\r\nThe conversion was stopped and its unfinished files removed."
+                       : "\r\nThe conversion was stopped."),
+       MessageIcon::Warning});
 }
 
 // The reader refused a record and said why; the points before it stay written.

@@ -7,8 +7,8 @@ namespace ostrel {
 namespace {
 
 bool CountyOrProjectRow(int row) {
-  return CountyZoneRange.Contains(row) || (row >= BandProjectRange.First && row <= UserDefinedRow) ||
-         row == BadCountyRow;
+  return CountyZoneRange.Contains(row) ||
+         (row >= BandProjectRange.First && row <= UserDefinedRow) || row == BadCountyRow;
 }
 
 bool OneOf(int format, std::initializer_list<int> formats) {
@@ -27,7 +27,7 @@ struct Rule {
 };
 
 std::optional<Message> FirstBreach(std::initializer_list<Rule> rules, int format, int row,
-                                         UnitOption units, const char* title) {
+                                   UnitOption units, const char* title) {
   for (const Rule& rule : rules) {
     if (!OneOf(format, rule.Formats) || !rule.Rows(row)) continue;
     if (rule.NeedsMeters && units == UnitOption::Meters) continue;
@@ -43,19 +43,35 @@ std::optional<Message> SourceCombinationBreach(const ConversionSettings& s) {
   constexpr MessageIcon warning = MessageIcon::Warning;
   return FirstBreach(
       {
-          {{SourceFormatRow::Tolvar80Column}, IsLatLongRow, false,
-           "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection", none},
-          {{SourceFormatRow::Tolvar80Column}, IsUtm15Row, false,
-           "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection", warning},
-          {{SourceFormatRow::TrimbleCoords, SourceFormatRow::TrimbleCoordsPnInPd}, IsUtm15Row, false,
-           "Trimble Coords.log format not valid with NAD27 or NAD83 UTM map projection", warning},
-          {{SourceFormatRow::BlueBook}, IsStatePlaneRow, true,
-           "Units must be meters in NGS files containing state plane coordinates", warning},
-          {{SourceFormatRow::BlueBook}, CountyOrProjectRow, false,
+          {{SourceFormatRow::Tolvar80Column},
+           IsLatLongRow,
+           false,
+           "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection",
+           none},
+          {{SourceFormatRow::Tolvar80Column},
+           IsUtm15Row,
+           false,
+           "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection",
+           warning},
+          {{SourceFormatRow::TrimbleCoords, SourceFormatRow::TrimbleCoordsPnInPd},
+           IsUtm15Row,
+           false,
+           "Trimble Coords.log format not valid with NAD27 or NAD83 UTM map projection",
+           warning},
+          {{SourceFormatRow::BlueBook},
+           IsStatePlaneRow,
+           true,
+           "Units must be meters in NGS files containing state plane coordinates",
+           warning},
+          {{SourceFormatRow::BlueBook},
+           CountyOrProjectRow,
+           false,
            "NGS Blue Book format not valid with a county map projection or project coordinate "
            "system",
            warning},
-          {{SourceFormatRow::TrimbleCoords, SourceFormatRow::TrimbleCoordsPnInPd}, CountyOrProjectRow, false,
+          {{SourceFormatRow::TrimbleCoords, SourceFormatRow::TrimbleCoordsPnInPd},
+           CountyOrProjectRow,
+           false,
            "Trimble Coords.log format not valid with a county map projection or project "
            "coordinate system",
            warning},
@@ -68,15 +84,24 @@ std::optional<Message> TargetCombinationBreach(const ConversionSettings& s) {
   constexpr MessageIcon warning = MessageIcon::Warning;
   return FirstBreach(
       {
-          {{TargetFormatRow::Tolvar80Column}, IsLatLongRow, false,
+          {{TargetFormatRow::Tolvar80Column},
+           IsLatLongRow,
+           false,
            "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection",
            warning},
-          {{TargetFormatRow::Tolvar80Column}, IsUtm15Row, false,
-           "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection", warning},
-          {{TargetFormatRow::BlueBook}, IsStatePlaneRow, true,
+          {{TargetFormatRow::Tolvar80Column},
+           IsUtm15Row,
+           false,
+           "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection",
+           warning},
+          {{TargetFormatRow::BlueBook},
+           IsStatePlaneRow,
+           true,
            "Units must be meters in NGS Blue Book files containing state plane coordinates.",
            none},
-          {{TargetFormatRow::BlueBook}, CountyOrProjectRow, false,
+          {{TargetFormatRow::BlueBook},
+           CountyOrProjectRow,
+           false,
            "NGS Blue Book format not valid with a county map projection or county coordinate "
            "system",
            warning},

@@ -90,10 +90,9 @@ void MainWindowModel::SourceZoneRule() {
     sourceUnitsCaption_ = "Vertical Only";
     if (format == SourceFormatRow::Maptech) SelectNotation(3);
     if (format == SourceFormatRow::WayPointsPlus) SelectNotation(2);
-    SetNotationSelector(format == SourceFormatRow::Keyboard ||
-                        format == SourceFormatRow::CommaDelimited ||
-                        format == SourceFormatRow::Maptech ||
-                        format == SourceFormatRow::WayPointsPlus);
+    SetNotationSelector(
+        format == SourceFormatRow::Keyboard || format == SourceFormatRow::CommaDelimited ||
+        format == SourceFormatRow::Maptech || format == SourceFormatRow::WayPointsPlus);
   }
   inAdjVisible_ = ShowsAdjustment(row);
   ConsistencyRule();
@@ -110,11 +109,10 @@ void MainWindowModel::SourceFormatRule() {
   const int format = settings_.SourceFormat;
   if (format == SourceFormatRow::Maptech) SelectNotation(3);
   if (format == SourceFormatRow::WayPointsPlus) SelectNotation(2);
-  SetNotationSelector(format == SourceFormatRow::Maptech ||
-                      format == SourceFormatRow::WayPointsPlus ||
-                      (IsLatLongRow(settings_.SourceZone) &&
-                       (format == SourceFormatRow::Keyboard ||
-                        format == SourceFormatRow::CommaDelimited)));
+  SetNotationSelector(
+      format == SourceFormatRow::Maptech || format == SourceFormatRow::WayPointsPlus ||
+      (IsLatLongRow(settings_.SourceZone) &&
+       (format == SourceFormatRow::Keyboard || format == SourceFormatRow::CommaDelimited)));
 
   if (!visible_ && !settings_.SourceFile.empty()) {
     sourceFileText_ = settings_.SourceFile;
@@ -160,9 +158,7 @@ void MainWindowModel::SourceFormatRule() {
       SelectTargetFormat(TargetFormatRow::AcpBatch);
       break;
     case SourceFormatRow::Maptech:
-    case SourceFormatRow::WayPointsPlus:
-      SelectSourceZone(LatLongNad83Row);
-      break;
+    case SourceFormatRow::WayPointsPlus: SelectSourceZone(LatLongNad83Row); break;
     default:
       break;
   }
@@ -196,9 +192,7 @@ void MainWindowModel::TargetFormatRule() {
   switch (format) {
     case TargetFormatRow::Delorme:
     case TargetFormatRow::Maptech:
-    case TargetFormatRow::WayPointsPlus:
-      SelectTargetZone(LatLongNad83Row);
-      break;
+    case TargetFormatRow::WayPointsPlus: SelectTargetZone(LatLongNad83Row); break;
     case TargetFormatRow::GeodeticsSpecial:
       SelectSourceZone(LatLongNad83Row);
       SelectTargetZone(LatLongNad83Row);

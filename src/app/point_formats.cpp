@@ -3,8 +3,8 @@
 #include "engine/list_rows.h"
 #include "formats/blue_book_reader.h"
 #include "formats/blue_book_writer.h"
-#include "formats/delimited_reader.h"
 #include "formats/delimited_layouts.h"
+#include "formats/delimited_reader.h"
 #include "formats/delimited_writer.h"
 #include "formats/delorme_writer.h"
 #include "formats/eighty_column_reader.h"
@@ -25,12 +25,10 @@ std::unique_ptr<PointReader> MakePointReader(int sourceFormat, const FormatSpec&
   switch (sourceFormat) {
     case SourceFormatRow::CommaDelimited:
     case SourceFormatRow::Maptech:
-    case SourceFormatRow::WayPointsPlus:
-      return std::make_unique<DelimitedReader>(input, context);
+    case SourceFormatRow::WayPointsPlus: return std::make_unique<DelimitedReader>(input, context);
     case SourceFormatRow::Tolvar80Column:
       return std::make_unique<EightyColumnReader>(*context.EightyColumn);
-    case SourceFormatRow::BlueBook:
-      return std::make_unique<BlueBookReader>(context);
+    case SourceFormatRow::BlueBook: return std::make_unique<BlueBookReader>(context);
     case SourceFormatRow::Sdms: {
       auto reader = std::make_unique<SdmsReader>(context);
       reader->CopyHeaderTo(sdmsTarget);
@@ -38,9 +36,9 @@ std::unique_ptr<PointReader> MakePointReader(int sourceFormat, const FormatSpec&
     }
     case SourceFormatRow::TrimbleCoords:
     case SourceFormatRow::TrimbleCoordsPnInPd:
-      return std::make_unique<TrimbleCoordsReader>(context, sourceFormat == SourceFormatRow::TrimbleCoordsPnInPd);
-    case SourceFormatRow::GeopakPoints:
-      return std::make_unique<GeopakReader>(context);
+      return std::make_unique<TrimbleCoordsReader>(
+          context, sourceFormat == SourceFormatRow::TrimbleCoordsPnInPd);
+    case SourceFormatRow::GeopakPoints: return std::make_unique<GeopakReader>(context);
     default:
       return nullptr;
   }
@@ -53,14 +51,10 @@ std::unique_ptr<PointWriter> MakePointWriter(int targetFormat, const FormatSpec&
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::UserDefined, context);
     case TargetFormatRow::Tolvar80Column:
       return std::make_unique<EightyColumnWriter>(context, *context.EightyColumn);
-    case TargetFormatRow::BlueBook:
-      return std::make_unique<BlueBookWriter>(context);
-    case TargetFormatRow::Sdms:
-      return std::make_unique<SdmsWriter>(context);
-    case TargetFormatRow::TrimbleWaypoints:
-      return std::make_unique<TrimbleWaypointWriter>(context);
-    case TargetFormatRow::Delorme:
-      return std::make_unique<DelormeWriter>(context);
+    case TargetFormatRow::BlueBook: return std::make_unique<BlueBookWriter>(context);
+    case TargetFormatRow::Sdms: return std::make_unique<SdmsWriter>(context);
+    case TargetFormatRow::TrimbleWaypoints: return std::make_unique<TrimbleWaypointWriter>(context);
+    case TargetFormatRow::Delorme: return std::make_unique<DelormeWriter>(context);
     case TargetFormatRow::GeodimeterControl:
       return std::make_unique<GeodimeterWriter>(GeodimeterFile::Control, context);
     case TargetFormatRow::Maptech:

@@ -62,7 +62,8 @@ void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool grid
   if (gridFailed) {
     // The datum grid could not be read: its message in every batch mode, then
     // the program ends.
-    const Message message = GridFailureMessage(session.Grid.AppFolder(), session.Grid.LoadFailure());
+    const Message message =
+        GridFailureMessage(session.Grid.AppFolder(), session.Grid.LoadFailure());
     session.Settings.Message = message.Text;
     session.ui.ShowMessage(message);
     session.EndRequested = true;
