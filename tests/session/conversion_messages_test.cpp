@@ -35,6 +35,20 @@ TEST(ConversionMessages, OutOfRangeNamesThePointAndTheTargetDatum) {
             "This point will be skipped.");
 }
 
+GridFailure Failure(GridFailureKind kind, int errorNumber) {
+  GridFailure failure;
+  failure.Kind = kind;
+  failure.ErrorNumber = errorNumber;
+  return failure;
+}
+
+GridFailure BadLine(std::size_t lineNumber, const char* reason) {
+  GridFailure failure = Failure(GridFailureKind::BadLine, 0);
+  failure.Line.LineNumber = lineNumber;
+  failure.Line.Reason = reason;
+  return failure;
+}
+
 TEST(ConversionMessages, GridFailureNamesTheFileAndEndsTheProgram) {
   const std::string folder = "/opt/ostrel";
   const std::string file =
@@ -44,13 +58,13 @@ TEST(ConversionMessages, GridFailureNamesTheFileAndEndsTheProgram) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {{GridFailureKind::Missing, 2, {}},
+      {Failure(GridFailureKind::Missing, 2),
        "Ostrel stopped because the file containing paramaters for conversions\r\n"
        "between datums, VlDatum.dat, is not present in: /opt/ostrel\r\n"
        "Please place that file there before running this type of conversion.\r\n"},
-      {{GridFailureKind::Unreadable, 21, {}},
+      {Failure(GridFailureKind::Unreadable, 21),
        "An attempt to open " + file + " caused\r\nerror number 21\r\nPlease address this problem.\r\n"},
-      {{GridFailureKind::BadLine, 0, {2, "it does not hold four fields separated by commas"}},
+      {BadLine(2, "it does not hold four fields separated by commas"),
        "Line 2 of " + file +
            " is not a datum conversion node:\r\n"
            "it does not hold four fields separated by commas.\r\n"
