@@ -12,6 +12,8 @@ namespace {
 
 constexpr int PointsPerPage = 13;
 constexpr std::string_view UnitsNote = "1 meter = 3.280833333 (39.37/12) U.S. Survey feet";
+constexpr std::string_view Rule =
+    "--------------------------------------------------------------------------";
 
 // Widths of the right-aligned coordinate values after their "YC:"-like tag.
 constexpr std::size_t LatLongWidth = 15;
@@ -48,7 +50,7 @@ void ReportFile::WriteUnitsNote() {
 
 void ReportFile::WriteRule() {
   line_.At(4);
-  line_.Write(std::string(74, '-'));
+  line_.Write(Rule);
   line_.EndLine();
 }
 
