@@ -46,12 +46,15 @@ Scaled ScaleTo15Digits(double magnitude) {
       static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
   int k = 14 - (((binaryExponent + 1) * 78913) >> 18);
   k = std::clamp(k, 0, LargestExactPower);
+  // In range, hi is below 10^15 < 2^50, so its ulp is at most 1/8 and it
+  // lies within 1/16 of the exact product: only near the range limits and
+  // near a half does the exact remainder lo (hi + lo = magnitude x 10^k) decide.
+  constexpr double Margin = 1.0 / 16;
   double hi = 0;
-  double lo = 0;
   for (;;) {
-    // hi + lo is magnitude x 10^k exactly.
     hi = magnitude * ExactPowersOfTen[k];
-    lo = std::fma(magnitude, ExactPowersOfTen[k], -hi);
+    if (hi > Lowest15Digits + 1 && hi < Beyond15Digits - 1) break;
+    const double lo = std::fma(magnitude, ExactPowersOfTen[k], -hi);
     if ((hi < Lowest15Digits || (hi == Lowest15Digits && lo < 0)) && k < LargestExactPower) {
       ++k;
     } else if ((hi > Beyond15Digits || (hi == Beyond15Digits && lo >= 0)) && k > 0) {
@@ -63,6 +66,9 @@ Scaled ScaleTo15Digits(double magnitude) {
   // Round hi + lo to an integer, halves to even: compare its fraction with 1/2.
   const double whole = std::floor(hi);
   const double aboveHalf = (hi - whole) - 0.5;  // exact
+  if (aboveHalf > Margin) return {whole + 1, k};
+  if (aboveHalf < -Margin) return {whole, k};
+  const double lo = std::fma(magnitude, ExactPowersOfTen[k], -hi);
   double n = whole;
   if (aboveHalf > -lo) {
     n = whole + 1;
