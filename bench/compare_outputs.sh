@@ -3,6 +3,7 @@
 # and compares their output and report files byte for byte. Use it before
 # and after any change to a hot path: speed never buys a changed digit.
 #   bench/compare_outputs.sh OLD_OSTREL NEW_OSTREL [points]   (default 1000000)
+#   ONLY=sp27 bench/...   runs only the configurations whose name holds that text
 # Each binary needs VlDatum.dat beside it. Dates and times of the run are
 # masked; nothing else is. Exits 1 when any file differs.
 set -euo pipefail
@@ -50,6 +51,7 @@ mask='s#[0-9]{2}/[0-9]{2}/[0-9]{4}#mm/dd/yyyy#g; s#[0-9]{2}:[0-9]{2}:[0-9]{2}#hh
 run() {
   local name=$1 source=$2 target=$3
   shift 3
+  case $name in *"${ONLY:-}"*) ;; *) keep=; return ;; esac
   local side binary status
   for side in old new; do
     binary=$old
