@@ -1,5 +1,6 @@
 #include "text/angle_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -28,6 +29,11 @@ std::size_t PointPosition(const char* text, std::size_t length, int decimals) {
   const std::string_view view(text, length);
   const auto point = view.find('.');
   return point == std::string_view::npos ? length : point;
+}
+
+// Whether a number text shows zero: nothing but zeros and the point.
+bool AllZero(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
 }
 
 // A packed text, the sign and the six-digit padding fit in this.
@@ -62,7 +68,7 @@ std::string_view WritePackedAngle(char (&room)[PackedAngleRoom], double packed, 
   std::string_view degrees = whole.substr(0, point - 4);
   while (degrees.size() > 1 && degrees.front() == '0') degrees.remove_prefix(1);
   // A value that rounds to zero has no sign.
-  const bool negative = packed < 0 && whole.find_first_not_of("0.") != std::string_view::npos;
+  const bool negative = packed < 0 && !AllZero(whole);
   parts.Degrees.clear();
   if (negative) parts.Degrees.push_back('-');
   parts.Degrees.append(degrees.data(), degrees.size());
@@ -156,7 +162,7 @@ std::string FormatLatLong(double radians, int notation, int accuracy, DmsParts& 
     // Halves away from zero, and no sign on a value that rounds to zero.
     std::size_t length = WriteRoundedDecimals(text + 1, std::fabs(degrees), 7);
     const std::string_view digits(text + 1, length);
-    if (degrees < 0 && digits.find_first_not_of("0.") != std::string_view::npos) {
+    if (degrees < 0 && !AllZero(digits)) {
       text[0] = '-';
       return std::string(text, length + 1);
     }
