@@ -25,9 +25,13 @@ UserZoneDialog::UserZoneDialog(const UserDefinedZoneAnswer& last, ConversionSett
   for (const std::string_view row : UserZoneModel::StatePlaneRows) {
     statePlane_->addItem(ToQString(row));
   }
-  // Three rows, no scrolling.
-  statePlane_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  // Three rows, no scrolling, no empty space below them.
   statePlane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  statePlane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int frame = 2 * statePlane_->frameWidth();
+  statePlane_->setFixedHeight(statePlane_->sizeHintForRow(0) * statePlane_->count() + frame);
+  statePlane_->setMinimumWidth(statePlane_->sizeHintForColumn(0) + frame +
+                               statePlane_->fontMetrics().averageCharWidth());
   connect(statePlane_, &QListWidget::itemSelectionChanged, this, [this] {
     const QList<QListWidgetItem*> chosen = statePlane_->selectedItems();
     model_.StatePlane = chosen.isEmpty() ? -1 : statePlane_->row(chosen.front());

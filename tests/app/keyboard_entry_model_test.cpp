@@ -60,6 +60,16 @@ TEST(KeyboardAngle, ReadsEachNotation) {
   }
 }
 
+TEST(KeyboardAngle, LongTextsAreRefusedOrReadWithoutHarm) {
+  const std::string digits(400, '9');
+  for (int notation = 0; notation <= 4; ++notation) {
+    EXPECT_FALSE(KeyboardAngleDegrees(digits, notation, false)) << notation;
+    const auto huge = KeyboardAngleDegrees("1" + std::string(300, '0'), notation, true);
+    if (huge) EXPECT_GT(*huge, 100) << notation;
+    EXPECT_FALSE(KeyboardAngleDegrees(std::string(1000, ' ') + "x", notation, false)) << notation;
+  }
+}
+
 TEST(KeyboardAngle, DottedNotationReadsTheMovedTextBack) {
   // 45.3015 * 10000 is 453014.99999999994 in binary; the text "453015" is read.
   EXPECT_EQ(KeyboardAngleDegrees("45.3015", 1, false), 45 + 30.0 / 60 + 15.0 / 3600);
