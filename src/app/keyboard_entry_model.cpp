@@ -130,47 +130,51 @@ bool KeyboardEntryModel::Refuse(std::string_view text, Box box) {
   return false;
 }
 
+// What differs between the two coordinate boxes.
+struct KeyboardEntryModel::Coordinate {
+  Box box;
+  bool longitude;
+  std::string_view emptyText;
+  std::string_view angleName;
+  std::string_view projectedName;
+  double lowest;
+  double highest;
+};
+
+bool KeyboardEntryModel::Take(const Coordinate& c, const std::string& typed, std::string& out) {
+  if (typed.empty()) return Refuse(c.emptyText, c.box);
+  const std::string entered = "The entered ";
+  if (!geographic_) {
+    if (!Number(typed)) {
+      return Refuse(entered + std::string(c.projectedName) + std::string(NotANumberTail), c.box);
+    }
+    out = typed;
+    return true;
+  }
+  const auto degrees = KeyboardAngleDegrees(typed, notation_, c.longitude);
+  if (!degrees) return Refuse(entered + std::string(c.angleName) + std::string(NotANumberTail), c.box);
+  if (*degrees > c.highest || !(*degrees >= c.lowest)) {
+    return Refuse(entered + std::string(c.angleName) + " is nowhere near Velmora.\r\nChange it.",
+                  c.box);
+  }
+  out = RadiansText(c.longitude ? -*degrees : *degrees);
+  return true;
+}
+
 bool KeyboardEntryModel::Convert() {
+  static constexpr Coordinate Latitude{
+      Box::LatNorthY, false, "Please enter a latitude/northing/Y value", "latitude", "northing/Y",
+      41, 50};
+  static constexpr Coordinate Longitude{
+      Box::LongEastX, true, "Please enter a longitude/easting/X value", "longitude", "easting/X",
+      87, 100};
   entry_.PN = PointNumber;
   entry_.PD = PointName;
   entry_.ZC = ParseLenient(Elevation);
   entry_.HE = ParseLenient(EllipsoidHeight);
   entry_.HG = ParseLenient(GeoidHeight);
-
-  if (LatNorthY.empty()) return Refuse("Please enter a latitude/northing/Y value", Box::LatNorthY);
-  if (geographic_) {
-    const auto latitude = KeyboardAngleDegrees(LatNorthY, notation_, false);
-    if (!latitude) {
-      return Refuse(std::string("The entered latitude").append(NotANumberTail), Box::LatNorthY);
-    }
-    if (*latitude > 50 || !(*latitude >= 41)) {
-      return Refuse("The entered latitude is nowhere near Velmora.\r\nChange it.", Box::LatNorthY);
-    }
-    entry_.InLatNorthY = RadiansText(*latitude);
-  } else {
-    if (!Number(LatNorthY)) {
-      return Refuse(std::string("The entered northing/Y").append(NotANumberTail), Box::LatNorthY);
-    }
-    entry_.InLatNorthY = LatNorthY;
-  }
-
-  if (LongEastX.empty()) return Refuse("Please enter a longitude/easting/X value", Box::LongEastX);
-  if (geographic_) {
-    const auto longitude = KeyboardAngleDegrees(LongEastX, notation_, true);
-    if (!longitude) {
-      return Refuse(std::string("The entered longitude").append(NotANumberTail), Box::LongEastX);
-    }
-    if (*longitude > 100 || !(*longitude >= 87)) {
-      return Refuse("The entered longitude is nowhere near Velmora.\r\nChange it.", Box::LongEastX);
-    }
-    entry_.InLongEastX = RadiansText(-*longitude);
-  } else {
-    if (!Number(LongEastX)) {
-      return Refuse(std::string("The entered easting/X").append(NotANumberTail), Box::LongEastX);
-    }
-    entry_.InLongEastX = LongEastX;
-  }
-  return true;
+  return Take(Latitude, LatNorthY, entry_.InLatNorthY) &&
+         Take(Longitude, LongEastX, entry_.InLongEastX);
 }
 
 }  // namespace ostrel

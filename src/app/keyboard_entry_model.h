@@ -58,6 +58,8 @@ class KeyboardEntryModel {
   const KeyboardEntry& Entry() const { return entry_; }
 
  private:
+  struct Coordinate;
+  bool Take(const Coordinate& coordinate, const std::string& typed, std::string& out);
   bool Refuse(std::string_view text, Box box);
 
   Ui& ui_;
