@@ -23,8 +23,8 @@ bool DelormeModel::Continue() {
   // The nearest whole number, a half to the even neighbour.
   const double symbol = ParseStrict(Symbol, typed) ? std::nearbyint(typed) : NAN;
   if (!(symbol >= LowestSymbol && symbol <= HighestSymbol)) {
-    ui_.ShowMessage("Please enter a DeLorme symbol number from 1 to 56", "Data entry error",
-                    MessageIcon::Warning);
+    ui_.ShowMessage({"Data entry error", "Please enter a DeLorme symbol number from 1 to 56",
+                     MessageIcon::Warning});
     return false;
   }
   answer_.Sym = static_cast<std::int16_t>(symbol);

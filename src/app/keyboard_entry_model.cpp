@@ -72,16 +72,12 @@ std::optional<double> PackedAngle(std::string_view text, int notation, bool long
 
 std::string RadiansText(double degrees) { return NumberText(degrees * Pi / 180); }
 
-bool IsGeographicRow(int row) { return row == LatLong83Row || row == LatLong27Row; }
-
 // The coordinate captions by the source system's kind.
 std::pair<std::string_view, std::string_view> CoordinateLabels(int row) {
-  if (IsGeographicRow(row)) return {"Latitude", "Longitude"};
-  const int nad83Row = IsNad27Row(row) ? row - LatLong27Row : row;
-  // Rows 264 to 267 are the UTM zones 14 and 16 on either datum.
-  if (nad83Row == 1 || (row >= 264 && row <= 267)) return {"UTM Northing / Y", "UTM Easting / X"};
-  if (nad83Row >= 2 && nad83Row <= 4) return {"State Plane Northing / Y", "State Plane Easting / X"};
-  if (row >= 5 && row <= 102) return {"County Northing / Y", "County Easting / X"};
+  if (IsLatLongRow(row)) return {"Latitude", "Longitude"};
+  if (IsUtmRow(row)) return {"UTM Northing / Y", "UTM Easting / X"};
+  if (IsStatePlaneRow(row)) return {"State Plane Northing / Y", "State Plane Easting / X"};
+  if (CountyZoneRange.Contains(row)) return {"County Northing / Y", "County Easting / X"};
   return {"Project Northing / Y", "Project Easting / X"};
 }
 
@@ -106,7 +102,7 @@ std::optional<double> KeyboardAngleDegrees(std::string_view text, int notation, 
 
 KeyboardEntryModel::KeyboardEntryModel(const ConversionSettings& settings, Ui& ui)
     : ui_(ui),
-      geographic_(IsGeographicRow(settings.SourceZone)),
+      geographic_(IsLatLongRow(settings.SourceZone)),
       notation_(settings.LatLongSelectorShown ? settings.LatLongNotation : 0),
       inProj_(settings.SourceDatumLabel + "  "),
       heightUnits_(settings.SourceUnitsLabel) {
@@ -126,7 +122,7 @@ KeyboardEntryModel::KeyboardEntryModel(const ConversionSettings& settings, Ui& u
 
 bool KeyboardEntryModel::Refuse(std::string_view text, Box box) {
   focus_ = box;
-  ui_.ShowMessage(std::string(text), "Data entry error", MessageIcon::Warning);
+  ui_.ShowMessage({"Data entry error", std::string(text), MessageIcon::Warning});
   return false;
 }
 

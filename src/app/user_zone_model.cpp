@@ -13,7 +13,7 @@ UserZoneModel::UserZoneModel(const UserDefinedZoneAnswer& last, ConversionSettin
 bool UserZoneModel::Refuse(std::string_view text, Control control) {
   settings_.Message = text;
   focus_ = control;
-  ui_.ShowMessage(settings_.Message, "Data entry error", MessageIcon::Warning);
+  ui_.ShowMessage({"Data entry error", settings_.Message, MessageIcon::Warning});
   return false;
 }
 

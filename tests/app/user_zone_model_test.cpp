@@ -22,7 +22,7 @@ class Answered : public UserDefinedZoneProvider {
 std::string ZoneName(const UserDefinedZoneAnswer& answer) {
   ZoneDefinition zone;
   Answered provider(answer);
-  LookupZone(UserDefinedZoneIndex, zone, provider);
+  LookupZone(UserDefinedRow, zone, provider);
   return zone.Name;
 }
 
@@ -144,7 +144,7 @@ TEST(UserZoneDialog, BackGivesUpAndKeepsTheMembers) {
 
   ZoneDefinition zone;
   Answered provider(answer);
-  EXPECT_EQ(LookupZone(UserDefinedZoneIndex, zone, provider).Status, LookupStatus::EndOfData);
+  EXPECT_EQ(LookupZone(UserDefinedRow, zone, provider).Status, LookupStatus::EndOfData);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 using testing::Click;
 using testing::Control;
 using testing::FocusName;
-using testing::RecordedMessages;
+using testing::ScriptedUi;
 using testing::ShowActive;
 using testing::Type;
 
@@ -23,7 +23,7 @@ void StepDown(QWidget* dialog, const char* list, int rows) {
 }
 
 TEST(DelormeDialogWindow, OpensWithThePresets) {
-  RecordedMessages ui;
+  ScriptedUi ui;
   DelormeDialog dialog(FirstShowing, ui);
   EXPECT_EQ(dialog.windowTitle(), "Label Symbology for DeLorme Input File");
   EXPECT_EQ(Control<QComboBox>(&dialog, "Combo1")->currentText(), "Circle");
@@ -49,7 +49,7 @@ TEST(DelormeDialogWindow, ChoosingAndTyping) {
       {false, "13.5", 14, 7},
   };
   for (const auto& c : cases) {
-    RecordedMessages ui;
+    ScriptedUi ui;
     DelormeDialog dialog(FirstShowing, ui);
     ShowActive(&dialog);
     if (c.typeFirst) Type(&dialog, "Symbol", c.typed);
@@ -70,7 +70,7 @@ TEST(DelormeDialogWindow, ChoosingAndTyping) {
 
 TEST(DelormeDialogWindow, RefusesASymbolOutsideTheList) {
   for (const char* typed : {"", "57", "Star"}) {
-    RecordedMessages ui;
+    ScriptedUi ui;
     DelormeDialog dialog(FirstShowing, ui);
     ShowActive(&dialog);
     Type(&dialog, "Symbol", typed);
@@ -85,7 +85,7 @@ TEST(DelormeDialogWindow, RefusesASymbolOutsideTheList) {
 
 TEST(DelormeDialogWindow, BackAndTheTitleBarGiveUp) {
   for (const bool titleBar : {false, true}) {
-    RecordedMessages ui;
+    ScriptedUi ui;
     DelormeDialog dialog(FirstShowing, ui);
     ShowActive(&dialog);
     if (titleBar) {

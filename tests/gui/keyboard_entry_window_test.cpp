@@ -10,7 +10,7 @@ namespace {
 using testing::Click;
 using testing::Control;
 using testing::FocusName;
-using testing::RecordedMessages;
+using testing::ScriptedUi;
 using testing::ShowActive;
 using testing::Type;
 
@@ -30,7 +30,7 @@ QString LabelText(QWidget* window, const char* name) {
 }
 
 TEST(KeyboardEntryWindow, ShowsTheLabelsOfTheSource) {
-  RecordedMessages ui;
+  ScriptedUi ui;
   KeyboardEntryWindow geographic(Source(0, 2), ui);
   EXPECT_EQ(geographic.windowTitle(), "Ostrel Keyboard Coordinate Entry");
   EXPECT_EQ(LabelText(&geographic, "lblInProj"), "NAD83  ");
@@ -57,7 +57,7 @@ TEST(KeyboardEntryWindow, ShowsTheLabelsOfTheSource) {
 }
 
 TEST(KeyboardEntryWindow, ConvertHandsOverTheTypedPoint) {
-  RecordedMessages ui;
+  ScriptedUi ui;
   KeyboardEntryWindow window(Source(0, 2), ui);
   ShowActive(&window);
   Type(&window, "txtPointNumber", "101");
@@ -96,7 +96,7 @@ TEST(KeyboardEntryWindow, RefusalsKeepTheWindowOpen) {
       {2, "north", "1000", "The entered northing/Y is not a number.\r\nChange it.", "txtLatNorthY"},
   };
   for (const auto& c : cases) {
-    RecordedMessages ui;
+    ScriptedUi ui;
     KeyboardEntryWindow window(Source(c.row, 2), ui);
     ShowActive(&window);
     Type(&window, "txtLatNorthY", c.north);
@@ -112,7 +112,7 @@ TEST(KeyboardEntryWindow, RefusalsKeepTheWindowOpen) {
 
 TEST(KeyboardEntryWindow, DoneEscapeAndTheCloseBoxEndTheEntry) {
   for (const int how : {0, 1, 2}) {
-    RecordedMessages ui;
+    ScriptedUi ui;
     KeyboardEntryWindow window(Source(0, 2), ui);
     ShowActive(&window);
     Type(&window, "txtLatNorthY", "45 30");
@@ -127,7 +127,7 @@ TEST(KeyboardEntryWindow, DoneEscapeAndTheCloseBoxEndTheEntry) {
 }
 
 TEST(KeyboardEntryWindow, EnterConverts) {
-  RecordedMessages ui;
+  ScriptedUi ui;
   KeyboardEntryWindow window(Source(0, 3), ui);
   ShowActive(&window);
   Type(&window, "txtLatNorthY", "45.5");

@@ -10,12 +10,12 @@ namespace ostrel {
 namespace {
 
 using testing::Click;
-using testing::RecordedMessages;
+using testing::ScriptedUi;
 using testing::Type;
 
 // Opens the keyboard entry window for each point the job asks for, types
 // one point into it and presses Convert, then presses Done.
-class TypingUi : public RecordedMessages {
+class TypingUi : public ScriptedUi {
  public:
   const ConversionSettings* Settings = nullptr;  // the job's
 
@@ -65,7 +65,7 @@ TEST(KeyboardJob, TypedPointGivesTheFiguresOfTheSamePointFromAFile) {
   EXPECT_EQ(keyboard.Output.Text(1, 0), "Gate");
 
   ostrel::testing::WriteBytes(files.Path() / "in.csv", "450712,-931530,Gate,,,,,\r\n");
-  RecordedMessages batch;
+  ScriptedUi batch;
   Session file(batch, folder);
   ToUtm15(file.Settings, 1, 0, files.Path() / "file.rpt");
   file.Settings.BatchMode = BatchMode::Batch;

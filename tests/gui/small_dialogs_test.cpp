@@ -13,7 +13,7 @@ namespace {
 using testing::Click;
 using testing::Control;
 using testing::FocusName;
-using testing::RecordedMessages;
+using testing::ScriptedUi;
 using testing::ShowActive;
 using testing::Type;
 
@@ -42,7 +42,7 @@ TEST(WaypointNameWindow, CancelKeepsTheSource) {
 }
 
 TEST(PointNumberingWindow, OpensWithTheNumbersAndTakesTheTypedOnes) {
-  RecordedMessages ui;
+  ScriptedUi ui;
   PointNumberingDialog dialog({0, 1000, 1}, ui);
   EXPECT_EQ(dialog.windowTitle(), "  Default Point Numbering Setup");
   EXPECT_EQ(Control<QLineEdit>(&dialog, "defPN")->text(), "1000");
@@ -60,7 +60,7 @@ TEST(PointNumberingWindow, OpensWithTheNumbersAndTakesTheTypedOnes) {
 }
 
 TEST(PointNumberingWindow, ShowsALongerStoredNumberWhole) {
-  RecordedMessages ui;
+  ScriptedUi ui;
   PointNumberingDialog dialog({0, 2100000000, 1}, ui);
   EXPECT_EQ(Control<QLineEdit>(&dialog, "defPN")->text(), "2100000000");
   ShowActive(&dialog);
@@ -69,7 +69,7 @@ TEST(PointNumberingWindow, ShowsALongerStoredNumberWhole) {
 }
 
 TEST(PointNumberingWindow, RefusesAnExponentBeyondThirtyTwoBits) {
-  RecordedMessages ui;
+  ScriptedUi ui;
   PointNumberingDialog dialog({0, 7, 2}, ui);
   ShowActive(&dialog);
   Type(&dialog, "defPInc", "1E99");

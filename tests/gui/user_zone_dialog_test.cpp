@@ -10,7 +10,7 @@ namespace {
 using testing::Click;
 using testing::Control;
 using testing::FocusName;
-using testing::RecordedMessages;
+using testing::ScriptedUi;
 using testing::ShowActive;
 using testing::Type;
 
@@ -23,7 +23,7 @@ void ChooseRow(QWidget* dialog, int row) {
 }
 
 TEST(UserZoneDialogWindow, OpensEmptyWithTheControlsOfTheDialog) {
-  RecordedMessages ui;
+  ScriptedUi ui;
   ConversionSettings settings;
   UserZoneDialog dialog(Earlier, settings, ui);
   EXPECT_EQ(dialog.windowTitle(), "NAD27 User Defined Project Zone Parameters");
@@ -59,7 +59,7 @@ TEST(UserZoneDialogWindow, ChecksInOrderAndFocusesTheControlToMend) {
       {0, "1", "1", "0", "Please enter a Combined Factor other than 0", "txtCombFact"},
   };
   for (const auto& c : cases) {
-    RecordedMessages ui;
+    ScriptedUi ui;
     ConversionSettings settings;
     UserZoneDialog dialog({}, settings, ui);
     ShowActive(&dialog);
@@ -76,7 +76,7 @@ TEST(UserZoneDialogWindow, ChecksInOrderAndFocusesTheControlToMend) {
 }
 
 TEST(UserZoneDialogWindow, ContinueTakesTheEntry) {
-  RecordedMessages ui;
+  ScriptedUi ui;
   ConversionSettings settings;
   UserZoneDialog dialog(Earlier, settings, ui);
   ShowActive(&dialog);
@@ -98,7 +98,7 @@ TEST(UserZoneDialogWindow, ContinueTakesTheEntry) {
 
 TEST(UserZoneDialogWindow, BackEscapeAndTheTitleBarGiveUp) {
   for (const int how : {0, 1, 2}) {
-    RecordedMessages ui;
+    ScriptedUi ui;
     ConversionSettings settings;
     UserZoneDialog dialog(Earlier, settings, ui);
     ShowActive(&dialog);

@@ -7,10 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
-#include <sstream>
 #include <string>
 
-#include "session/headless_ui.h"
+#include "../scripted_ui.h"
 
 namespace ostrel::testing {
 
@@ -46,14 +45,5 @@ inline QString FocusName() {
   QWidget* focus = QApplication::focusWidget();
   return focus == nullptr ? QString() : focus->objectName();
 }
-
-// The message boxes a window asks for, recorded instead of shown.
-class RecordedMessages : public HeadlessUi {
- public:
-  RecordedMessages() : HeadlessUi(stream_) {}
-
- private:
-  std::ostringstream stream_;
-};
 
 }  // namespace ostrel::testing
