@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -84,6 +85,12 @@ class DelimitedUtilityWindow : public QDialog {
       Act([this] { model_.LeaveHeader(Bytes(hdrList_->toPlainText())); });
     } else if (watched == delim_ && type == QEvent::FocusIn) {
       QTimer::singleShot(0, delim_, &QLineEdit::selectAll);
+    } else if (watched == notation_ && type == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        fmtList_->setFocus();
+        return true;
+      }
     }
     return QDialog::eventFilter(watched, event);
   }
@@ -198,6 +205,7 @@ class DelimitedUtilityWindow : public QDialog {
     fmtList_->viewport()->installEventFilter(this);
     hdrList_->installEventFilter(this);
     delim_->installEventFilter(this);
+    notation_->installEventFilter(this);
   }
 
   template <typename Call>
