@@ -27,7 +27,7 @@ namespace {
 QString Text(const std::string& text) { return QString::fromLatin1(text.data(), text.size()); }
 std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
 
-constexpr int TwipsPerPixel = 15;
+constexpr int TwipsPerPixel = 15;  // at 96 dots per inch, Qt's logical pixel
 
 QPushButton* Button(const char* name, const char* text, const char* tip) {
   auto* button = new QPushButton(QString::fromLatin1(text));
@@ -57,7 +57,7 @@ class DelimitedUtilityWindow : public QDialog {
     Repaint();
     if (parent != nullptr) {
       const DelimitedUtilityModel::Offset offset = model_.WindowOffset();
-      move(parent->geometry().topLeft() +
+      move(parent->window()->pos() +
            QPoint(offset.Left / TwipsPerPixel, offset.Top / TwipsPerPixel));
     }
   }
