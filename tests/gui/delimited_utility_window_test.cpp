@@ -59,6 +59,8 @@ class WindowUi : public HeadlessUi {
     QTimer::singleShot(0, [this] {
       QDialog* window = OpenUtility();
       ASSERT_NE(window, nullptr);
+      window->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(window));
       User(window);
       if (window->isVisible()) window->reject();
     });
@@ -133,7 +135,7 @@ TEST_F(DelimitedUtilityWindowTest, CopyAddSaveThenTheJobWritesThatLayout) {
   EXPECT_NE(point.find(",P1,7,"), std::string::npos) << point;
 }
 
-TEST_F(DelimitedUtilityWindowTest, StandardLayoutRefusesANewNameAndShowsItsOwnAgain) {
+TEST_F(DelimitedUtilityWindowTest, StandardLayoutRefusesANewNameButTakesAnEditedHeader) {
   ui_.WindowMode = 'M';
   DelimitedUtilityChoice choice{false, -1};
   ui_.User = [&](QDialog* window) {
@@ -146,7 +148,17 @@ TEST_F(DelimitedUtilityWindowTest, StandardLayoutRefusesANewNameAndShowsItsOwnAg
     delim->setText("\\t");
     emit delim->editingFinished();
     EXPECT_EQ(delim->text(), ",");
-    EXPECT_FALSE(Find<QPlainTextEdit>(window, "HdrList")->isEnabled());
+    // The header stays the user's to edit; leaving the box stores it.
+    auto* header = Find<QPlainTextEdit>(window, "HdrList");
+    EXPECT_FALSE(header->isEnabled());
+    Click(window, "btnEditHdr");
+    ASSERT_TRUE(header->isEnabled());
+    EXPECT_TRUE(header->hasFocus());
+    header->selectAll();
+    QTest::keyClicks(header, "Y , X , Name ,");
+    Click(window, "btnNextFld");
+    EXPECT_FALSE(header->isEnabled());
+    EXPECT_EQ(header->toPlainText(), "Y , X , Name , ");
     QTest::keyClick(window, Qt::Key_Escape);
   };
   choice = ui_.ShowDelimitedFormatUtility('M');
@@ -155,6 +167,7 @@ TEST_F(DelimitedUtilityWindowTest, StandardLayoutRefusesANewNameAndShowsItsOwnAg
   EXPECT_EQ(ui_.Messages[0].Title, "No Changes Made");
   EXPECT_EQ(session_.Formats[0].Name, "Ostrel Standard");
   EXPECT_EQ(session_.Formats[0].Delimiter, ',');
+  EXPECT_EQ(session_.Formats[0].Header, "Y,X,Name,");
 }
 
 }  // namespace
