@@ -123,7 +123,7 @@ std::vector<std::string> DelimitedUtilityModel::FieldEntries() {
 
 bool DelimitedUtilityModel::Protected() {
   if (position_ != 0) return false;
-  session_.ui.ShowMessage(ProtectedText, ProtectedTitle, MessageIcon::Warning);
+  session_.ui.ShowMessage(ProtectedText, ProtectedTitle, MessageIcon::None);
   return true;
 }
 

@@ -62,6 +62,8 @@ TEST_F(DelimitedUtility, RefusesEveryChangeToTheStandardLayoutWithOneBox) {
     ASSERT_EQ(ui_.Messages.size(), 1u) << what;
     EXPECT_EQ(ui_.Messages[0].Text, ProtectedText) << what;
     EXPECT_EQ(ui_.Messages[0].Title, "No Changes Made") << what;
+    EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::None) << what;
+    EXPECT_EQ(ui_.Messages[0].Buttons, MessageButtons::Ok) << what;
     ASSERT_EQ(session_.Formats.Count(), 1u) << what;
     EXPECT_EQ(session_.Formats[0], StandardFormat()) << what;
     // The controls show the standard layout again.
