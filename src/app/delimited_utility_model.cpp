@@ -123,7 +123,7 @@ std::vector<std::string> DelimitedUtilityModel::FieldEntries() {
 
 bool DelimitedUtilityModel::Protected() {
   if (position_ != 0) return false;
-  session_.ui.ShowMessage(ProtectedText, ProtectedTitle, MessageIcon::None);
+  session_.ui.ShowMessage({ProtectedTitle, ProtectedText, MessageIcon::None});
   return true;
 }
 
@@ -262,7 +262,7 @@ void DelimitedUtilityModel::LeaveNotation(int row) {
 
 void DelimitedUtilityModel::AddEntry(FormatSpec layout, std::string entry) {
   if (const auto refused = session_.Formats.Add(std::move(layout))) {
-    session_.ui.ShowMessage(refused->Text, refused->Title, MessageIcon::Warning);
+    session_.ui.ShowMessage(*refused);
     return;
   }
   entries_.push_back(std::move(entry));
@@ -294,7 +294,7 @@ void DelimitedUtilityModel::RemoveFormat() {
 void DelimitedUtilityModel::SaveFormats() {
   if (const auto failed =
           ostrel::SaveFormats(FilesFolder(session_.Settings.AppFolder), session_.Formats)) {
-    session_.ui.ShowMessage(failed->Text, failed->Title, MessageIcon::Warning);
+    session_.ui.ShowMessage(*failed);
   }
 }
 

@@ -8,12 +8,13 @@
 
 #include "formats/delimited_layouts.h"
 #include "formats/format_list.h"
-#include "session/headless_ui.h"
+#include "../scripted_ui.h"
 #include "../test_files.h"
 
 namespace ostrel {
 namespace {
 
+using testing::ScriptedUi;
 using testing::TempFolder;
 
 constexpr const char* ProtectedText =
@@ -41,7 +42,7 @@ class DelimitedUtility : public ::testing::Test {
 
   TempFolder folder_{"utility"};
   std::ostringstream out_;
-  HeadlessUi ui_{out_};
+  ScriptedUi ui_{out_};
   Session session_{ui_, folder_.Path()};
 };
 

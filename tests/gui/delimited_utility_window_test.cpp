@@ -18,13 +18,14 @@
 
 #include "app/conversion_job.h"
 #include "formats/format_list.h"
-#include "session/headless_ui.h"
+#include "../scripted_ui.h"
 #include "../test_files.h"
 
 namespace ostrel {
 namespace {
 
 using testing::ReadBytes;
+using testing::ScriptedUi;
 using testing::TempFolder;
 
 QDialog* OpenUtility() {
@@ -47,15 +48,15 @@ void Click(QWidget* window, const char* button) {
   QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
 }
 
-// A headless Ui that opens the real utility window, which the test drives
+// A scripted Ui that opens the real utility window, which the test drives
 // with `user` once it is up, in the modes it names; other modes take the
 // scripted answers.
-class WindowUi : public HeadlessUi {
+class WindowUi : public ScriptedUi {
  public:
-  explicit WindowUi(std::ostream& out) : HeadlessUi(out) {}
+  explicit WindowUi(std::ostream& out) : ScriptedUi(out) {}
 
   DelimitedUtilityChoice ShowDelimitedFormatUtility(char mode) override {
-    if (mode != WindowMode) return HeadlessUi::ShowDelimitedFormatUtility(mode);
+    if (mode != WindowMode) return ScriptedUi::ShowDelimitedFormatUtility(mode);
     QTimer::singleShot(0, [this] {
       QDialog* window = OpenUtility();
       ASSERT_NE(window, nullptr);
