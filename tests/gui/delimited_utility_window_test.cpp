@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "app/conversion_job.h"
+#include "engine/list_rows.h"
 #include "formats/format_list.h"
 #include "../scripted_ui.h"
 #include "../test_files.h"
@@ -90,10 +91,10 @@ class DelimitedUtilityWindowTest : public ::testing::Test {
 TEST_F(DelimitedUtilityWindowTest, CopyAddSaveThenTheJobWritesThatLayout) {
   ConversionSettings& s = session_.Settings;
   s.BatchMode = BatchMode::Interactive;
-  s.SourceFormat = 1;
-  s.TargetFormat = 1;
-  s.SourceZone = 0;  // NAD83 latitude and longitude
-  s.TargetZone = 2;  // North state plane, same datum
+  s.SourceFormat = SourceFormatRow::CommaDelimited;
+  s.TargetFormat = TargetFormatRow::CommaDelimited;
+  s.SourceZone = LatLongNad83Row;
+  s.TargetZone = StatePlaneNad83Range.First;  // the same datum: no grid needed
   s.SourceFile = folder_.File("in.csv", "472510.5,-932210.25,P1,7,,,,\r\n");
   s.TargetFile = (folder_ / "out.csv").string();
   s.ReportFile = (folder_ / "Ostrel.rpt").string();
