@@ -2,21 +2,26 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/datum_shift_messages.h"
 #include "engine/shift_node_table.h"
 
 namespace ostrel {
 
-// The datum grid file ("VlDatum.dat" in the program's folder) held in memory. It is read on
-// first use and reread only by Refresh, when the file's size or modification time changed, so
-// that converting a point never touches the file system.
+// The datum grid file ("VlDatum.dat") held in memory. It is read on first use and reread only
+// by Refresh, when the file's size or modification time changed, so that converting a point
+// never touches the file system.
 class DatumGrid {
  public:
   explicit DatumGrid(std::filesystem::path file);
+  // The grid is the first of these files that exists; the missing-file message names the
+  // folders of all of them.
+  explicit DatumGrid(std::vector<std::filesystem::path> places);
 
   // Called once per job: rereads the file when it was never read, when the last reading failed,
-  // or when its size or modification time differ from those of the copy in memory. Returns
+  // when another of the places now holds the first file, or when its size or modification time
+  // differ from those of the copy in memory. Returns
   // whether the nodes are usable; when not, LoadError() holds the message to show.
   bool Refresh();
 
@@ -29,6 +34,7 @@ class DatumGrid {
   // Why the last reading failed: the "VlDatum.dat Error" message, after which the program ends.
   const ShiftMessage& LoadError() const { return loadError_; }
 
+  // The file read last, or the first place when none was found.
   const std::filesystem::path& File() const { return file_; }
 
  private:
@@ -36,9 +42,10 @@ class DatumGrid {
 
   void Load();
   void Fail(ShiftMessage message);
-  // The folder of the file, as the messages name it.
-  std::string AppFolder() const;
+  // The first place that holds a file, else the first place.
+  std::filesystem::path FirstPresent() const;
 
+  std::vector<std::filesystem::path> places_;
   std::filesystem::path file_;
   State state_ = State::NotRead;
   ShiftNodeTable nodes_;
@@ -46,5 +53,9 @@ class DatumGrid {
   std::filesystem::file_time_type modified_;
   ShiftMessage loadError_;
 };
+
+// Where a program in appFolder finds its grid: beside itself (a build folder, or a copy of the
+// program anywhere), then in ../share/ostrel/ (the installed layout).
+std::vector<std::filesystem::path> GridPlaces(const std::filesystem::path& appFolder);
 
 }  // namespace ostrel

@@ -35,11 +35,14 @@ ShiftMessage IterationFailedMessage() {
   return {"Iteration failed", std::move(text)};
 }
 
-ShiftMessage GridMissingMessage(std::string_view appFolder) {
+ShiftMessage GridMissingMessage(const std::vector<std::string>& folders) {
   std::string text = "Ostrel stopped because the file containing paramaters for conversions";
   text += LineBreak;
   text += "between datums, VlDatum.dat, is not present in: ";
-  text += appFolder;
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    if (i > 0) text += " or ";
+    text += folders[i];
+  }
   text += LineBreak;
   text += "Please place that file there before running this type of conversion.";
   text += LineBreak;

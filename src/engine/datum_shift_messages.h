@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/shift_node_table.h"
 
@@ -13,7 +14,7 @@ struct ShiftMessage {
   std::string Text;
 };
 
-// The datum grid's file, in the program's folder.
+// The datum grid's file.
 inline constexpr std::string_view GridFileName = "VlDatum.dat";
 
 // Put before the name of a point whose shift data was missing.
@@ -25,8 +26,9 @@ ShiftMessage DataMissingMessage();
 // NAD83 to NAD27 did not converge; the point is skipped.
 ShiftMessage IterationFailedMessage();
 
-// The grid file is not in appFolder. The program ends after this message, as after the three below.
-ShiftMessage GridMissingMessage(std::string_view appFolder);
+// The grid file is in none of the folders where it is looked for. The program ends after this
+// message, as after the three below.
+ShiftMessage GridMissingMessage(const std::vector<std::string>& folders);
 
 // The grid file could not be opened or read; errorNumber is the system's error number.
 ShiftMessage GridOpenErrorMessage(std::string_view appFolder, int errorNumber);

@@ -80,6 +80,36 @@ TEST(DatumGrid, MissingFileNamesTheProgramFolder) {
   EXPECT_EQ(grid.LoadError().Title, "VlDatum.dat Error");
 }
 
+// An installed program: bin/ostrel with the grid in share/ostrel/.
+TEST(DatumGrid, InstalledProgramLooksBesideItselfThenInShareOstrel) {
+  TempGridFile installed;
+  const auto bin = installed.Folder() / "bin";
+  const auto share = installed.Folder() / "share" / "ostrel";
+  std::filesystem::create_directories(bin);
+  DatumGrid grid(GridPlaces(bin));
+
+  EXPECT_FALSE(grid.Refresh());
+  EXPECT_EQ(grid.LoadError().Text,
+            "Ostrel stopped because the file containing paramaters for conversions\r\n"
+            "between datums, VlDatum.dat, is not present in: " +
+                bin.string() + " or " + share.string() +
+                "\r\n"
+                "Please place that file there before running this type of conversion.\r\n"
+                "When you click OK, Ostrel will be terminated.");
+
+  std::filesystem::create_directories(share);
+  TempGridFile::WriteTo(share / "VlDatum.dat", "45,-93,1.5,0\r\n");
+  EXPECT_TRUE(grid.Refresh());
+  EXPECT_EQ(LatitudeShiftAt45(grid), 1.5);
+
+  // A grid put beside the program takes precedence from the next job on, and a line error
+  // names the file that was read.
+  TempGridFile::WriteTo(bin / "VlDatum.dat", "45,-93,2.5\r\n");
+  EXPECT_FALSE(grid.Refresh());
+  EXPECT_EQ(grid.LoadError().Text.substr(0, 10 + bin.string().size()),
+            "Line 1 of " + bin.string());
+}
+
 TEST(DatumGrid, UnreadableFileGivesTheSystemErrorNumber) {
   TempGridFile file;
   std::filesystem::create_directory(file.Path());
