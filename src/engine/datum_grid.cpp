@@ -79,28 +79,30 @@ void DatumGrid::Load() {
   std::string content;
   const int errorNumber = ReadWholeFile(file_, content);
   if (errorNumber == ENOENT) {
-    std::vector<std::string> folders;
-    for (const auto& place : places_) folders.push_back(FolderName(place));
-    return Fail(GridMissingMessage(folders));
+    GridFailure missing{GridFailureKind::Missing, errorNumber, {}, {}};
+    for (const auto& place : places_) missing.Folders.push_back(FolderName(place));
+    return Fail(std::move(missing));
   }
-  if (errorNumber != 0) return Fail(GridOpenErrorMessage(FolderName(file_), errorNumber));
+  if (errorNumber != 0) return Fail({GridFailureKind::Unreadable, errorNumber, {}, {}});
 
   auto parsed = ShiftNodeTable::Parse(content);
   if (const auto* lineError = std::get_if<GridLineError>(&parsed)) {
-    return Fail(GridLineErrorMessage(FolderName(file_), *lineError));
+    return Fail({GridFailureKind::BadLine, 0, *lineError, {}});
   }
   nodes_ = std::move(std::get<ShiftNodeTable>(parsed));
   size_ = size;
   modified_ = modified;
-  loadError_ = {};
+  loadFailure_ = {};
   state_ = State::Read;
 }
 
-void DatumGrid::Fail(ShiftMessage message) {
+void DatumGrid::Fail(GridFailure failure) {
   nodes_ = {};
-  loadError_ = std::move(message);
+  loadFailure_ = std::move(failure);
   state_ = State::Failed;
 }
+
+std::string DatumGrid::AppFolder() const { return FolderName(file_); }
 
 std::vector<std::filesystem::path> GridPlaces(const std::filesystem::path& appFolder) {
   const std::string name(GridFileName);
