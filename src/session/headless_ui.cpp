@@ -81,6 +81,12 @@ std::optional<std::string> HeadlessUi::ShowSaveFileDialog(const std::string&, co
 
 void HeadlessUi::SetBusy(bool busy) { Busy = busy; }
 
+std::unique_ptr<Printer> HeadlessUi::OpenDefaultPrinter() { return nullptr; }
+
+std::unique_ptr<Printer> HeadlessUi::OpenPdfPrinter(const std::string&) { return nullptr; }
+
+void HeadlessUi::ShowPrinterDialog() { ++PrinterDialogShown; }
+
 void HeadlessUi::ShowMainWindow() { ++MainWindowShown; }
 
 }  // namespace ostrel

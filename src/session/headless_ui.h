@@ -44,6 +44,11 @@ class HeadlessUi : public Ui {
                                                 const std::string& filter,
                                                 const std::string& initialFolder) override;
   void SetBusy(bool busy) override;
+  // Without windows there is no printer; a PDF printer needs the desktop
+  // program's drawing, which a batch run with -P brings in.
+  std::unique_ptr<Printer> OpenDefaultPrinter() override;
+  std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path) override;
+  void ShowPrinterDialog() override;
   void ShowMainWindow() override;
 
   // Scripts, consumed from the front.
@@ -64,6 +69,7 @@ class HeadlessUi : public Ui {
   int OutputWindowDiscarded = 0;
   int MainWindowShown = 0;
   int GeodeticsDumpDialogShown = 0;
+  int PrinterDialogShown = 0;
   bool Busy = false;
 
  private:
