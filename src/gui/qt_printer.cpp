@@ -12,7 +12,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
-#include <optional>
+#include <array>
+#include <list>
 
 #include "gui/program_icon.h"
 #include "reports/printed_report.h"
@@ -54,33 +55,31 @@ class PagePrinter : public Printer {
   }
 
   void SetFont(const PrinterFont& font) override {
-    QFont qfont(QString::fromStdString(font.Name));
-    qfont.setPointSizeF(font.Size);
-    qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.Weight, 1, 1000)));
-    qfont.setItalic(font.Italic);
-    qfont.setUnderline(font.Underline);
-    qfont.setStrikeOut(font.StrikeThrough);
-    painter_.setFont(qfont);
-    metrics_.emplace(painter_.font(), &device_);
+    auto found = std::find_if(fonts_.begin(), fonts_.end(),
+                              [&font](const LoadedFont& f) { return f.Asked == font; });
+    if (found == fonts_.end()) found = fonts_.insert(fonts_.end(), LoadFont(font));
+    current_ = &*found;
+    painter_.setFont(current_->Font);
   }
 
   void PrintAt(int column, std::string_view text) override {
-    const double x = std::max(0, column - 1) * metrics_->averageCharWidth();
+    const double x = std::max(0, column - 1) * current_->Metrics.averageCharWidth();
     if (x_ > x) EndLine();
     x_ = x;
     Print(text);
   }
 
   void Print(std::string_view text) override {
-    if (y_ > 0 && y_ + metrics_->height() > frameHeight_) NewPage();
+    const QFontMetricsF& metrics = current_->Metrics;
+    if (y_ > 0 && y_ + metrics.height() > frameHeight_) NewPage();
     const QString printed = PrintedText(text);
-    painter_.drawText(QPointF(x_, y_ + metrics_->ascent()), printed);
-    x_ += metrics_->horizontalAdvance(printed);
+    painter_.drawText(QPointF(x_, y_ + metrics.ascent()), printed);
+    x_ += current_->Advance(printed);
   }
 
   void EndLine() override {
     x_ = 0;
-    y_ += metrics_->lineSpacing();
+    y_ += current_->Metrics.lineSpacing();
   }
 
   void DrawLogo(const TwipsBox& box) override {
@@ -118,7 +117,43 @@ class PagePrinter : public Printer {
   QPagedPaintDevice& device_;
   int resolution_;
   QPainter painter_;
-  std::optional<QFontMetricsF> metrics_;
+  // The fonts of the document so far (the report uses four), each with its
+  // metrics and the advances of the first 256 characters, so that moving
+  // along a line does not lay out every text twice.
+  struct LoadedFont {
+    PrinterFont Asked;
+    QFont Font;
+    QFontMetricsF Metrics;
+    std::array<double, 256> Advances{};
+
+    double Advance(const QString& text) const {
+      double width = 0;
+      for (const QChar c : text) {
+        width += c.unicode() < Advances.size() ? Advances[c.unicode()]
+                                               : Metrics.horizontalAdvance(c);
+      }
+      return width;
+    }
+  };
+
+  LoadedFont LoadFont(const PrinterFont& asked) {
+    QFont font(QString::fromStdString(asked.Name));
+    font.setPointSizeF(asked.Size);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(asked.Weight, 1, 1000)));
+    font.setItalic(asked.Italic);
+    font.setUnderline(asked.Underline);
+    font.setStrikeOut(asked.StrikeThrough);
+    // Without kerning a text is exactly as wide as its characters' advances.
+    font.setKerning(false);
+    LoadedFont loaded{asked, font, QFontMetricsF(font, &device_), {}};
+    for (std::size_t c = 0; c < loaded.Advances.size(); ++c) {
+      loaded.Advances[c] = loaded.Metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+    }
+    return loaded;
+  }
+
+  std::list<LoadedFont> fonts_;
+  const LoadedFont* current_ = nullptr;
   QPixmap logo_;  // one picture, so that a PDF holds it once for all pages
   double scale_ = 1;
   double frameHeight_ = 0;
