@@ -24,7 +24,7 @@ char OffscreenPlatform[] = "offscreen";
 char* OffscreenArguments[] = {ProgramName, PlatformOption, OffscreenPlatform, nullptr};
 }  // namespace
 
-PdfBatchUi::PdfBatchUi(std::ostream& out) : HeadlessUi(out) {}
+PdfBatchUi::PdfBatchUi(std::ostream& out) : StandardErrorUi(out) {}
 
 PdfBatchUi::~PdfBatchUi() = default;
 

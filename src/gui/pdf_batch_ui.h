@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "session/headless_ui.h"
+#include "session/standard_error_ui.h"
 
 namespace ostrel {
 
@@ -13,7 +13,7 @@ namespace ostrel {
 // for the printed report (-P). The drawing needs Qt's fonts and pictures, so
 // the first PDF starts a Qt application on the offscreen platform, which
 // needs no display; a run that prints nothing starts none.
-class PdfBatchUi : public HeadlessUi {
+class PdfBatchUi : public StandardErrorUi {
  public:
   explicit PdfBatchUi(std::ostream& out);
   ~PdfBatchUi() override;

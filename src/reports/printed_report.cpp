@@ -66,8 +66,8 @@ std::string PrintedDateText(std::string_view runDate, std::string_view runTime) 
 PrintedReport::PrintedReport(ReportContext context, Printer& printer)
     : context_(std::move(context)),
       printer_(printer),
-      sourceLatLong_(IsLatLongSystem(context_.SourceRow)),
-      targetLatLong_(IsLatLongSystem(context_.TargetRow)),
+      sourceLatLong_(IsLatLongRow(context_.SourceRow)),
+      targetLatLong_(IsLatLongRow(context_.TargetRow)),
       convergenceTarget_(IsConvergenceTarget(context_.TargetRow)),
       scaleTarget_(IsScaleTarget(context_.TargetRow)) {}
 

@@ -11,15 +11,14 @@
 #include "../test_files.h"
 #include "app/conversion_job.h"
 #include "formats/delimited_layouts.h"
-#include "session/headless_ui.h"
+#include "../scripted_ui.h"
 
 namespace ostrel {
 namespace {
 
 // Hands the job printers whose items land in one recording the test keeps.
-class PrintingUi : public HeadlessUi {
+class PrintingUi : public testing::ScriptedUi {
  public:
-  PrintingUi() : HeadlessUi(stream_) {}
 
   std::unique_ptr<Printer> OpenDefaultPrinter() override {
     ++DefaultPrinterOpened;
@@ -52,7 +51,6 @@ class PrintingUi : public HeadlessUi {
     std::string Failure() const override { return {}; }
     RecordingPrinter& to;
   };
-  std::ostringstream stream_;
 };
 
 class PrintingJobTest : public ::testing::Test {
