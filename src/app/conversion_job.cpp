@@ -72,6 +72,7 @@ void ConversionJob::Run() {
   if (!PassesRules()) return;
   ShowDatumNotice();
   if (!LookupZones() || !DatumGridReady()) return;
+  session_.Output.SetZoneNames(source_.Name, target_.Name);
   converter_.emplace(source_, settings_.SourceUnits == UnitOption::Feet, target_,
                      settings_.TargetUnits == UnitOption::Feet);
 
@@ -303,6 +304,7 @@ bool ConversionJob::WriteHeader() {
 
 void ConversionJob::RecordLoop() {
   const bool keyboard = settings_.SourceFormat == 0;
+  std::int64_t pointsDone = 0;
   for (;;) {
     EndOfData = 0;
     record_.Reset();
@@ -341,6 +343,9 @@ void ConversionJob::RecordLoop() {
       ui_.ShowOutputWindow();
     } else if (EndOfData == 1) {
       break;
+    } else if (!ui_.ReportProgress(++pointsDone, sourceFile_.PercentRead())) {
+      StopCancelled();
+      return;
     }
   }
   Finish();
@@ -516,6 +521,16 @@ void ConversionJob::StopWithFileError(const std::string& text, const std::string
   ReportJobError(text + (removed ? "\r\nThe conversion was stopped and its unfinished files removed."
                                  : "\r\nThe conversion was stopped."),
                  title, MessageIcon::Warning);
+}
+
+// The user cancelled a file job: it ends after the current point as a failed
+// job does, without the files it created.
+void ConversionJob::StopCancelled() {
+  ui_.SetBusy(false);
+  CloseFiles();
+  RemoveCreatedFiles();
+  ReportJobError("The conversion was cancelled and its unfinished files removed.",
+                 "Conversion Cancelled", MessageIcon::Information);
 }
 
 // The reader refused a record and said why; the points before it stay written.

@@ -61,6 +61,7 @@ class ConversionJob {
 
   void StopWithFileError(const std::string& text, const std::string& title);
   void StopWithReaderFailure(const FormatMessage& failure);
+  void StopCancelled();
   bool CloseAll();
   void CloseFiles();
   void RemoveCreatedFiles();

@@ -52,6 +52,7 @@ class MainWindowModel {
   void ChangeReportFile();            // cmdChngRept
   void ChangeDefaultPointNumbering(); // cmdSetDefPN
   void OpenDelimitedFileUtility();    // File > Delimited File Utility
+  void ShowAbout();                   // Help > About
   void Show();                        // makes the program interactive
 
   // What a job reads from the window at its start: the file names from their
