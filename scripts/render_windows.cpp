@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
   const fs::path folder = argv[1];
   const fs::path source = argv[2];
   fs::create_directories(folder);
-  const fs::path work = fs::temp_directory_path() / "ostrel-render-windows";
+  const fs::path work = fs::temp_directory_path() / "ostrel-render-windows" / "Ostrel";
   fs::create_directories(work);
 
   std::ostringstream messages;
@@ -101,6 +101,6 @@ int main(int argc, char* argv[]) {
     }
   }
   progress.Finish();
-  fs::remove_all(work);
+  fs::remove_all(work.parent_path());
   return saved ? 0 : 1;
 }

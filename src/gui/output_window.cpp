@@ -1,5 +1,7 @@
 #include "gui/output_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -141,10 +143,18 @@ QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid) {
   table->verticalHeader()->hide();
   table->verticalHeader()->setDefaultSectionSize(window->fontMetrics().height() + 6);
   table->horizontalHeader()->setHighlightSections(false);
+  // The widths keep the proportions of the twips, widened together until the
+  // longest text of every column fits.
+  double pixelsPerTwip = TwipsToPixels(*window, 10000) / 10000.0;
+  table->resizeColumnsToContents();
+  for (int column = 0; column < OutputGridColumns; ++column) {
+    const int twips = grid.ColumnWidth(column);
+    if (twips > 0) pixelsPerTwip = std::max(pixelsPerTwip, double(table->columnWidth(column)) / twips);
+  }
   int width = 0;
   for (int column = 0; column < OutputGridColumns; ++column) {
     const int twips = grid.ColumnWidth(column);
-    if (twips > 0) table->setColumnWidth(column, TwipsToPixels(*window, twips));
+    if (twips > 0) table->setColumnWidth(column, int(std::ceil(twips * pixelsPerTwip)));
     width += table->columnWidth(column);
   }
   table->setMinimumSize(width + table->verticalScrollBar()->sizeHint().width() + 4,
