@@ -32,7 +32,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_ui.h"
 #include "gui/standard_dialogs.h"
-#include "session/headless_ui.h"
+#include "session/standard_error_ui.h"
 #include "session/session.h"
 
 namespace {
@@ -49,9 +49,8 @@ double Seconds(Clock::time_point from) {
 class AnsweredDialogs : public StandardDialogs {
  public:
   std::vector<std::string> Files;
-  MessageAnswer Message(QWidget*, const std::string& text, const std::string& title, MessageIcon,
-                        MessageButtons) override {
-    std::cerr << title << ": " << text << '\n';
+  MessageAnswer ShowMessage(QWidget*, const Message& message, MessageButtons) override {
+    std::cerr << message.Title << ": " << message.Text << '\n';
     return MessageAnswer::Ok;
   }
   std::optional<std::string> OpenFile(QWidget*, const std::string&, const std::string&,
@@ -70,6 +69,13 @@ class AnsweredDialogs : public StandardDialogs {
     Files.erase(Files.begin());
     return name;
   }
+};
+
+// The delimited utility, until it has a window: the standard layout.
+class StandardLayoutUi : public StandardErrorUi {
+ public:
+  using StandardErrorUi::StandardErrorUi;
+  DelimitedUtilityChoice ShowDelimitedFormatUtility(char) override { return {false, 0}; }
 };
 
 // Points spread over the state, NAD83 decimal degrees.
@@ -99,7 +105,7 @@ int main(int argc, char* argv[]) {
   fs::create_directories(work);
 
   std::ostringstream messages;
-  HeadlessUi withoutWindows(messages);
+  StandardLayoutUi withoutWindows(messages);
   AnsweredDialogs dialogs;
   int qtArgc = 1;
   QtUi ui(withoutWindows, qtArgc, argv, &dialogs);
@@ -124,7 +130,6 @@ int main(int argc, char* argv[]) {
   Find<QListWidget>(window, "lstSourceFormat").setCurrentRow(1);
   Find<QListWidget>(window, "lstTargetFormat").setCurrentRow(1);
   Find<QComboBox>(window, "lstLLFormat").setCurrentIndex(3);
-  withoutWindows.UtilityAnswers = {{false, 0}, {false, 0}};
 
   // The event loop's longest pause while the job runs.
   QElapsedTimer sinceTick;
@@ -154,7 +159,7 @@ int main(int argc, char* argv[]) {
   Find<QAbstractButton>(window, "cmdExecute").click();
   ticks.stop();
 
-  HeadlessUi batchUi(messages);
+  StandardErrorUi batchUi(messages);
   Session batch(batchUi, work);
   MainWindowModel batchWindow(batch.Settings, batchUi, batch.Formats);
   const std::string line =

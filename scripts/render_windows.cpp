@@ -22,7 +22,7 @@
 #include "gui/output_window.h"
 #include "gui/progress_dialog.h"
 #include "gui/qt_ui.h"
-#include "session/headless_ui.h"
+#include "session/standard_error_ui.h"
 #include "session/session.h"
 
 namespace {
@@ -41,7 +41,7 @@ bool Save(QWidget& window, const fs::path& file) {
 
 // The file converted by the batch job, with reports, so the grid is filled.
 void ConvertForTheGrid(Session& session, const fs::path& source, const fs::path& work) {
-  HeadlessUi& ui = static_cast<HeadlessUi&>(session.ui);
+  Ui& ui = session.ui;
   MainWindowModel window(session.Settings, ui, session.Formats);
   const std::string line =
       JoinArguments({source.string(), (work / "out.csv").string(), "-B", "-SF2", "-TF2", "-SP1",
@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
   fs::create_directories(work);
 
   std::ostringstream messages;
-  HeadlessUi withoutWindows(messages);
+  StandardErrorUi withoutWindows(messages);
   QtUi ui(withoutWindows, argc, argv);
   Session session(ui, work);
   MainWindowModel model(session.Settings, ui, session.Formats);
@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
   StartUp("", model, session.Settings, ui);
   saved &= Save(*ui.Window(), folder / "main_window.png");
 
-  HeadlessUi batchUi(messages);
+  StandardErrorUi batchUi(messages);
   Session batch(batchUi, work);
   ConvertForTheGrid(batch, source, work);
   std::unique_ptr<QWidget> output(MakeOutputWindow(nullptr, batch.Output));

@@ -20,7 +20,7 @@
 #include "app/main_window_model.h"
 #include "app/start_up.h"
 #include "gui/qt_ui.h"
-#include "session/headless_ui.h"
+#include "session/standard_error_ui.h"
 #include "session/session.h"
 
 namespace {
@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const std::string commandText = JoinArguments(arguments);
 
-  HeadlessUi withoutWindows(std::cerr);
+  StandardErrorUi withoutWindows(std::cerr);
   QtUi ui(withoutWindows, argc, argv);
   Session session(ui, ProgramFolder(argv[0]));
   StampStartTime(session.Settings, LocalNow());

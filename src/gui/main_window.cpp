@@ -379,7 +379,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Repaint() {
-  const ConversionSettings& s = session_.Settings;
   const QSignalBlocker blocks[] = {
       QSignalBlocker(lstSourceFormat_), QSignalBlocker(lstTargetFormat_),
       QSignalBlocker(txtSourceFile_),   QSignalBlocker(txtTargetFile_),
@@ -390,17 +389,17 @@ void MainWindow::Repaint() {
       QSignalBlocker(chkPrint_),        QSignalBlocker(ChkSuppress_),
       QSignalBlocker(txtPrintFile_),    QSignalBlocker(txtPrintTitle_)};
 
-  SetRow(*lstSourceFormat_, s.SourceFormat);
-  SetRow(*lstTargetFormat_, s.TargetFormat);
+  SetRow(*lstSourceFormat_, model_.SelectedSourceFormat());
+  SetRow(*lstTargetFormat_, model_.SelectedTargetFormat());
   SetText(*txtSourceFile_, model_.SourceFileText());
   SetText(*txtTargetFile_, model_.TargetFileText());
-  SetRow(*lstInProj_, s.SourceZone);
-  SetRow(*lstOutProj_, s.TargetZone);
+  SetRow(*lstInProj_, model_.SelectedSourceZone());
+  SetRow(*lstOutProj_, model_.SelectedTargetZone());
 
   lblSourceUnits_->setText(Text(model_.SourceUnitsCaption()));
   lblTargetUnits_->setText(Text(model_.TargetUnitsCaption()));
-  CheckOnly(*sourceUnits_, int(s.SourceUnits));
-  CheckOnly(*targetUnits_, int(s.TargetUnits));
+  CheckOnly(*sourceUnits_, int(model_.SourceUnits()));
+  CheckOnly(*targetUnits_, int(model_.TargetUnits()));
   inAdjBox_->setVisible(model_.SourceAdjustmentVisible());
   outAdjBox_->setVisible(model_.TargetAdjustmentVisible());
   CheckOnly(*sourceAdjustment_, int(model_.SourceAdjustmentOption()));
@@ -409,11 +408,11 @@ void MainWindow::Repaint() {
   lblLLForm_->setVisible(model_.NotationSelectorVisible());
   lstLLFormat_->setVisible(model_.NotationSelectorVisible());
   lstLLFormat_->setCurrentIndex(model_.NotationRow());
-  lstAccuracy_->setCurrentIndex(s.Accuracy);
+  lstAccuracy_->setCurrentIndex(model_.SelectedAccuracy());
 
-  chkPrint_->setChecked(s.PrintReport);
+  chkPrint_->setChecked(model_.PrintTicked());
   cmdPrntDlg_->setVisible(model_.PrinterButtonVisible());
-  ChkSuppress_->setChecked(!s.ReportsEnabled);
+  ChkSuppress_->setChecked(model_.ReportsDisabledTicked());
   const bool reports = model_.ReportControlsEnabled();
   for (QWidget* control : std::initializer_list<QWidget*>{lblPrintTitle_, cmdPrntDlg_, chkPrint_,
                                                           lblPrintFile_, txtPrintFile_,
@@ -422,7 +421,7 @@ void MainWindow::Repaint() {
   }
   lblPrintTitle_->setText(Text(model_.PrintTitleCaption()));
   SetText(*txtPrintFile_, model_.PrintFileText());
-  SetText(*txtPrintTitle_, s.ReportTitle);
+  SetText(*txtPrintTitle_, model_.ReportTitle());
 
   SetText(*tPNo_, model_.NextPointNumberText());
   SetText(*tPInc_, model_.IncrementText());

@@ -76,10 +76,9 @@ QWidget* QtUi::Parent() const {
   return window_.get();
 }
 
-MessageAnswer QtUi::ShowMessage(const std::string& text, const std::string& title,
-                                MessageIcon icon, MessageButtons buttons) {
-  if (!open_) return withoutWindows_.ShowMessage(text, title, icon, buttons);
-  return dialogs_->Message(Parent(), text, title, icon, buttons);
+MessageAnswer QtUi::ShowMessage(const Message& message, MessageButtons buttons) {
+  if (!open_) return withoutWindows_.ShowMessage(message, buttons);
+  return dialogs_->ShowMessage(Parent(), message, buttons);
 }
 
 KeyboardEntry QtUi::ShowKeyboardEntry() {

@@ -45,7 +45,7 @@ class QtUi : public Ui {
 
   MainWindow* Window() const { return window_.get(); }
 
-  MessageAnswer ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
+  MessageAnswer ShowMessage(const Message& message,
                             MessageButtons buttons = MessageButtons::Ok) override;
   KeyboardEntry ShowKeyboardEntry() override;
   UserDefinedZoneAnswer ShowUserDefinedZoneDialog(const UserDefinedZoneAnswer& last) override;

@@ -52,10 +52,10 @@ QString QtFileFilter(const std::string& filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
-MessageAnswer QtStandardDialogs::Message(QWidget* parent, const std::string& text,
-                                         const std::string& title, MessageIcon icon,
-                                         MessageButtons buttons) {
-  QMessageBox box(BoxIcon(icon), Text(title), MessageText(text), QMessageBox::NoButton, parent);
+MessageAnswer QtStandardDialogs::ShowMessage(QWidget* parent, const Message& message,
+                                             MessageButtons buttons) {
+  QMessageBox box(BoxIcon(message.Icon), Text(message.Title), MessageText(message.Text),
+                  QMessageBox::NoButton, parent);
   switch (buttons) {
     case MessageButtons::Ok:
       box.setStandardButtons(QMessageBox::Ok);

@@ -17,8 +17,8 @@ class StandardDialogs {
  public:
   virtual ~StandardDialogs() = default;
 
-  virtual MessageAnswer Message(QWidget* parent, const std::string& text, const std::string& title,
-                                MessageIcon icon, MessageButtons buttons) = 0;
+  virtual MessageAnswer ShowMessage(QWidget* parent, const Message& message,
+                                    MessageButtons buttons) = 0;
   // The chosen file must exist. `initial` names a file or a folder.
   virtual std::optional<std::string> OpenFile(QWidget* parent, const std::string& title,
                                               const std::string& filter,
@@ -31,8 +31,8 @@ class StandardDialogs {
 // The dialogs of Qt.
 class QtStandardDialogs : public StandardDialogs {
  public:
-  MessageAnswer Message(QWidget* parent, const std::string& text, const std::string& title,
-                        MessageIcon icon, MessageButtons buttons) override;
+  MessageAnswer ShowMessage(QWidget* parent, const Message& message,
+                            MessageButtons buttons) override;
   std::optional<std::string> OpenFile(QWidget* parent, const std::string& title,
                                       const std::string& filter,
                                       const std::string& initial) override;

@@ -14,7 +14,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_ui.h"
 #include "scripted_dialogs.h"
-#include "session/headless_ui.h"
+#include "../scripted_ui.h"
 #include "session/session.h"
 
 namespace ostrel::testing {
@@ -52,7 +52,7 @@ class Desktop : public ::testing::Test {
 
   TempFolder folder{"gui"};
   std::ostringstream errors;
-  HeadlessUi withoutWindows{errors};
+  ScriptedUi withoutWindows{errors};
   ScriptedDialogs dialogs;
   QtUi ui;
   Session session;

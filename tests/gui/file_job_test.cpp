@@ -41,7 +41,7 @@ TEST_F(Desktop, AFileJobThroughTheWindowWritesWhatTheCommandLineWrites) {
   EXPECT_TRUE(dialogs.Messages.empty()) << dialogs.Messages.front().Text;
 
   std::ostringstream batchErrors;
-  HeadlessUi batchUi(batchErrors);
+  StandardErrorUi batchUi(batchErrors);
   Session batch(batchUi, folder.Path());
   MainWindowModel batchWindow(batch.Settings, batchUi, batch.Formats);
   const std::string line = JoinArguments({in.string(), (folder / "batch.csv").string(), "-B",

@@ -24,15 +24,9 @@ class ScriptedDialogs : public StandardDialogs {
     bool Open = false;
     bool AskBeforeReplacing = false;
   };
-  struct Shown {
-    std::string Text;
-    std::string Title;
-    MessageIcon Icon;
-  };
 
-  MessageAnswer Message(QWidget*, const std::string& text, const std::string& title,
-                        MessageIcon icon, MessageButtons buttons) override {
-    Messages.push_back({text, title, icon});
+  MessageAnswer ShowMessage(QWidget*, const Message& message, MessageButtons buttons) override {
+    Messages.push_back(message);
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     if (Answers.empty()) {
       return buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel : MessageAnswer::No;
@@ -56,7 +50,7 @@ class ScriptedDialogs : public StandardDialogs {
   std::deque<std::string> FileNames;  // an empty name cancels
   std::deque<MessageAnswer> Answers;
   std::vector<FileDialog> FileDialogs;
-  std::vector<Shown> Messages;
+  std::vector<Message> Messages;
 
  private:
   std::optional<std::string> Next() {
