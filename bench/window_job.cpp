@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -140,7 +141,9 @@ int main(int argc, char* argv[]) {
     longestPause = std::max(longestPause, sinceTick.restart());
   });
   double interactive = 0;
+  double interactiveCpu = 0;
   Clock::time_point jobStart;
+  std::clock_t jobCpuStart = 0;
   // The job ends by showing the output window: the time is taken there.
   QTimer closer;
   closer.setInterval(1);
@@ -148,6 +151,7 @@ int main(int argc, char* argv[]) {
     if (QWidget* modal = QApplication::activeModalWidget();
         modal && modal->objectName() == QStringLiteral("frmOstrelOutput")) {
       interactive = Seconds(jobStart);
+      interactiveCpu = double(std::clock() - jobCpuStart) / CLOCKS_PER_SEC;
       closer.stop();
       modal->close();
     }
@@ -156,6 +160,7 @@ int main(int argc, char* argv[]) {
   sinceTick.start();
   ticks.start();
   jobStart = Clock::now();
+  jobCpuStart = std::clock();
   Find<QAbstractButton>(window, "cmdExecute").click();
   ticks.stop();
 
@@ -168,15 +173,19 @@ int main(int argc, char* argv[]) {
   StartUp(line, batchWindow, batch.Settings, batchUi);
   batchWindow.ReadJobSettings();
   const Clock::time_point batchStart = Clock::now();
+  const std::clock_t batchCpuStart = std::clock();
   ConversionJob(batch).Run();
   const double batchSeconds = Seconds(batchStart);
+  const double batchCpu = double(std::clock() - batchCpuStart) / CLOCKS_PER_SEC;
 
   std::ifstream a(work / "window.csv", std::ios::binary), b(work / "batch.csv", std::ios::binary);
   const bool same = std::equal(std::istreambuf_iterator<char>(a), {},
                                std::istreambuf_iterator<char>(b), {});
   std::printf("start-up to the shown main window: %.1f ms\n", shown * 1000);
-  std::printf("%ld points through the window: %.2f s, in batch mode: %.2f s; throughput %.0f%% of batch\n",
-              points, interactive, batchSeconds, 100 * batchSeconds / interactive);
+  std::printf("%ld points through the window: %.2f s (%.2f s CPU), in batch mode: %.2f s "
+              "(%.2f s CPU); throughput %.0f%% of batch (%.0f%% by CPU time)\n",
+              points, interactive, interactiveCpu, batchSeconds, batchCpu,
+              100 * batchSeconds / interactive, 100 * batchCpu / interactiveCpu);
   std::printf("longest pause of the event loop during the job: %lld ms; files %s\n",
               static_cast<long long>(longestPause), same ? "identical" : "DIFFER");
   std::cerr << messages.str();
