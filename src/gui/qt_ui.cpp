@@ -67,6 +67,8 @@ bool QtUi::OpenWindows() {
 
 int QtUi::Run(int status) {
   if (!open_ || !window_) return status;
+  // Start-up and a batch job may have selected more after the window opened.
+  window_->Repaint();
   const int ended = QApplication::exec();
   return ended != 0 ? ended : status;
 }

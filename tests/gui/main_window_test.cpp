@@ -217,5 +217,20 @@ TEST_F(Desktop, ACommandLineWithoutBatchFillsTheNamesWithoutMessages) {
   EXPECT_TRUE(dialogs.Messages.empty());
 }
 
+// A refused batch line turns the program interactive: the window shows the
+// line's selections and the error box, and stays open.
+TEST_F(Desktop, ARefusedBatchLineShowsTheWindowWithItsErrorBox) {
+  const StartUpDecision decision = StartUp("-B -SF2 -SP1 -SUE", model, session.Settings, ui);
+  EXPECT_EQ(decision.Step, StartUpStep::ShowWindow);
+  ASSERT_NE(ui.Window(), nullptr);
+  EXPECT_TRUE(ui.Window()->isVisible());
+  ui.Window()->Repaint();  // as QtUi::Run does before the event loop
+  EXPECT_TRUE(Button("optInFeet").isChecked());
+  EXPECT_EQ(List("lstInProj").currentRow(), 0);
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  EXPECT_EQ(dialogs.Messages[0].Title, "Command Line Error");
+  EXPECT_EQ(errors.str(), "");
+}
+
 }  // namespace
 }  // namespace ostrel::testing
