@@ -7,11 +7,17 @@
 #include <QGuiApplication>
 
 #include "app/main_window_model.h"
+#include "gui/about_window.h"
+#include "gui/delorme_dialog.h"
 #include "gui/geodetics_dump_window.h"
+#include "gui/keyboard_entry_window.h"
 #include "gui/main_window.h"
 #include "gui/output_window.h"
+#include "gui/point_numbering_dialog.h"
 #include "gui/progress_dialog.h"
 #include "gui/standard_dialogs.h"
+#include "gui/user_zone_dialog.h"
+#include "gui/waypoint_name_dialog.h"
 #include "session/session.h"
 
 namespace ostrel {
@@ -84,27 +90,23 @@ MessageAnswer QtUi::ShowMessage(const Message& message, MessageButtons buttons) 
 }
 
 KeyboardEntry QtUi::ShowKeyboardEntry() {
-  if (!open_) return withoutWindows_.ShowKeyboardEntry();
-  return KeyboardEntry{};
+  if (!open_ || session_ == nullptr) return withoutWindows_.ShowKeyboardEntry();
+  return RunKeyboardEntryWindow(Parent(), session_->Settings, *this);
 }
 
 UserDefinedZoneAnswer QtUi::ShowUserDefinedZoneDialog(const UserDefinedZoneAnswer& last) {
-  if (!open_) return withoutWindows_.ShowUserDefinedZoneDialog(last);
-  UserDefinedZoneAnswer givenUp = last;
-  givenUp.Back = true;
-  return givenUp;
+  if (!open_ || session_ == nullptr) return withoutWindows_.ShowUserDefinedZoneDialog(last);
+  return RunUserZoneDialog(Parent(), last, session_->Settings, *this);
 }
 
 DelormeSymbology QtUi::ShowDelormeDialog(const DelormeSymbology& current) {
   if (!open_) return withoutWindows_.ShowDelormeDialog(current);
-  DelormeSymbology givenUp = current;
-  givenUp.Done = 1;
-  return givenUp;
+  return RunDelormeDialog(Parent(), current, *this);
 }
 
 WaypointNameChoice QtUi::ShowWaypointNameDialog() {
-  if (!open_) return withoutWindows_.ShowWaypointNameDialog();
-  return WaypointNameChoice{};
+  if (!open_ || session_ == nullptr) return withoutWindows_.ShowWaypointNameDialog();
+  return RunWaypointNameDialog(Parent(), session_->Settings.WaypointNameSource);
 }
 
 DelimitedUtilityChoice QtUi::ShowDelimitedFormatUtility(char utilityMode) {
@@ -113,9 +115,7 @@ DelimitedUtilityChoice QtUi::ShowDelimitedFormatUtility(char utilityMode) {
 
 PointNumbering QtUi::ShowDefaultPointNumberingDialog(const PointNumbering& current) {
   if (!open_) return withoutWindows_.ShowDefaultPointNumberingDialog(current);
-  PointNumbering givenUp = current;
-  givenUp.Done = 1;
-  return givenUp;
+  return RunPointNumberingDialog(Parent(), current, *this);
 }
 
 GeodeticsDumpAnswer QtUi::ShowGeodeticsDumpDialog(const GeodeticsBatchInfo& start) {
@@ -171,7 +171,8 @@ bool QtUi::ReportProgress(std::int64_t pointsDone, int percentRead) {
 }
 
 void QtUi::ShowAbout() {
-  if (!open_) withoutWindows_.ShowAbout();
+  if (!open_ || session_ == nullptr) return withoutWindows_.ShowAbout();
+  RunAboutWindow(Parent(), session_->Version);
 }
 
 void QtUi::ShowMainWindow() {

@@ -57,6 +57,7 @@ class Desktop : public ::testing::Test {
   QtUi ui;
   Session session;
   MainWindowModel model;
+  QObject watches;  // owns the test's WhenModalOpens watches
 };
 
 }  // namespace ostrel::testing

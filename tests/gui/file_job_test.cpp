@@ -31,7 +31,7 @@ TEST_F(Desktop, AFileJobThroughTheWindowWritesWhatTheCommandLineWrites) {
   Start();
   ChooseDelimitedToNorthStatePlane(*this, in, folder / "window.csv");
   bool outputShown = false;
-  WhenModalOpens(QStringLiteral("frmOstrelOutput"), [&](QWidget& window) {
+  WhenModalOpens(watches, QStringLiteral("frmOstrelOutput"), [&](QWidget& window) {
     outputShown = true;
     window.findChild<QAbstractButton*>(QStringLiteral("cmdReturn"))->click();
   });
@@ -68,12 +68,12 @@ TEST_F(Desktop, CancelStopsALongJobAndRemovesItsFiles) {
   Start();
   ChooseDelimitedToNorthStatePlane(*this, in, folder / "out.csv");
   bool progressShown = false;
-  WhenModalOpens(QStringLiteral("progressDialog"), [&](QWidget& dialog) {
+  WhenModalOpens(watches, QStringLiteral("progressDialog"), [&](QWidget& dialog) {
     progressShown = true;
     static_cast<QProgressDialog&>(dialog).cancel();
   });
   bool outputShown = false;
-  WhenModalOpens(QStringLiteral("frmOstrelOutput"), [&](QWidget& window) {
+  WhenModalOpens(watches, QStringLiteral("frmOstrelOutput"), [&](QWidget& window) {
     outputShown = true;
     window.close();
   });

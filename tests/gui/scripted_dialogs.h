@@ -64,8 +64,10 @@ class ScriptedDialogs : public StandardDialogs {
 
 // Acts on the modal window named `name` as soon as it is open (a modal
 // window runs its own event loop, so the test cannot act after showing it).
-inline void WhenModalOpens(const QString& name, std::function<void(QWidget&)> act) {
-  auto* timer = new QTimer;
+// The watch ends with `owner`, so one that never fired dies with its test.
+inline void WhenModalOpens(QObject& owner, const QString& name,
+                           std::function<void(QWidget&)> act) {
+  auto* timer = new QTimer(&owner);
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
