@@ -19,8 +19,8 @@
 #include "app/help_text.h"
 #include "app/main_window_model.h"
 #include "app/start_up.h"
+#include "gui/pdf_batch_ui.h"
 #include "gui/qt_ui.h"
-#include "session/standard_error_ui.h"
 #include "session/session.h"
 
 namespace {
@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const std::string commandText = JoinArguments(arguments);
 
-  StandardErrorUi withoutWindows(std::cerr);
+  PdfBatchUi withoutWindows(std::cerr);
   QtUi ui(withoutWindows, argc, argv);
   Session session(ui, ProgramFolder(argv[0]));
   StampStartTime(session.Settings, LocalNow());

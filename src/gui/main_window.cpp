@@ -299,6 +299,8 @@ QWidget* MainWindow::BuildReports() {
   cmdPrntDlg_ = Named(new QPushButton(QStringLiteral("Printer...")), "cmdPrntDlg",
                       "Change default Windows printer and/or its settings");
   KeepPlaceWhenHidden(cmdPrntDlg_);
+  connect(cmdPrntDlg_, &QPushButton::clicked, this,
+          [this] { React([this] { model_.ChangePrinterSettings(); }); });
   ChkSuppress_ = Named(new QCheckBox(QStringLiteral("Disable Reports")), "ChkSuppress",
                        "Disables all reports, both screen and file.");
   connect(ChkSuppress_, &QCheckBox::toggled, this,

@@ -15,6 +15,8 @@
 #include "gui/output_window.h"
 #include "gui/point_numbering_dialog.h"
 #include "gui/progress_dialog.h"
+#include "gui/qt_printer.h"
+#include "gui/run_printer.h"
 #include "gui/standard_dialogs.h"
 #include "gui/user_zone_dialog.h"
 #include "gui/waypoint_name_dialog.h"
@@ -59,6 +61,10 @@ void QtUi::Bind(Session& session, MainWindowModel& model) {
 
 bool QtUi::OpenWindows() {
   if (open_) return true;
+  // A batch run that drew a PDF runs Qt without widgets: it has no windows.
+  if (QCoreApplication::instance() != nullptr && qobject_cast<QApplication*>(qApp) == nullptr) {
+    return false;
+  }
   if (QApplication::instance() == nullptr) {
     if (!DisplayNamed()) return false;
     exitStatusWithoutDisplay = ExitStatusWithoutDisplay;
@@ -67,6 +73,7 @@ bool QtUi::OpenWindows() {
     qInstallMessageHandler(previous);
   }
   progress_ = std::make_unique<JobProgress>();
+  printer_ = std::make_unique<RunPrinter>();
   open_ = true;
   return true;
 }
@@ -173,6 +180,21 @@ bool QtUi::ReportProgress(std::int64_t pointsDone, int percentRead) {
 void QtUi::ShowAbout() {
   if (!open_ || session_ == nullptr) return withoutWindows_.ShowAbout();
   RunAboutWindow(Parent(), session_->Version);
+}
+
+std::unique_ptr<Printer> QtUi::OpenDefaultPrinter() {
+  if (!open_) return withoutWindows_.OpenDefaultPrinter();
+  return printer_->Open();
+}
+
+std::unique_ptr<Printer> QtUi::OpenPdfPrinter(const std::string& path) {
+  if (!open_) return withoutWindows_.OpenPdfPrinter(path);
+  return OpenPdfFilePrinter(path);
+}
+
+void QtUi::ShowPrinterDialog() {
+  if (!open_) return withoutWindows_.ShowPrinterDialog();
+  printer_->ShowDialog(Parent());
 }
 
 void QtUi::ShowMainWindow() {

@@ -12,6 +12,7 @@ class QWidget;
 namespace ostrel {
 
 class JobProgress;
+class RunPrinter;
 class MainWindow;
 class MainWindowModel;
 class Session;
@@ -68,6 +69,9 @@ class QtUi : public Ui {
   void SetBusy(bool busy) override;
   bool ReportProgress(std::int64_t pointsDone, int percentRead) override;
   void ShowAbout() override;
+  std::unique_ptr<Printer> OpenDefaultPrinter() override;
+  std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path) override;
+  void ShowPrinterDialog() override;
   void ShowMainWindow() override;
 
  private:
@@ -83,6 +87,7 @@ class QtUi : public Ui {
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<JobProgress> progress_;
+  std::unique_ptr<RunPrinter> printer_;
   bool open_ = false;
   bool windowMissed_ = false;
   bool busy_ = false;
