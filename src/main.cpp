@@ -1,8 +1,10 @@
-// The ostrel program without windows: a command line with -B or -Q converts
-// one file unattended; every message box goes to standard error as
-// "Title: text"; a batch run's printed report goes to the PDF file that -P
-// names. Exit status: 0 success, 1 the job or the datum grid failed,
-// 2 the command line was refused or asks for the main window.
+// The ostrel program. With no command line, or one without -B or -Q, it opens
+// the main window. With -B or -Q it converts one file unattended; such a run
+// creates no window (and needs no display) unless an error in batch mode
+// turns the program interactive. Message boxes of a run without windows go to
+// standard error as "Title: text". Exit status: 0 success, 1 the job or the
+// datum grid failed, 2 the command line was refused or the main window could
+// not be shown.
 #include <unistd.h>
 
 #include <ctime>
@@ -18,6 +20,7 @@
 #include "app/main_window_model.h"
 #include "app/start_up.h"
 #include "gui/pdf_batch_ui.h"
+#include "gui/qt_ui.h"
 #include "session/session.h"
 
 namespace {
@@ -37,24 +40,38 @@ std::tm LocalNow() {
   return local;
 }
 
+// A command line that starts the main window at once: none at all, or one
+// without -B or -Q that does not ask for the help.
+bool StartsInteractive(const std::string& commandText) {
+  if (commandText.find_first_not_of(' ') == std::string::npos) return true;
+  if (ostrel::AsksForHelp(commandText)) return false;
+  return ostrel::ParseCommandLine(commandText).BatchMode == ostrel::BatchMode::Interactive;
+}
+
+int NoDisplay(int status) {
+  std::cerr << ostrel::NoDisplayMessage << '\n';
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace ostrel;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (arguments.empty()) {
-    std::cout << HelpText();
-    std::cerr << "This version of Ostrel has no main window: give a command line with -B or -Q.\n";
-    return 2;
-  }
+  const std::string commandText = JoinArguments(arguments);
 
-  PdfBatchUi ui(std::cerr);
+  PdfBatchUi withoutWindows(std::cerr);
+  QtUi ui(withoutWindows, argc, argv);
   Session session(ui, ProgramFolder(argv[0]));
   StampStartTime(session.Settings, LocalNow());
   MainWindowModel window(session.Settings, ui, session.Formats);
-  StartUpDecision decision = StartUp(JoinArguments(arguments), window, session.Settings, ui);
+  ui.Bind(session, window);
+  if (StartsInteractive(commandText) && !ui.OpenWindows()) return NoDisplay(2);
+
+  StartUpDecision decision = StartUp(commandText, window, session.Settings, ui);
   if (decision.Step == StartUpStep::RunBatch) {
     window.ReadJobSettings();
+    ui.ExitStatusWithoutDisplay = 1;
     ConversionJob(session).Run();
     if (session.EndRequested) return 1;
     decision = AfterBatchJob(window, session.Settings, ui);
@@ -64,8 +81,10 @@ int main(int argc, char* argv[]) {
       std::cout << HelpText();
       return decision.ExitStatus;
     case StartUpStep::ShowWindow:
-      std::cerr << "This version of Ostrel has no main window to go on in.\n";
-      return decision.ExitStatus != 0 ? decision.ExitStatus : 2;
+      if (!ui.WindowsOpen() || ui.Window() == nullptr) {
+        return NoDisplay(decision.ExitStatus != 0 ? decision.ExitStatus : 2);
+      }
+      return ui.Run(decision.ExitStatus);
     case StartUpStep::RunBatch:
     case StartUpStep::End:
       break;

@@ -69,6 +69,7 @@ void ConversionJob::Run() {
   if (!PassesRules()) return;
   ShowDatumNotice();
   if (!LookupZones() || !DatumGridReady()) return;
+  session_.Output.SetZoneNames(source_.Name, target_.Name);
   converter_.emplace(source_, settings_.SourceUnits == UnitOption::Feet, target_,
                      settings_.TargetUnits == UnitOption::Feet);
 
@@ -377,6 +378,7 @@ bool ConversionJob::WriteHeader() {
 
 void ConversionJob::RecordLoop() {
   const bool keyboard = settings_.SourceFormat == SourceFormatRow::Keyboard;
+  std::int64_t pointsDone = 0;
   for (;;) {
     EndOfData = 0;
     record_.Reset();
@@ -415,6 +417,9 @@ void ConversionJob::RecordLoop() {
       ui_.ShowOutputWindow();
     } else if (EndOfData == 1) {
       break;
+    } else if (!ui_.ReportProgress(++pointsDone, sourceFile_.PercentRead())) {
+      StopCancelled();
+      return;
     }
   }
   Finish();
@@ -600,6 +605,17 @@ void ConversionJob::StopWithFileError(const std::string& text, const std::string
        text + (removed ? "\r\nThe conversion was stopped and its unfinished files removed."
                        : "\r\nThe conversion was stopped."),
        MessageIcon::Warning});
+}
+
+// The user cancelled a file job: it ends after the current point as a failed
+// job does, without the files it created.
+void ConversionJob::StopCancelled() {
+  ui_.SetBusy(false);
+  CloseFiles();
+  RemoveCreatedFiles();
+  ReportJobError({"Conversion Cancelled",
+                  "The conversion was cancelled and its unfinished files removed.",
+                  MessageIcon::Information});
 }
 
 // The reader refused a record and said why; the points before it stay written.

@@ -68,6 +68,7 @@ class ConversionJob {
 
   void StopWithFileError(const std::string& text, const std::string& title);
   void StopWithReaderFailure(const Message& failure);
+  void StopCancelled();
   bool CloseAll();
   void CloseFiles();
   void RemoveCreatedFiles();

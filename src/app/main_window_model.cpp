@@ -304,8 +304,8 @@ void MainWindowModel::DropTargetFiles(const std::vector<std::string>& paths) {
 }
 
 void MainWindowModel::ChangeReportFile() {
-  const auto chosen = ui_.ShowSaveFileDialog("Set Default Report File To", AllFilesFilter,
-                                             printFileText_);
+  const auto chosen = ui_.ShowReportFileDialog("Set Default Report File To", AllFilesFilter,
+                                               printFileText_);
   if (!chosen) return;
   settings_.ReportFile = *chosen;
   printFileText_ = *chosen;
@@ -325,6 +325,8 @@ void MainWindowModel::OpenDelimitedFileUtility() {
   settings_.UtilityMode = 'M';
   ui_.ShowDelimitedFormatUtility(settings_.UtilityMode);
 }
+
+void MainWindowModel::ShowAbout() { ui_.ShowAbout(); }
 
 void MainWindowModel::Show() {
   if (visible_) return;

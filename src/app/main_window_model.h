@@ -53,6 +53,7 @@ class MainWindowModel {
   void ChangePrinterSettings();       // cmdPrntDlg
   void ChangeDefaultPointNumbering(); // cmdSetDefPN
   void OpenDelimitedFileUtility();    // File > Delimited File Utility
+  void ShowAbout();                   // Help > About
   void Show();                        // makes the program interactive
 
   // What a job reads from the window at its start: the file names from their

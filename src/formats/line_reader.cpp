@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace ostrel {
 
 namespace {
@@ -22,6 +24,9 @@ bool LineReader::Open(const std::string& path) {
   }
   buffer_.resize(BlockSize);
   begin_ = end_ = 0;
+  filled_ = 0;
+  struct stat status {};
+  size_ = fstat(fileno(file_), &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
   eof_ = false;
   return true;
 }
@@ -32,7 +37,14 @@ void LineReader::OpenText(std::string_view text) {
   buffer_.assign(text.begin(), text.end());
   begin_ = 0;
   end_ = buffer_.size();
+  filled_ = size_ = buffer_.size();
   eof_ = true;
+}
+
+int LineReader::PercentRead() const {
+  if (size_ == 0) return 100;
+  const std::uint64_t handedOut = filled_ - (end_ - begin_);
+  return handedOut >= size_ ? 100 : static_cast<int>(handedOut * 100 / size_);
 }
 
 void LineReader::Close() {
@@ -53,6 +65,7 @@ bool LineReader::Fill() {
   if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
   const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
   end_ += got;
+  filled_ += got;
   if (got == 0) {
     eof_ = true;
     if (std::ferror(file_)) failure_ = "Ostrel could not read " + path_ + ".";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ class LineReader {
   bool ReadLine(std::string_view& line);
 
   bool AtEnd();
+  // The share of the file handed out as lines so far, 0 to 100.
+  int PercentRead() const;
   const std::string& Failure() const { return failure_; }
 
  private:
@@ -41,6 +44,8 @@ class LineReader {
   std::vector<char> buffer_;
   std::size_t begin_ = 0;  // first unread byte
   std::size_t end_ = 0;    // one past the last byte read
+  std::uint64_t filled_ = 0;  // bytes taken from the file into the buffer
+  std::uint64_t size_ = 0;    // size of the file when it was opened
   bool eof_ = true;
   LineEnds ends_ = LineEnds::Any;
   std::string path_;

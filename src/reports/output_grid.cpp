@@ -42,6 +42,11 @@ CellAlignment OutputGrid::Alignment(int row, int column) {
   return column == 0 ? CellAlignment::Left : CellAlignment::GridDefault;
 }
 
+void OutputGrid::SetZoneNames(std::string_view source, std::string_view target) {
+  sourceZoneName_ = source;
+  targetZoneName_ = target;
+}
+
 void OutputGrid::Clear() {
   for (auto& cell : cells_) cell.clear();
   widths_.fill(0);

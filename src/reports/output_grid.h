@@ -37,6 +37,11 @@ class OutputGrid {
   // other cell keeps the grid control's default.
   static CellAlignment Alignment(int row, int column);
 
+  // The names of the job's source and target systems, shown above the grid.
+  void SetZoneNames(std::string_view source, std::string_view target);
+  const std::string& SourceZoneName() const { return sourceZoneName_; }
+  const std::string& TargetZoneName() const { return targetZoneName_; }
+
   // Empties every cell and forgets the widths, as a freshly loaded window.
   void Clear();
 
@@ -45,6 +50,8 @@ class OutputGrid {
 
   std::vector<std::string> cells_;  // row-major, OutputGridRows x OutputGridColumns
   std::array<int, OutputGridColumns> widths_{};
+  std::string sourceZoneName_;
+  std::string targetZoneName_;
 };
 
 // Starts a fresh grid for the job's systems: every cell emptied, then the

@@ -107,8 +107,23 @@ class Ui {
   virtual std::optional<std::string> ShowSaveFileDialog(const std::string& title,
                                                         const std::string& filter,
                                                         const std::string& initialFolder) = 0;
+  // The report file's save dialog, which does not ask before replacing a
+  // file: the report is written anew by every job.
+  virtual std::optional<std::string> ShowReportFileDialog(const std::string& title,
+                                                          const std::string& filter,
+                                                          const std::string& initialName) {
+    return ShowSaveFileDialog(title, filter, initialName);
+  }
 
   virtual void SetBusy(bool busy) = 0;
+
+  // Called by a file job after each point: the points done so far and the
+  // percentage of the source file read. Returns false when the user asked to
+  // cancel the job. A run without windows shows nothing and goes on.
+  virtual bool ReportProgress(std::int64_t /*pointsDone*/, int /*percentRead*/) { return true; }
+
+  // Help > About: the About window, modal.
+  virtual void ShowAbout() {}
 
   // The printers of the printed report. The default printer is none when the
   // system has none (or the run has no windows). A PDF file is written under

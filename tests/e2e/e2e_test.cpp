@@ -75,10 +75,22 @@ TEST(EndToEnd, HelpGoesToStandardOutput) {
   EXPECT_EQ(help.ExitStatus, 0);
   EXPECT_NE(help.Out.find("-SP"), std::string::npos);
   EXPECT_EQ(help.Err, "");
+}
 
-  const ProgramRun bare = RunOstrel({}, folder.Path());
-  EXPECT_EQ(bare.ExitStatus, 2);
-  EXPECT_EQ(bare.Out, help.Out);
+// Without a display an interactive start cannot show its window; a batch
+// line still converts (the byte-for-byte tests above run without one too).
+TEST(EndToEnd, AnInteractiveStartWithoutADisplayExitsTwo) {
+  TempFolder folder;
+  fs::copy_file(Fixtures / "a_nad83_latlong.csv", folder / "in.csv");
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, std::vector<std::string>{"in.csv", "out.csv"}}) {
+    const ProgramRun run = RunOstrel(arguments, folder.Path());
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err,
+              "Ostrel needs a display for its main window; use -B or -Q to convert without one.\n");
+  }
+  EXPECT_FALSE(fs::exists(folder / "out.csv"));
 }
 
 TEST(EndToEnd, ARefusedCommandLineExitsTwoAfterOneBox) {
@@ -110,11 +122,11 @@ TEST(EndToEnd, AJobErrorExitsOneInBothBatchModes) {
   batch.insert(batch.end(), rest.begin(), rest.end());
   const ProgramRun b = RunOstrel(batch, folder.Path());
   EXPECT_EQ(b.ExitStatus, 1);
-  // Batch mode turns interactive at the error, which a run without windows cannot.
+  // Batch mode turns interactive at the error, which a run without a display cannot.
   EXPECT_EQ(b.Err,
             "Invalid target combination: Units must be meters in NGS Blue Book files "
             "containing state plane coordinates.\n"
-            "This version of Ostrel has no main window to go on in.\n");
+            "Ostrel needs a display for its main window; use -B or -Q to convert without one.\n");
   EXPECT_FALSE(fs::exists(folder / "out.csv"));
 }
 

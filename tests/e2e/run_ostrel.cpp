@@ -34,6 +34,8 @@ ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::files
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    // Every run here is one on a machine without a display.
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(display);
     if (fileSizeLimit > 0) {
       signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};

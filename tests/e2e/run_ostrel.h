@@ -19,7 +19,8 @@ struct ProgramRun {
   std::string Err;  // standard error
 };
 
-// Runs the built ostrel with these arguments in folder `cwd`. A file size
+// Runs the built ostrel with these arguments in folder `cwd`, with no display
+// in its environment. A file size
 // limit above 0 makes every write beyond it fail as on a full disk.
 ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::filesystem::path& cwd,
               long fileSizeLimit = 0);

@@ -61,11 +61,11 @@ TEST(EndToEnd, PrescanRefusalsOfSdmsAndTrimbleFiles) {
   const Refusal refusals[] = {
       {"", "-SF5 -TF5", "-B",
        "Invalid SDMS file: This SDMS file does not contain valid coordinates.  Please correct "
-       "this.\nThis version of Ostrel has no main window to go on in.\n"},
+       "this.\nOstrel needs a display for its main window; use -B or -Q to convert without one.\n"},
       {"Datum : NAD-27\r\nPOINT\r\n-\r\n", "-SF6 -TF6", "-B",
        "Invalid Trimble Coords.log file: This Trimble Coords.log file is not for the North "
        "American Datum of 1983.  Please correct this.\n"
-       "This version of Ostrel has no main window to go on in.\n"},
+       "Ostrel needs a display for its main window; use -B or -Q to convert without one.\n"},
       {"Coordinate System : 1983 State Plane Lambert\r\nPOINT\r\n-\r\n", "-SF7 -TF5", "-Q",
        "Batch Mode Error: This Trimble Coords.log file does not contain latitudes and "
        "longitudes.  Please correct this.\n"},
@@ -90,7 +90,7 @@ TEST(EndToEnd, AnSdmsCoordinateThatIsNoNumberStopsAfterThePointsBefore) {
   EXPECT_EQ(run.Err,
             "Invalid SDMS file: Line 7 of this SDMS file does not contain a valid number in its "
             "LT record.  Please correct this.\n"
-            "This version of Ostrel has no main window to go on in.\n");
+            "Ostrel needs a display for its main window; use -B or -Q to convert without one.\n");
   EXPECT_EQ(ReadBytes(folder / "out.txt"),
             "XD:NAD83\r\nCM:Projection=Velmora State Plane North Zone\r\nCM:Units=FEET\r\n"
             "AC:SS\r\nPN:1\r\nYC:665598.837\r\nXC:2557591.813\r\nFE:CTL\r\n"

@@ -1,0 +1,106 @@
+// Renders each window of the program to a PNG file, for the documentation:
+//   render_windows <folder> <comma delimited NAD83 latitude/longitude file>
+// The output window shows that file converted to North State Plane feet.
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+
+#include "app/command_line.h"
+#include "app/conversion_job.h"
+#include "app/main_window_model.h"
+#include "app/start_up.h"
+#include "batch/geodetics_dump_dialog.h"
+#include "gui/geodetics_dump_window.h"
+#include "gui/main_window.h"
+#include "gui/output_window.h"
+#include "gui/progress_dialog.h"
+#include "gui/qt_ui.h"
+#include "session/standard_error_ui.h"
+#include "session/session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ostrel;
+
+bool Save(QWidget& window, const fs::path& file) {
+  window.show();
+  QApplication::processEvents();
+  const bool saved = window.grab().save(QString::fromStdString(file.string()));
+  std::cout << file.string() << (saved ? "" : " could not be written") << '\n';
+  window.hide();
+  return saved;
+}
+
+// The file converted by the batch job, with reports, so the grid is filled.
+void ConvertForTheGrid(Session& session, const fs::path& source, const fs::path& work) {
+  Ui& ui = session.ui;
+  MainWindowModel window(session.Settings, ui, session.Formats);
+  const std::string line =
+      JoinArguments({source.string(), (work / "out.csv").string(), "-B", "-SF2", "-TF2", "-SP1",
+                     "-TP3", "-SUE", "-TUE", "-R" + (work / "out.rpt").string()});
+  StartUp(line, window, session.Settings, ui);
+  window.ReadJobSettings();
+  ConversionJob(session).Run();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::cerr << "usage: render_windows <folder> <delimited latitude/longitude file>\n";
+    return 2;
+  }
+  const fs::path folder = argv[1];
+  const fs::path source = argv[2];
+  fs::create_directories(folder);
+  const fs::path work = fs::temp_directory_path() / "ostrel-render-windows" / "Ostrel";
+  fs::create_directories(work);
+
+  std::ostringstream messages;
+  StandardErrorUi withoutWindows(messages);
+  QtUi ui(withoutWindows, argc, argv);
+  Session session(ui, work);
+  MainWindowModel model(session.Settings, ui, session.Formats);
+  ui.Bind(session, model);
+  if (!ui.OpenWindows()) {
+    std::cerr << NoDisplayMessage << '\n';
+    return 2;
+  }
+  bool saved = true;
+  StartUp("", model, session.Settings, ui);
+  saved &= Save(*ui.Window(), folder / "main_window.png");
+
+  StandardErrorUi batchUi(messages);
+  Session batch(batchUi, work);
+  ConvertForTheGrid(batch, source, work);
+  std::unique_ptr<QWidget> output(MakeOutputWindow(nullptr, batch.Output));
+  saved &= Save(*output, folder / "output_window.png");
+
+  GeodeticsBatchInfo info;
+  info.ProjectYear = "2026";
+  info.EnteredDate = "12/16/2026";
+  GeodeticsDumpDialog dump(info);
+  std::unique_ptr<QWidget> dumpWindow(MakeGeodeticsDumpWindow(nullptr, dump));
+  saved &= Save(*dumpWindow, folder / "geodetics_dump_dialog.png");
+
+  JobProgress progress;
+  progress.Report(nullptr, 0, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  progress.Report(nullptr, 412500, 41);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QStringLiteral("progressDialog")) {
+      saved &= Save(*window, folder / "progress_dialog.png");
+    }
+  }
+  progress.Finish();
+  fs::remove_all(work.parent_path());
+  return saved ? 0 : 1;
+}

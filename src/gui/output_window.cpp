@@ -1,0 +1,198 @@
+#include "gui/output_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "gui/program_icon.h"
+#include "gui/window_style.h"
+#include "reports/output_grid.h"
+
+namespace ostrel {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Row 0 of the grid is the heading row; rows 1..999 are the view's rows.
+class OutputGridModel : public QAbstractTableModel {
+ public:
+  explicit OutputGridModel(const OutputGrid& grid, QObject* parent)
+      : QAbstractTableModel(parent), grid_(grid) {}
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : OutputGridRows - 1;
+  }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : OutputGridColumns;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole) return Text(grid_.Text(index.row() + 1, index.column()));
+    if (role == Qt::TextAlignmentRole) return CellAlignment(index.row() + 1, index.column());
+    // Column 0 is the fixed column of point names.
+    if (role == Qt::BackgroundRole && index.column() == 0) {
+      return QApplication::palette().brush(QPalette::Button);
+    }
+    return {};
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::DisplayRole) return Text(grid_.Text(0, section));
+    if (role == Qt::TextAlignmentRole) return CellAlignment(0, section);
+    return {};
+  }
+
+ private:
+  static QVariant CellAlignment(int row, int column) {
+    switch (OutputGrid::Alignment(row, column)) {
+      case ostrel::CellAlignment::Left: return int(Qt::AlignLeft | Qt::AlignVCenter);
+      case ostrel::CellAlignment::Centre: return int(Qt::AlignCenter);
+      case ostrel::CellAlignment::GridDefault: break;
+    }
+    return {};
+  }
+
+  const OutputGrid& grid_;
+};
+
+// The selected cells as lines of tab-separated texts: one line per selected
+// row, one field per selected column, empty where a cell is not selected.
+QString SelectedCellsText(const QTableView& view) {
+  std::map<int, std::map<int, QString>> rows;
+  std::set<int> columns;
+  for (const QModelIndex& index : view.selectionModel()->selectedIndexes()) {
+    rows[index.row()][index.column()] = index.data().toString();
+    columns.insert(index.column());
+  }
+  QStringList lines;
+  for (const auto& [row, cells] : rows) {
+    QStringList fields;
+    for (const int column : columns) {
+      const auto cell = cells.find(column);
+      fields << (cell == cells.end() ? QString() : cell->second);
+    }
+    lines << fields.join(QLatin1Char('\t'));
+  }
+  return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QLabel* Heading(const QString& text, const char* name, double points) {
+  auto* label = new QLabel(text);
+  label->setObjectName(QLatin1String(name));
+  label->setAlignment(Qt::AlignCenter);
+  QFont font = label->font();
+  font.setPointSizeF(points);
+  label->setFont(font);
+  return label;
+}
+
+QFrame* Line(QFrame::Shape shape) {
+  auto* line = new QFrame;
+  line->setFrameShape(shape);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+}  // namespace
+
+QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid) {
+  auto* window = new QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                         Qt::MSWindowsFixedSizeDialogHint);
+  window->setObjectName(QStringLiteral("frmOstrelOutput"));
+  window->setWindowTitle(QStringLiteral("Ostrel Coordinate Conversion Output"));
+  SetFormBackground(*window);
+
+  auto* image = new QLabel;
+  image->setObjectName(QStringLiteral("Image1"));
+  image->setFrameShape(QFrame::Box);
+  const int imageSize = window->fontMetrics().height() * 4;
+  image->setPixmap(ProgramIcon().pixmap(imageSize, imageSize));
+
+  auto* source = new QVBoxLayout;
+  source->addWidget(Heading(QStringLiteral("Source"), "Label1", 24));
+  source->addWidget(Heading(Text(grid.SourceZoneName()), "lblInProj", 9.75));
+  auto* target = new QVBoxLayout;
+  target->addWidget(Heading(QStringLiteral("Target"), "Label2", 24));
+  target->addWidget(Heading(Text(grid.TargetZoneName()), "lblOutProj", 9.75));
+  auto* top = new QHBoxLayout;
+  top->addWidget(image);
+  top->addLayout(source, 4335);
+  top->addWidget(Line(QFrame::VLine));
+  top->addLayout(target, 5175);
+
+  auto* table = new QTableView;
+  table->setObjectName(QStringLiteral("msfgOutput"));
+  table->setModel(new OutputGridModel(grid, table));
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table->verticalHeader()->hide();
+  table->verticalHeader()->setDefaultSectionSize(window->fontMetrics().height() + 6);
+  table->horizontalHeader()->setHighlightSections(false);
+  // The widths keep the proportions of the twips, widened together until the
+  // longest text of every column fits.
+  double pixelsPerTwip = TwipsToPixels(*window, 10000) / 10000.0;
+  table->resizeColumnsToContents();
+  for (int column = 0; column < OutputGridColumns; ++column) {
+    const int twips = grid.ColumnWidth(column);
+    if (twips > 0) pixelsPerTwip = std::max(pixelsPerTwip, double(table->columnWidth(column)) / twips);
+  }
+  int width = 0;
+  for (int column = 0; column < OutputGridColumns; ++column) {
+    const int twips = grid.ColumnWidth(column);
+    if (twips > 0) table->setColumnWidth(column, int(std::ceil(twips * pixelsPerTwip)));
+    width += table->columnWidth(column);
+  }
+  table->setMinimumSize(width + table->verticalScrollBar()->sizeHint().width() + 4,
+                        TwipsToPixels(*window, 2715));
+
+  auto* copy = new QAction(QStringLiteral("&Copy"), table);
+  copy->setObjectName(QStringLiteral("actCopy"));
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(copy, &QAction::triggered, table, [table] {
+    QGuiApplication::clipboard()->setText(SelectedCellsText(*table));
+  });
+  table->addAction(copy);
+  table->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  auto* back = new QPushButton(QStringLiteral("&Return"));
+  back->setObjectName(QStringLiteral("cmdReturn"));
+  back->setToolTip(QStringLiteral("Return to main window"));
+  back->setDefault(true);
+  QFont buttonFont = back->font();
+  buttonFont.setPointSizeF(13.5);
+  back->setFont(buttonFont);
+  QObject::connect(back, &QPushButton::clicked, window, &QDialog::accept);
+
+  auto* layout = new QVBoxLayout(window);
+  layout->addLayout(top);
+  layout->addWidget(table, 1);
+  layout->addWidget(Line(QFrame::HLine));
+  layout->addWidget(back, 0, Qt::AlignHCenter);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  return window;
+}
+
+void RunOutputWindow(QWidget* parent, const OutputGrid& grid) {
+  QWidget* window = MakeOutputWindow(parent, grid);
+  // Esc rejects the dialog, which is Return too.
+  static_cast<QDialog*>(window)->exec();
+  delete window;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,103 @@
+#include "gui/standard_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace ostrel {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Message texts break lines with CR LF; Qt wants LF alone.
+QString MessageText(const std::string& text) {
+  return Text(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+std::optional<std::string> Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+}  // namespace
+
+QString QtFileFilter(const std::string& filter) {
+  const QStringList parts = Text(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString pattern = parts[i + 1];
+    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+    const QString qtPattern = pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern;
+    QString name = parts[i];
+    const QString shown = QLatin1Char('(') + pattern + QLatin1Char(')');
+    if (name.contains(shown)) {
+      name.replace(shown, QLatin1Char('(') + qtPattern + QLatin1Char(')'));
+    } else {
+      name += QStringLiteral(" (") + qtPattern + QLatin1Char(')');
+    }
+    filters << name;
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+MessageAnswer QtStandardDialogs::ShowMessage(QWidget* parent, const Message& message,
+                                             MessageButtons buttons) {
+  QMessageBox box(BoxIcon(message.Icon), Text(message.Title), MessageText(message.Text),
+                  QMessageBox::NoButton, parent);
+  switch (buttons) {
+    case MessageButtons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MessageButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    case MessageButtons::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Ok);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    case QMessageBox::Ok: return MessageAnswer::Ok;
+    default: break;
+  }
+  // Closed by its title bar: the answer that lets nothing go ahead.
+  if (buttons == MessageButtons::YesNo) return MessageAnswer::No;
+  if (buttons == MessageButtons::OkCancel) return MessageAnswer::Cancel;
+  return MessageAnswer::Ok;
+}
+
+std::optional<std::string> QtStandardDialogs::OpenFile(QWidget* parent, const std::string& title,
+                                                       const std::string& filter,
+                                                       const std::string& initial) {
+  // The open dialog accepts only an existing file.
+  return Chosen(QFileDialog::getOpenFileName(parent, Text(title), Text(initial),
+                                             QtFileFilter(filter)));
+}
+
+std::optional<std::string> QtStandardDialogs::SaveFile(QWidget* parent, const std::string& title,
+                                                       const std::string& filter,
+                                                       const std::string& initial,
+                                                       bool askBeforeReplacing) {
+  const QFileDialog::Options options =
+      askBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+  return Chosen(QFileDialog::getSaveFileName(parent, Text(title), Text(initial),
+                                             QtFileFilter(filter), nullptr, options));
+}
+
+}  // namespace ostrel
