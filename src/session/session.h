@@ -18,7 +18,7 @@ namespace ostrel {
 // sessions as they like.
 class Session {
  public:
-  // appFolder is the program's folder, where "VlDatum.dat" stands.
+  // appFolder is the program's folder; "VlDatum.dat" stands there or in ../share/ostrel/.
   Session(Ui& ui, const std::filesystem::path& appFolder);
 
   Ui& ui;
