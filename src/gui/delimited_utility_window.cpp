@@ -18,14 +18,11 @@
 
 #include "app/delimited_utility_model.h"
 #include "gui/program_icon.h"
+#include "gui/qt_text.h"
 
 namespace ostrel {
 
 namespace {
-
-// The texts are 8-bit, as in the files they end up in.
-QString Text(const std::string& text) { return QString::fromLatin1(text.data(), text.size()); }
-std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 constexpr int TwipsPerPixel = 15;  // at 96 dots per inch, Qt's logical pixel
 
@@ -82,7 +79,7 @@ class DelimitedUtilityWindow : public QDialog {
         (watched == fmtList_ && type == QEvent::FocusOut)) {
       Act([this] { model_.PlaceCursor(fmtList_->textCursor().position()); });
     } else if (watched == hdrList_ && type == QEvent::FocusOut) {
-      Act([this] { model_.LeaveHeader(Bytes(hdrList_->toPlainText())); });
+      Act([this] { model_.LeaveHeader(FromQString(hdrList_->toPlainText())); });
     } else if (watched == delim_ && type == QEvent::FocusIn) {
       QTimer::singleShot(0, delim_, &QLineEdit::selectAll);
     } else if (watched == notation_ && type == QEvent::KeyPress) {
@@ -132,13 +129,13 @@ class DelimitedUtilityWindow : public QDialog {
     addFmt_ = Control(new QComboBox, "AddFmt",
                       "Click to add a field to the format specification at the cursor position.");
     for (const std::string& entry : DelimitedUtilityModel::FieldEntries()) {
-      addFmt_->addItem(Text(entry));
+      addFmt_->addItem(ToQString(entry));
     }
     addFmt_->setCurrentIndex(-1);
     notation_ = Control(new QComboBox, "lstLLFormat",
                         "Select a format for latitude and longitude output.");
     for (const std::string_view entry : DelimitedUtilityModel::NotationEntries) {
-      notation_->addItem(QString::fromLatin1(entry.data(), static_cast<int>(entry.size())));
+      notation_->addItem(ToQString(entry));
     }
     delim_ = Control(new QLineEdit, "Delim", "Enter the one-character delimiter.");
     delim_->setMaximumWidth(delim_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) * 2);
@@ -218,13 +215,13 @@ class DelimitedUtilityWindow : public QDialog {
     connect(fmtNames_, &QComboBox::activated, this,
             [this](int entry) { Act([&] { model_.SelectFormat(entry); }); });
     connect(fmtNames_->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { Act([this] { model_.LeaveFormatName(Bytes(fmtNames_->currentText())); }); });
+            [this] { Act([this] { model_.LeaveFormatName(FromQString(fmtNames_->currentText())); }); });
     connect(addFmt_, &QComboBox::activated, this,
             [this](int kind) { Act([&] { model_.AddField(kind); }); });
     connect(notation_, &QComboBox::activated, this,
             [this](int row) { Act([&] { model_.LeaveNotation(row); }); });
     connect(delim_, &QLineEdit::editingFinished, this,
-            [this] { Act([this] { model_.LeaveDelimiter(Bytes(delim_->text())); }); });
+            [this] { Act([this] { model_.LeaveDelimiter(FromQString(delim_->text())); }); });
     connect(showHead_, &QCheckBox::toggled, this,
             [this](bool ticked) { Act([&] { model_.SetIncludeHeader(ticked); }); });
     // Enter in these moves on to the field list.
@@ -251,12 +248,12 @@ class DelimitedUtilityWindow : public QDialog {
   }
 
   void Repaint() {
-    setWindowTitle(Text(model_.Caption()));
+    setWindowTitle(ToQString(model_.Caption()));
     {
       const QSignalBlocker block(fmtNames_);
       const QSignalBlocker blockEdit(fmtNames_->lineEdit());
       QStringList entries;
-      for (const std::string& entry : model_.Entries()) entries << Text(entry);
+      for (const std::string& entry : model_.Entries()) entries << ToQString(entry);
       QStringList shown;
       for (int i = 0; i < fmtNames_->count(); ++i) shown << fmtNames_->itemText(i);
       if (shown != entries) {
@@ -264,11 +261,11 @@ class DelimitedUtilityWindow : public QDialog {
         fmtNames_->addItems(entries);
       }
       fmtNames_->setCurrentIndex(model_.CurrentEntry());
-      fmtNames_->setEditText(Text(model_.NameText()));
+      fmtNames_->setEditText(ToQString(model_.NameText()));
     }
     {
       const QSignalBlocker block(fmtList_);
-      const QString text = Text(model_.FieldListText());
+      const QString text = ToQString(model_.FieldListText());
       if (fmtList_->toPlainText() != text) fmtList_->setPlainText(text);
       QTextCursor cursor = fmtList_->textCursor();
       cursor.setPosition(model_.Cursor());
@@ -276,7 +273,7 @@ class DelimitedUtilityWindow : public QDialog {
     }
     {
       const QSignalBlocker block(delim_);
-      delim_->setText(Text(model_.DelimiterText()));
+      delim_->setText(ToQString(model_.DelimiterText()));
     }
     {
       const QSignalBlocker block(notation_);
@@ -284,7 +281,7 @@ class DelimitedUtilityWindow : public QDialog {
     }
     {
       const QSignalBlocker block(hdrList_);
-      const QString text = Text(model_.HeaderText());
+      const QString text = ToQString(model_.HeaderText());
       if (hdrList_->toPlainText() != text) hdrList_->setPlainText(text);
       hdrList_->setEnabled(model_.HeaderEditable());
     }
