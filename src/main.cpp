@@ -1,6 +1,7 @@
 // The ostrel program without windows: a command line with -B or -Q converts
 // one file unattended; every message box goes to standard error as
-// "Title: text". Exit status: 0 success, 1 the job or the datum grid failed,
+// "Title: text"; a batch run's printed report goes to the PDF file that -P
+// names. Exit status: 0 success, 1 the job or the datum grid failed,
 // 2 the command line was refused or asks for the main window.
 #include <unistd.h>
 
@@ -16,7 +17,7 @@
 #include "app/help_text.h"
 #include "app/main_window_model.h"
 #include "app/start_up.h"
-#include "session/standard_error_ui.h"
+#include "gui/pdf_batch_ui.h"
 #include "session/session.h"
 
 namespace {
@@ -47,7 +48,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
-  StandardErrorUi ui(std::cerr);
+  PdfBatchUi ui(std::cerr);
   Session session(ui, ProgramFolder(argv[0]));
   StampStartTime(session.Settings, LocalNow());
   MainWindowModel window(session.Settings, ui, session.Formats);

@@ -96,7 +96,7 @@ void TakeOption(std::string_view& rest, CommandLine& line) {
     rest.remove_prefix(1);
   }
   std::string_view value;
-  if (letter == 'R' && !rest.empty() && rest.front() == '"') {
+  if ((letter == 'R' || letter == 'P') && !rest.empty() && rest.front() == '"') {
     rest.remove_prefix(1);
     value = TakeUntil(rest, '"', line.UnclosedQuote);
   } else {
@@ -122,6 +122,9 @@ void TakeOption(std::string_view& rest, CommandLine& line) {
     case 'F': line.Notation = RowFromValue(value); break;
     case 'R':
       if (!TrimBlanks(value).empty()) line.ReportFile = TrimBlanks(value);
+      break;
+    case 'P':
+      if (!TrimBlanks(value).empty()) line.PrintFile = TrimBlanks(value);
       break;
     case 'Y': line.Adjustment = AdjustmentFromValue(value, line.Adjustment); break;
     default: break;
@@ -164,7 +167,8 @@ std::string JoinArguments(const std::vector<std::string>& arguments) {
     if (!text.empty()) text += ' ';
     if (argument.find(' ') == std::string::npos) {
       text += argument;
-    } else if (argument.size() > 1 && argument[0] == '-' && UpperLetter(argument[1]) == 'R') {
+    } else if (argument.size() > 1 && argument[0] == '-' &&
+               (UpperLetter(argument[1]) == 'R' || UpperLetter(argument[1]) == 'P')) {
       text += argument.substr(0, 2) + '"' + argument.substr(2) + '"';
     } else {
       text += '"' + argument + '"';

@@ -28,6 +28,7 @@ struct CommandLine {
   std::optional<int> Accuracy;                // -A
   std::optional<int> Notation;                // -F
   std::string ReportFile;                     // -R, trimmed; empty when not given
+  std::string PrintFile;                      // -P, trimmed; empty when not given
   NadAdjustment Adjustment = NadAdjustment::None;
   ostrel::BatchMode BatchMode = ostrel::BatchMode::Interactive;
   bool ClearPrint = false;                    // -B or -Q
@@ -35,8 +36,8 @@ struct CommandLine {
 };
 
 // The arguments of the program as one command text: an argument holding a
-// blank is put in double quotes (a report option -R keeps its letters before
-// the quote), so the parser sees the same names the shell passed.
+// blank is put in double quotes (a report option -R or -P keeps its letters
+// before the quote), so the parser sees the same names the shell passed.
 std::string JoinArguments(const std::vector<std::string>& arguments);
 
 // True when a blank-separated word outside double quotes begins with -h or

@@ -276,8 +276,8 @@ bool ConversionJob::CreateFiles() {
     ReportJobError(refusal);
     return false;
   }
+  reportContext_ = MakeReportContext();
   if (s.ReportsEnabled) {
-    reportContext_ = MakeReportContext();
     report_.emplace(reportContext_);
     if (!report_->Create(s.ReportFile)) {
       StopWithFileError(report_->Failure(), "Report file error");
@@ -285,7 +285,73 @@ bool ConversionJob::CreateFiles() {
     }
     reportCreated_ = true;
   }
+  return !Prints() || OpenPrinter();
+}
+
+// An interactive job prints when reports are enabled and "Send Output to
+// Default Printer" is ticked; a batch run only to the PDF file of -P.
+bool ConversionJob::Prints() const {
+  if (Interactive()) return settings_.ReportsEnabled && settings_.PrintReport;
+  return !settings_.PrintFile.empty();
+}
+
+// The printer of the printed report. Without a default printer an
+// interactive job offers a PDF file instead; declining prints nothing and the
+// job goes on.
+bool ConversionJob::OpenPrinter() {
+  std::string pdfFile = settings_.PrintFile;
+  if (Interactive()) {
+    pdfFile.clear();
+    printer_ = ui_.OpenDefaultPrinter();
+    if (!printer_) {
+      const MessageAnswer answer = ui_.ShowMessage(
+          {"No Default Printer",
+           "There is no default printer.\r\nDo you want to write the printed report to a PDF "
+           "file instead?",
+           MessageIcon::Question},
+          MessageButtons::YesNo);
+      if (answer != MessageAnswer::Yes) return true;
+      const std::optional<std::string> chosen = ui_.ShowSaveFileDialog(
+          "Write Printed Report To", "PDF Files (*.pdf)|*.pdf", settings_.InitialFolder);
+      if (!chosen) return true;
+      pdfFile = *chosen;
+    }
+  }
+  if (!printer_) {
+    // The PDF replaces a file of its name when it is complete: never one the
+    // job reads or writes.
+    const ConversionSettings& s = settings_;
+    if ((s.SourceFormat != 0 && SameFile(pdfFile, s.SourceFile)) ||
+        (s.TargetFormat != 0 && SameFile(pdfFile, s.TargetFile)) ||
+        (s.ReportsEnabled && SameFile(pdfFile, s.ReportFile))) {
+      StopWithFileError("The printed report would replace \"" + pdfFile + "\", a file of the job.",
+                        "Conflicting file names");
+      return false;
+    }
+    printer_ = ui_.OpenPdfPrinter(pdfFile);
+  }
+  if (!printer_) {
+    StopWithFileError("The printed report cannot be written to \"" + pdfFile + "\".",
+                      "Printed report error");
+    return false;
+  }
+  printed_.emplace(reportContext_, *printer_);
   return true;
+}
+
+// Closes the last page and hands the document to the printer, or puts the
+// PDF file in place.
+bool ConversionJob::EndPrintJob() {
+  if (!printed_) return true;
+  const bool ended = printed_->EndPrintJob();
+  const std::string failure = printer_->Failure();
+  printed_.reset();
+  printer_.reset();
+  if (ended) return true;
+  ReportJobError({"Printed report error",
+                  "The printed report could not be completed.\r\n" + failure,
+                  MessageIcon::Warning});
+  return false;
 }
 
 bool ConversionJob::WriteHeader() {
@@ -450,13 +516,17 @@ bool ConversionJob::WriteAndReport() {
     StopWithFileError(targetFile_.Failure(), "Target file error");
     return false;
   }
-  if (!settings_.ReportsEnabled) return true;
-  if (AdvanceGridRow(gridRow_)) {
-    ui_.DiscardOutputWindow();
-    SetupOutputGrid(session_.Output, reportContext_);
+  if (settings_.ReportsEnabled) {
+    if (AdvanceGridRow(gridRow_)) {
+      ui_.DiscardOutputWindow();
+      SetupOutputGrid(session_.Output, reportContext_);
+    }
+    AddOutputRow(session_.Output, gridRow_, record_, session_.Geodetic, reportContext_, texts_);
+  } else if (printed_) {
+    MakePointReportTexts(record_, session_.Geodetic, reportContext_, texts_);
   }
-  AddOutputRow(session_.Output, gridRow_, record_, session_.Geodetic, reportContext_, texts_);
-  if (!report_->WriteReportPoint(record_, texts_)) {
+  if (printed_) printed_->PrintReportPoint(record_, texts_);
+  if (report_ && !report_->WriteReportPoint(record_, texts_)) {
     StopWithFileError(report_->Failure(), "Report file error");
     return false;
   }
@@ -484,6 +554,7 @@ void ConversionJob::Finish() {
     return;
   }
   if (!CloseAll()) return;
+  if (!EndPrintJob()) return;
   if (s.ReportsEnabled) {
     if (Interactive()) {
       if (s.SourceFormat != SourceFormatRow::Keyboard) ui_.ShowOutputWindow();
@@ -507,10 +578,13 @@ bool ConversionJob::CloseAll() {
   return false;
 }
 
+// A job that stops early prints nothing: its print job is dropped unsent.
 void ConversionJob::CloseFiles() {
   sourceFile_.Close();
   targetFile_.Close();
   if (report_) report_->Close();
+  printed_.reset();
+  printer_.reset();
 }
 
 // A file that cannot be opened, created or written ends the job with all
@@ -592,6 +666,7 @@ ReportContext ConversionJob::MakeReportContext() const {
   context.Description = s.ReportTitle;
   context.Version = session_.Version;
   context.ConversionDate = s.RunDate;
+  context.PrintDate = PrintedDateText(s.RunDate, s.RunTime);
   return context;
 }
 

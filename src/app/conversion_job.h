@@ -15,6 +15,8 @@
 #include "formats/point_format.h"
 #include "formats/point_record.h"
 #include "reports/point_report_texts.h"
+#include "reports/printed_report.h"
+#include "reports/printer.h"
 #include "reports/report_context.h"
 #include "reports/report_file.h"
 #include "session/session.h"
@@ -52,6 +54,9 @@ class ConversionJob {
   void ShowGridFailure();
   bool RunDialogs();
   bool CreateFiles();
+  bool Prints() const;
+  bool OpenPrinter();
+  bool EndPrintJob();
   bool WriteHeader();
   void RecordLoop();
   bool ReadKeyboardPoint(bool& done);
@@ -84,6 +89,8 @@ class ConversionJob {
   EightyColumnStyle eightyColumnStyle_;  // shared by the 80-column reader and writer
   ReportContext reportContext_;
   std::optional<ReportFile> report_;
+  std::unique_ptr<Printer> printer_;
+  std::optional<PrintedReport> printed_;  // drawn on printer_ while the job prints
   PointReportTexts texts_;
   int gridRow_ = -1;
   bool targetCreated_ = false;

@@ -311,6 +311,8 @@ void MainWindowModel::ChangeReportFile() {
   printFileText_ = *chosen;
 }
 
+void MainWindowModel::ChangePrinterSettings() { ui_.ShowPrinterDialog(); }
+
 void MainWindowModel::ChangeDefaultPointNumbering() {
   const PointNumbering answer = ui_.ShowDefaultPointNumberingDialog(
       {0, settings_.NextPointNumber, settings_.PointNumberIncrement});

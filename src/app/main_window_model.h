@@ -50,6 +50,7 @@ class MainWindowModel {
   void DropTargetFiles(const std::vector<std::string>& paths);
 
   void ChangeReportFile();            // cmdChngRept
+  void ChangePrinterSettings();       // cmdPrntDlg
   void ChangeDefaultPointNumbering(); // cmdSetDefPN
   void OpenDelimitedFileUtility();    // File > Delimited File Utility
   void Show();                        // makes the program interactive

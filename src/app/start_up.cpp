@@ -35,6 +35,7 @@ void ApplyOptions(const CommandLine& line, MainWindowModel& window, ConversionSe
     window.SetPrintFileText(line.ReportFile);
     window.SetReportsDisabled(false);
   }
+  settings.PrintFile = line.PrintFile;
   window.SetSourceAdjustment(line.Adjustment);
   window.SetTargetAdjustment(line.Adjustment);
 }

@@ -32,6 +32,7 @@ struct ReportContext {
   std::string Description;  // "Report File Header Description"; may be empty
   ProgramVersion Version;
   std::string ConversionDate;  // today as mm/dd/yyyy with the system's date separator
+  std::string PrintDate;       // the printed heading's time and date, "02:05 PM  Mar 7, 2026"
 };
 
 }  // namespace ostrel

@@ -50,6 +50,7 @@ struct ConversionSettings {
   std::string ReportFile;                     // set by the load step
   std::string ReportTitle;
   bool PrintReport = false;                   // chkPrint
+  std::string PrintFile;                      // -P: a batch run prints to this PDF file
   std::string SourceUnitsTag;                 // "(m)", "(f)" or "L-L"
   std::string SourceUnitsLabel;               // "(m)" or "(ft)"
   std::string TargetUnitsTag;

@@ -62,6 +62,12 @@ std::optional<std::string> StandardErrorUi::ShowSaveFileDialog(const std::string
 
 void StandardErrorUi::SetBusy(bool) {}
 
+std::unique_ptr<Printer> StandardErrorUi::OpenDefaultPrinter() { return nullptr; }
+
+std::unique_ptr<Printer> StandardErrorUi::OpenPdfPrinter(const std::string&) { return nullptr; }
+
+void StandardErrorUi::ShowPrinterDialog() {}
+
 void StandardErrorUi::ShowMainWindow() {}
 
 }  // namespace ostrel

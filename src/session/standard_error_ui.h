@@ -33,6 +33,11 @@ class StandardErrorUi : public Ui {
                                                 const std::string& filter,
                                                 const std::string& initialFolder) override;
   void SetBusy(bool busy) override;
+  // Without windows there is no printer; a PDF printer needs the desktop
+  // program's drawing, which a batch run with -P brings in.
+  std::unique_ptr<Printer> OpenDefaultPrinter() override;
+  std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path) override;
+  void ShowPrinterDialog() override;
   void ShowMainWindow() override;
 
  private:

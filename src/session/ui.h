@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/zone_catalogue.h"
 #include "formats/message.h"
+#include "reports/printer.h"
 #include "session/conversion_settings.h"
 
 namespace ostrel {
@@ -107,6 +109,16 @@ class Ui {
                                                         const std::string& initialFolder) = 0;
 
   virtual void SetBusy(bool busy) = 0;
+
+  // The printers of the printed report. The default printer is none when the
+  // system has none (or the run has no windows). A PDF file is written under
+  // a temporary name and put in place when its document ends; none when it
+  // cannot be created.
+  virtual std::unique_ptr<Printer> OpenDefaultPrinter() = 0;
+  virtual std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path) = 0;
+  // The printer settings dialog; the printer and page settings chosen there
+  // are used for the rest of the run.
+  virtual void ShowPrinterDialog() = 0;
 
   // Makes the program interactive: the main window is shown with the current
   // selections.

@@ -105,6 +105,8 @@ TEST(CommandLine, ReportAndIgnoredOptions) {
   EXPECT_EQ(line.SourceFile, "x y.rpt");
 
   EXPECT_EQ(ParseCommandLine("-Rplain.rpt").ReportFile, "plain.rpt");
+  EXPECT_EQ(ParseCommandLine("-pout.pdf a.csv").PrintFile, "out.pdf");
+  EXPECT_EQ(ParseCommandLine("-P\" my print.pdf \" a.csv").PrintFile, "my print.pdf");
   EXPECT_EQ(ParseCommandLine("-Y9").Adjustment, NadAdjustment::Y1996);
   EXPECT_EQ(ParseCommandLine("-Y0").Adjustment, NadAdjustment::Y2007);
   EXPECT_EQ(ParseCommandLine("-Y9 -Y7").Adjustment, NadAdjustment::Y1996);
@@ -123,12 +125,14 @@ TEST(CommandLine, OddLinesReadWithoutHarm) {
 }
 
 TEST(CommandLine, JoinedArgumentsReadBackAsGiven) {
-  const std::string text = JoinArguments({"-SP5", "my points.csv", "-Rmy report.rpt", "out.csv"});
-  EXPECT_EQ(text, "-SP5 \"my points.csv\" -R\"my report.rpt\" out.csv");
+  const std::string text =
+      JoinArguments({"-SP5", "my points.csv", "-Rmy report.rpt", "out.csv", "-Pmy print.pdf"});
+  EXPECT_EQ(text, "-SP5 \"my points.csv\" -R\"my report.rpt\" out.csv -P\"my print.pdf\"");
   const CommandLine line = ParseCommandLine(text);
   EXPECT_EQ(line.SourceFile, "my points.csv");
   EXPECT_EQ(line.TargetFile, "out.csv");
   EXPECT_EQ(line.ReportFile, "my report.rpt");
+  EXPECT_EQ(line.PrintFile, "my print.pdf");
   EXPECT_FALSE(AsksForHelp(JoinArguments({"a -h b.csv"})));
 }
 

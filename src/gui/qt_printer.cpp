@@ -1,0 +1,230 @@
+#include "gui/qt_printer.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPixmap>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
+#include <array>
+#include <list>
+
+#include "gui/program_icon.h"
+#include "reports/printed_report.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+constexpr double PdfMarginPoints = 36;  // half an inch all round
+constexpr int LogoPixels = 256;
+
+// Texts are UTF-8; names read from 8-bit point files that are not UTF-8 are
+// taken as Latin-1, so every byte prints as a character.
+QString PrintedText(std::string_view text) {
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  if (!utf8.hasError()) return decoded;
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Draws the report on the pages of a Qt paint device. Lengths are device
+// pixels; the page's frame is scaled down as a whole when the printable area
+// is smaller, so columns and lines keep their proportions.
+class PagePrinter : public Printer {
+ public:
+  PagePrinter(QPagedPaintDevice& device, int resolution)
+      : device_(device), resolution_(resolution) {}
+
+  bool Begin() {
+    if (!painter_.begin(&device_)) return false;
+    const QRectF area = device_.pageLayout().paintRectPixels(resolution_);
+    const double width = PrintedPageWidthInches * resolution_;
+    frameHeight_ = PrintedPageHeightInches * resolution_;
+    scale_ = std::min({1.0, area.width() / width, area.height() / frameHeight_});
+    StartPage();
+    SetFont(PrinterFont{});
+    return true;
+  }
+
+  void SetFont(const PrinterFont& font) override {
+    auto found = std::find_if(fonts_.begin(), fonts_.end(),
+                              [&font](const LoadedFont& f) { return f.Asked == font; });
+    if (found == fonts_.end()) found = fonts_.insert(fonts_.end(), LoadFont(font));
+    current_ = &*found;
+    painter_.setFont(current_->Font);
+  }
+
+  void PrintAt(int column, std::string_view text) override {
+    const double x = std::max(0, column - 1) * current_->Metrics.averageCharWidth();
+    if (x_ > x) EndLine();
+    x_ = x;
+    Print(text);
+  }
+
+  void Print(std::string_view text) override {
+    const QFontMetricsF& metrics = current_->Metrics;
+    if (y_ > 0 && y_ + metrics.height() > frameHeight_) NewPage();
+    const QString printed = PrintedText(text);
+    painter_.drawText(QPointF(x_, y_ + metrics.ascent()), printed);
+    x_ += current_->Advance(printed);
+  }
+
+  void EndLine() override {
+    x_ = 0;
+    y_ += current_->Metrics.lineSpacing();
+  }
+
+  void DrawLogo(const TwipsBox& box) override {
+    const double perTwip = resolution_ / TwipsPerInch;
+    const QRectF target(box.Left * perTwip, box.Top * perTwip, box.Width * perTwip,
+                        box.Height * perTwip);
+    if (logo_.isNull()) logo_ = ProgramIcon().pixmap(LogoPixels);
+    painter_.drawPixmap(target, logo_, QRectF(logo_.rect()));
+  }
+
+  void NewPage() override {
+    device_.newPage();
+    ++page_;
+    StartPage();
+  }
+
+  int PageNumber() const override { return page_; }
+
+  bool EndDocument() override { return painter_.end(); }
+
+  std::string Failure() const override { return failure_; }
+
+ protected:
+  bool Painting() const { return painter_.isActive(); }
+  void SetFailure(std::string failure) { failure_ = std::move(failure); }
+
+ private:
+  void StartPage() {
+    painter_.resetTransform();
+    painter_.scale(scale_, scale_);
+    x_ = 0;
+    y_ = 0;
+  }
+
+  QPagedPaintDevice& device_;
+  int resolution_;
+  QPainter painter_;
+  // The fonts of the document so far (the report uses four), each with its
+  // metrics and the advances of the first 256 characters, so that moving
+  // along a line does not lay out every text twice.
+  struct LoadedFont {
+    PrinterFont Asked;
+    QFont Font;
+    QFontMetricsF Metrics;
+    std::array<double, 256> Advances{};
+
+    double Advance(const QString& text) const {
+      double width = 0;
+      for (const QChar c : text) {
+        width += c.unicode() < Advances.size() ? Advances[c.unicode()]
+                                               : Metrics.horizontalAdvance(c);
+      }
+      return width;
+    }
+  };
+
+  LoadedFont LoadFont(const PrinterFont& asked) {
+    QFont font(QString::fromStdString(asked.Name));
+    font.setPointSizeF(asked.Size);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(asked.Weight, 1, 1000)));
+    font.setItalic(asked.Italic);
+    font.setUnderline(asked.Underline);
+    font.setStrikeOut(asked.StrikeThrough);
+    // Without kerning a text is exactly as wide as its characters' advances.
+    font.setKerning(false);
+    LoadedFont loaded{asked, font, QFontMetricsF(font, &device_), {}};
+    for (std::size_t c = 0; c < loaded.Advances.size(); ++c) {
+      loaded.Advances[c] = loaded.Metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+    }
+    return loaded;
+  }
+
+  std::list<LoadedFont> fonts_;
+  const LoadedFont* current_ = nullptr;
+  QPixmap logo_;  // one picture, so that a PDF holds it once for all pages
+  double scale_ = 1;
+  double frameHeight_ = 0;
+  double x_ = 0;  // where the next item would start
+  double y_ = 0;  // top of the current line
+  int page_ = 1;
+  std::string failure_;
+};
+
+class QtDevicePrinter : public PagePrinter {
+ public:
+  explicit QtDevicePrinter(QPrinter& printer)
+      : PagePrinter(printer, printer.resolution()), printer_(printer) {}
+  ~QtDevicePrinter() override {
+    if (Painting()) printer_.abort();
+  }
+
+  bool EndDocument() override {
+    if (PagePrinter::EndDocument() && printer_.printerState() != QPrinter::Error) return true;
+    SetFailure("The printer reported an error.");
+    return false;
+  }
+
+ private:
+  QPrinter& printer_;
+};
+
+// The PDF file and its writer, made before the printer that draws on them.
+// The file is a save file, so that an unfinished document never replaces the
+// file of that name.
+struct PdfDocument {
+  explicit PdfDocument(const QString& path) : file(path) {
+    file.setDirectWriteFallback(true);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(PdfMarginPoints, PdfMarginPoints, PdfMarginPoints,
+                                               PdfMarginPoints),
+                                     QPageLayout::Point));
+    writer.setCreator(QStringLiteral("Ostrel"));
+    writer.setTitle(QStringLiteral("Ostrel Coordinate Conversion Report"));
+  }
+  QSaveFile file;
+  QPdfWriter writer{&file};
+};
+
+class PdfFilePrinter : private PdfDocument, public PagePrinter {
+ public:
+  explicit PdfFilePrinter(const QString& path)
+      : PdfDocument(path), PagePrinter(writer, writer.resolution()) {}
+
+  bool Open() { return file.open(QIODevice::WriteOnly) && Begin(); }
+
+  bool EndDocument() override {
+    const bool drawn = PagePrinter::EndDocument();
+    if (drawn && file.commit()) return true;
+    SetFailure(file.errorString().toStdString());
+    return false;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Printer> OpenQtPrinter(QPrinter& printer) {
+  auto opened = std::make_unique<QtDevicePrinter>(printer);
+  if (!opened->Begin()) return nullptr;
+  return opened;
+}
+
+std::unique_ptr<Printer> OpenPdfFilePrinter(const std::string& path) {
+  auto opened = std::make_unique<PdfFilePrinter>(QString::fromStdString(path));
+  if (!opened->Open()) return nullptr;
+  return opened;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,191 @@
+// Where a conversion job prints: interactive jobs with reports enabled and
+// "Send Output to Default Printer" ticked, batch runs only to a -P file.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../reports/recording_printer.h"
+#include "../test_files.h"
+#include "app/conversion_job.h"
+#include "formats/delimited_layouts.h"
+#include "../scripted_ui.h"
+
+namespace ostrel {
+namespace {
+
+// Hands the job printers whose items land in one recording the test keeps.
+class PrintingUi : public testing::ScriptedUi {
+ public:
+
+  std::unique_ptr<Printer> OpenDefaultPrinter() override {
+    ++DefaultPrinterOpened;
+    if (!HasDefaultPrinter) return nullptr;
+    return std::make_unique<Forward>(Recording);
+  }
+  std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path) override {
+    PdfFiles.push_back(path);
+    if (!PdfWritable) return nullptr;
+    return std::make_unique<Forward>(Recording);
+  }
+
+  bool HasDefaultPrinter = true;
+  bool PdfWritable = true;
+  int DefaultPrinterOpened = 0;
+  std::vector<std::string> PdfFiles;
+  RecordingPrinter Recording;
+
+ private:
+  struct Forward : Printer {
+    explicit Forward(RecordingPrinter& to) : to(to) {}
+    void SetFont(const PrinterFont& font) override { to.SetFont(font); }
+    void PrintAt(int column, std::string_view text) override { to.PrintAt(column, text); }
+    void Print(std::string_view text) override { to.Print(text); }
+    void EndLine() override { to.EndLine(); }
+    void DrawLogo(const TwipsBox& box) override { to.DrawLogo(box); }
+    void NewPage() override { to.NewPage(); }
+    int PageNumber() const override { return to.PageNumber(); }
+    bool EndDocument() override { return to.EndDocument(); }
+    std::string Failure() const override { return {}; }
+    RecordingPrinter& to;
+  };
+};
+
+class PrintingJobTest : public ::testing::Test {
+ protected:
+  PrintingJobTest() {
+    // Three NAD83 latitude-longitude points to North state plane in feet.
+    ConversionSettings& s = session_.Settings;
+    s.SourceFormat = 1;
+    s.TargetFormat = 1;
+    s.SourceZone = 0;
+    s.TargetZone = 2;
+    s.SourceUnits = UnitOption::Feet;
+    s.TargetUnits = UnitOption::Feet;
+    s.SourceFile = folder_.File("in.csv",
+                                "472510.5,-932210.25,P1,1,,,,\r\n"
+                                "472520.5,-932220.25,P2,2,,,,\r\n"
+                                "472530.5,-932230.25,P3,3,,,,\r\n");
+    s.TargetFile = (folder_ / "out.csv").string();
+    s.ReportFile = (folder_ / "Ostrel.rpt").string();
+    session_.Formats.Add(StandardFormat());
+  }
+
+  void Interactive(bool reports, bool print) {
+    ConversionSettings& s = session_.Settings;
+    s.BatchMode = BatchMode::Interactive;
+    s.ReportsEnabled = reports;
+    s.PrintReport = print;
+    // The delimited source and target each take the standard layout.
+    ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  }
+
+  std::vector<std::string> PrintedNames() const {
+    std::vector<std::string> names;
+    for (const auto& item : ui_.Recording.Items) {
+      if (item.Column == 21 && item.Text.size() == 2 && item.Text[0] == 'P') {
+        names.push_back(item.Text);
+      }
+    }
+    return names;
+  }
+
+  void Run() { ConversionJob(session_).Run(); }
+
+  testing::TempFolder folder_{"print"};
+  PrintingUi ui_;
+  Session session_{ui_, std::filesystem::path(OSTREL_DATUM_GRID).parent_path()};
+};
+
+const std::vector<std::string> AllPoints = {"P1", "P2", "P3"};
+
+TEST_F(PrintingJobTest, InteractiveJobPrintsEveryPointWhenTickedAndReportsEnabled) {
+  struct Case {
+    bool reports, print;
+    std::vector<std::string> printed;
+  };
+  for (const Case& c : {Case{true, true, AllPoints}, Case{true, false, {}},
+                        Case{false, true, {}}}) {
+    ui_.Recording = RecordingPrinter();
+    Interactive(c.reports, c.print);
+    Run();
+    EXPECT_EQ(PrintedNames(), c.printed) << c.reports << c.print;
+    EXPECT_EQ(ui_.Recording.DocumentsEnded, c.printed.empty() ? 0 : 1);
+  }
+  EXPECT_TRUE(ui_.PdfFiles.empty());
+}
+
+TEST_F(PrintingJobTest, BatchPrintsOnlyToThePdfFileOfItsCommandLine) {
+  ConversionSettings& s = session_.Settings;
+  s.BatchMode = BatchMode::Batch;
+  s.ReportsEnabled = true;
+  s.PrintReport = true;
+  Run();
+  EXPECT_EQ(ui_.DefaultPrinterOpened, 0);
+  EXPECT_TRUE(ui_.Recording.Items.empty());
+
+  // -P prints whether or not a report file is written.
+  s.ReportsEnabled = false;
+  s.PrintFile = (folder_ / "out.pdf").string();
+  Run();
+  EXPECT_EQ(ui_.PdfFiles, std::vector<std::string>{s.PrintFile});
+  EXPECT_EQ(PrintedNames(), AllPoints);
+  EXPECT_EQ(ui_.Recording.DocumentsEnded, 1);
+  EXPECT_EQ(ui_.DefaultPrinterOpened, 0);
+  EXPECT_TRUE(s.Message.empty());
+}
+
+TEST_F(PrintingJobTest, WithoutDefaultPrinterTheJobOffersAPdfFile) {
+  ui_.HasDefaultPrinter = false;
+  Interactive(true, true);
+
+  ui_.Answers = {MessageAnswer::No};
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Title, "No Default Printer");
+  EXPECT_EQ(ui_.Messages[0].Buttons, MessageButtons::YesNo);
+  EXPECT_TRUE(ui_.PdfFiles.empty());
+  EXPECT_TRUE(ui_.Recording.Items.empty());
+  EXPECT_NE(testing::ReadBytes(session_.Settings.TargetFile), "");
+
+  const std::string pdf = (folder_ / "chosen.pdf").string();
+  Interactive(true, true);
+  ui_.Answers = {MessageAnswer::Yes};
+  ui_.FileNames = {pdf};
+  Run();
+  EXPECT_EQ(ui_.PdfFiles, std::vector<std::string>{pdf});
+  EXPECT_EQ(PrintedNames(), AllPoints);
+  EXPECT_EQ(ui_.Recording.DocumentsEnded, 1);
+}
+
+TEST_F(PrintingJobTest, APdfFileThatCannotBeMadeEndsTheJobAndLeavesNoFile) {
+  ConversionSettings& s = session_.Settings;
+  s.BatchMode = BatchMode::Quiet;
+  s.ReportsEnabled = true;
+  s.PrintFile = (folder_ / "no folder" / "out.pdf").string();
+  ui_.PdfWritable = false;
+  Run();
+  EXPECT_EQ(s.Message, "The printed report cannot be written to \"" + s.PrintFile +
+                           "\".\r\nThe conversion was stopped and its unfinished files removed.");
+  EXPECT_FALSE(std::filesystem::exists(s.TargetFile));
+  EXPECT_FALSE(std::filesystem::exists(s.ReportFile));
+}
+
+TEST_F(PrintingJobTest, APdfFileNamedAfterAFileOfTheJobIsRefused) {
+  ConversionSettings& s = session_.Settings;
+  s.BatchMode = BatchMode::Quiet;
+  s.ReportsEnabled = true;
+  const std::string source = testing::ReadBytes(s.SourceFile);
+  for (const std::string& name : {s.SourceFile, s.TargetFile, s.ReportFile}) {
+    s.PrintFile = name;
+    Run();
+    EXPECT_EQ(s.Message.rfind("The printed report would replace \"" + name + "\"", 0), 0u);
+    EXPECT_TRUE(ui_.PdfFiles.empty());
+  }
+  EXPECT_EQ(testing::ReadBytes(s.SourceFile), source);
+}
+
+}  // namespace
+}  // namespace ostrel
