@@ -215,7 +215,9 @@ class DelimitedUtilityWindow : public QDialog {
     connect(fmtNames_, &QComboBox::activated, this,
             [this](int entry) { Act([&] { model_.SelectFormat(entry); }); });
     connect(fmtNames_->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { Act([this] { model_.LeaveFormatName(FromQString(fmtNames_->currentText())); }); });
+            [this] {
+              Act([this] { model_.LeaveFormatName(FromQString(fmtNames_->currentText())); });
+            });
     connect(addFmt_, &QComboBox::activated, this,
             [this](int kind) { Act([&] { model_.AddField(kind); }); });
     connect(notation_, &QComboBox::activated, this,
@@ -240,7 +242,8 @@ class DelimitedUtilityWindow : public QDialog {
         {edit_, &DelimitedUtilityModel::EditHeader},
     };
     for (const auto& [button, call] : buttons) {
-      connect(button, &QPushButton::clicked, this, [this, call] { Act([&] { (model_.*call)(); }); });
+      connect(button, &QPushButton::clicked, this,
+              [this, call] { Act([&] { (model_.*call)(); }); });
     }
     connect(edit_, &QPushButton::clicked, hdrList_, [this] { hdrList_->setFocus(); });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
