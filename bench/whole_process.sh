@@ -52,6 +52,8 @@ north83='+proj=lcc +lat_1=47.0333333333333 +lat_2=48.6333333333333 +lat_0=46.5 +
 measure "ostrel NAD83 lat/long -> North SP (ft)" "$points" "$ostrel" dd.csv out.csv -Q -SF2 -TF2 -SP1 -TP3 -SUE -TUE -F4 -A1
 measure "cs2cs  NAD83 lat/long -> North SP (ft)" "$points" sh -c "cs2cs -f %.3f +proj=longlat +ellps=GRS80 +to $north83 <dd.txt >out.txt"
 measure "ostrel NAD83 lat/long -> North SP, report file (-R)" "$points" "$ostrel" dd.csv out.csv -Q -SF2 -TF2 -SP1 -TP3 -SUE -TUE -F4 -A1 -Rreport.rpt
+measure "ostrel NAD83 lat/long -> lat/long (DDMMSS.ss)" "$points" "$ostrel" dd.csv out.csv -Q -SF2 -TF2 -SP1 -TP1 -SUE -TUE -F4 -A1
+measure "ostrel NAD27 lat/long -> NAD27 North SP (ft)" "$points" "$ostrel" dd.csv out.csv -Q -SF2 -TF2 -SP104 -TP106 -SUE -TUE -F4 -A1
 measure "ostrel NAD27 lat/long -> NAD83 UTM 15E (m)" "$points" "$ostrel" dd.csv out.csv -Q -SF2 -TF2 -SP104 -TP2 -SUM -TUM -F4 -A1
 python3 "$OLDPWD/bench/ntv2_from_grid.py" "$OLDPWD/build/VlDatum.dat" vldatum.gsb
 measure "cct    hgridshift on the same grid (NTv2)" "$points" sh -c "cct -d 9 +proj=hgridshift +grids=$work/vldatum.gsb <dd.txt >out.txt"

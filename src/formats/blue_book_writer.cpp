@@ -47,7 +47,7 @@ std::string BlueBookWriter::GridText(const PointRecord& record) const {
 }
 
 std::string BlueBookWriter::AngleText(double radians, std::size_t degreeDigits) {
-  FormatPackedAngle(SplitAngle(radians, parts_), accuracy_, parts_);
+  SplitAngleToParts(radians, accuracy_, parts_);
   std::string degrees = parts_.Degrees;
   degrees.erase(std::remove(degrees.begin(), degrees.end(), '-'), degrees.end());
   if (degrees.size() < degreeDigits) degrees.insert(0, degreeDigits - degrees.size(), '0');

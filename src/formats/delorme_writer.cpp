@@ -18,7 +18,7 @@ DelormeWriter::DelormeWriter(const FormatContext& context) {
 }
 
 void DelormeWriter::AppendAngle(double radians) {
-  FormatPackedAngle(SplitAngle(radians, parts_), SecondsToHundredths, parts_);
+  SplitAngleToParts(radians, SecondsToHundredths, parts_);
   line_ += parts_.Degrees;
   line_ += parts_.Minutes;
   line_ += parts_.Seconds;

@@ -4,12 +4,23 @@ namespace ostrel {
 
 namespace {
 constexpr char FormFeedCharacter = '\f';
+// Blanks are written in runs of up to this many.
+constexpr std::string_view Blanks = "                                                                ";
 }  // namespace
+
+void ColumnWriter::WriteBlanks(std::size_t count) {
+  position_ += count;
+  while (count > Blanks.size()) {
+    out_.Write(Blanks);
+    count -= Blanks.size();
+  }
+  out_.Write(Blanks.substr(0, count));
+}
 
 void ColumnWriter::At(int column) {
   const std::size_t target = column < 1 ? 1 : static_cast<std::size_t>(column);
   if (position_ > target) EndLine();
-  for (; position_ < target; ++position_) out_.Put(' ');
+  WriteBlanks(target - position_);
 }
 
 void ColumnWriter::Write(std::string_view text) {
@@ -18,10 +29,7 @@ void ColumnWriter::Write(std::string_view text) {
 }
 
 void ColumnWriter::WriteRight(std::string_view text, std::size_t width) {
-  for (std::size_t blanks = text.size(); blanks < width; ++blanks) {
-    out_.Put(' ');
-    ++position_;
-  }
+  if (text.size() < width) WriteBlanks(width - text.size());
   Write(text);
 }
 

@@ -28,6 +28,8 @@ class ColumnWriter {
   void FormFeed();
 
  private:
+  void WriteBlanks(std::size_t count);
+
   LineWriter& out_;
   std::size_t position_ = 1;  // column of the next character
 };

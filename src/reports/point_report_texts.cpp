@@ -1,7 +1,5 @@
 #include "reports/point_report_texts.h"
 
-#include <cmath>
-
 #include "reports/system_classes.h"
 #include "text/angle_text.h"
 #include "text/number_text.h"
@@ -37,16 +35,10 @@ void MakePointReportTexts(const PointCoordinates& point, const GeodeticState& st
 }
 
 std::string ScaleFactorText(double scaleFactor) {
-  constexpr std::size_t decimals = 9;
-  std::string text = NumberText(std::floor(scaleFactor * 1e9 + 0.5) / 1e9);
-  const auto point = text.find('.');
-  if (point == std::string::npos) {
-    text += '.';
-    text.append(decimals, '0');
-  } else if (const auto written = text.size() - point - 1; written < decimals) {
-    text.append(decimals - written, '0');
-  }
-  return text;
+  // The text of the factor rounded to nine decimals, with all nine: below
+  // 10^6 these are the digits of the rounded whole number of 10^-9 units.
+  char text[NumberTextCapacity];
+  return std::string(text, WriteRoundedDecimals(text, scaleFactor, 9));
 }
 
 }  // namespace ostrel

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int PointsPerPage = 13;
 constexpr std::string_view UnitsNote = "1 meter = 3.280833333 (39.37/12) U.S. Survey feet";
+constexpr std::string_view Rule =
+    "--------------------------------------------------------------------------";
 
 // Widths of the right-aligned coordinate values after their "YC:"-like tag.
 constexpr std::size_t LatLongWidth = 15;
@@ -48,7 +50,7 @@ void ReportFile::WriteUnitsNote() {
 
 void ReportFile::WriteRule() {
   line_.At(4);
-  line_.Write(std::string(74, '-'));
+  line_.Write(Rule);
   line_.EndLine();
 }
 
@@ -62,34 +64,52 @@ void ReportFile::WriteReportHeader() {
 
   WriteRule();
   line_.At(4);
-  line_.Write("Ostrel (V" + NumberText(context_.Version.Major) + "." +
-              NumberText(context_.Version.Minor) + "." + NumberText(context_.Version.Revision) +
-              ") Report        Conversion Date:" + context_.ConversionDate);
+  // Item by item: a page heading builds no joined strings.
+  char number[NumberTextCapacity];
+  line_.Write("Ostrel (V");
+  line_.Write({number, WriteNumberText(number, context_.Version.Major)});
+  line_.Write(".");
+  line_.Write({number, WriteNumberText(number, context_.Version.Minor)});
+  line_.Write(".");
+  line_.Write({number, WriteNumberText(number, context_.Version.Revision)});
+  line_.Write(") Report        Conversion Date:");
+  line_.Write(context_.ConversionDate);
   line_.At(67);
-  std::string page = "Page:" + NumberText(reportPage_);
-  page.resize(page.size() < 11 ? 11 : page.size(), ' ');
+  // The page number left-aligned in six characters.
+  const std::string_view page(number, WriteNumberText(number, reportPage_));
+  line_.Write("Page:");
   line_.Write(page);
+  if (page.size() < 6) line_.Write(std::string_view("      ").substr(page.size()));
   line_.EndLine();
 
   line_.At(6);
-  line_.Write("Source Proj:" + context_.SourceDatumLabel + " " + context_.SourceZoneName);
+  line_.Write("Source Proj:");
+  line_.Write(context_.SourceDatumLabel);
+  line_.Write(" ");
+  line_.Write(context_.SourceZoneName);
   line_.EndLine();
   line_.At(6);
-  line_.Write("Target Proj:" + context_.TargetDatumLabel + " " + context_.TargetZoneName);
+  line_.Write("Target Proj:");
+  line_.Write(context_.TargetDatumLabel);
+  line_.Write(" ");
+  line_.Write(context_.TargetZoneName);
   line_.EndLine();
   if (!context_.SourceFile.empty()) {
     line_.At(6);
-    line_.Write("Input  File:" + context_.SourceFile);
+    line_.Write("Input  File:");
+    line_.Write(context_.SourceFile);
     line_.EndLine();
   }
   if (!context_.TargetFile.empty()) {
     line_.At(6);
-    line_.Write("Output File:" + context_.TargetFile);
+    line_.Write("Output File:");
+    line_.Write(context_.TargetFile);
     line_.EndLine();
   }
   if (!context_.Description.empty()) {
     line_.At(6);
-    line_.Write("Description:" + context_.Description);
+    line_.Write("Description:");
+    line_.Write(context_.Description);
     line_.EndLine();
   }
   WriteRule();
@@ -97,13 +117,16 @@ void ReportFile::WriteReportHeader() {
   // The letter of the target units label: "m" of "(m)", "f" of "(ft)".
   const std::string_view label = context_.TargetUnitsLabel;
   line_.At(4);
-  line_.Write("Point Num  Point Desc                                         Vertical (" +
-              std::string(label.substr(label.empty() ? 0 : 1, 1)) + ")");
+  line_.Write("Point Num  Point Desc                                         Vertical (");
+  line_.Write(label.substr(label.empty() ? 0 : 1, 1));
+  line_.Write(")");
   line_.EndLine();
   // Ended by the column rule of the hyphens that follow.
   line_.At(4);
-  line_.Write("                       Source " + context_.SourceUnitsTag + "          Target " +
-              context_.TargetUnitsTag);
+  line_.Write("                       Source ");
+  line_.Write(context_.SourceUnitsTag);
+  line_.Write("          Target ");
+  line_.Write(context_.TargetUnitsTag);
   WriteRule();
 }
 

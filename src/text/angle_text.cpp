@@ -1,6 +1,9 @@
 #include "text/angle_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "text/constants.h"
 #include "text/number_text.h"
@@ -16,10 +19,66 @@ void AssignNumberText(std::string& text, double value) {
   text.assign(buffer, WriteNumberText(buffer, value));
 }
 
-std::size_t PointPosition(const char* text, std::size_t length) {
+// The position of the point in a text of WriteRoundedDecimals, which is
+// followed by exactly that many decimals except in the exponent form.
+std::size_t PointPosition(const char* text, std::size_t length, int decimals) {
+  const auto udecimals = static_cast<std::size_t>(decimals);
+  if (decimals > 0 && length > udecimals && text[length - udecimals - 1] == '.') {
+    return length - udecimals - 1;
+  }
   const std::string_view view(text, length);
   const auto point = view.find('.');
   return point == std::string_view::npos ? length : point;
+}
+
+// Whether a number text shows zero: nothing but zeros and the point.
+bool AllZero(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
+}
+
+// A packed text, the sign and the six-digit padding fit in this.
+constexpr std::size_t PackedAngleRoom = NumberTextCapacity + 8;
+
+// The text of FormatPackedAngle, written in room; fills the parts.
+std::string_view WritePackedAngle(char (&room)[PackedAngleRoom], double packed, int accuracy,
+                                  DmsParts& parts) {
+  const double magnitude = std::fabs(packed);
+  const int decimals = accuracy >= 0 && accuracy <= 4 ? 5 - accuracy : 0;
+  // Room for the sign and the zeros that make six digits before the point.
+  char* t = room + 8;
+  std::size_t length = WriteRoundedDecimals(t, magnitude, decimals);
+  std::size_t point = PointPosition(t, length, decimals);
+  // Seconds that rounding lifts to 60 become the next minute, and such a
+  // minute of 60 the next degree: 45 20 60.0000 is no angle a reader expects.
+  if (point >= 2 && t[point - 2] >= '6' &&
+      std::fmod(magnitude, 100) < 60) {
+    const double rounded = std::floor(magnitude * std::pow(10.0, decimals) + 0.5) /
+                           std::pow(10.0, decimals);
+    const bool minuteCarries = std::fmod(std::floor(magnitude / 100), 100) == 59;
+    length = WriteRoundedDecimals(t, rounded + 40 + (minuteCarries ? 4000 : 0), decimals);
+    point = PointPosition(t, length, decimals);
+  }
+  if (decimals == 0) t[length++] = '.';
+  while (point < 6) {
+    *--t = '0';
+    ++length;
+    ++point;
+  }
+  const std::string_view whole(t, length);
+  std::string_view degrees = whole.substr(0, point - 4);
+  while (degrees.size() > 1 && degrees.front() == '0') degrees.remove_prefix(1);
+  // A value that rounds to zero has no sign.
+  const bool negative = packed < 0 && !AllZero(whole);
+  parts.Degrees.clear();
+  if (negative) parts.Degrees.push_back('-');
+  parts.Degrees.append(degrees.data(), degrees.size());
+  parts.Minutes.assign(whole.substr(point - 4, 2));
+  parts.Seconds.assign(whole.substr(point - 2));
+  if (negative) {
+    *--t = '-';
+    ++length;
+  }
+  return std::string_view(t, length);
 }
 
 }  // namespace
@@ -60,45 +119,18 @@ double SplitAngle(double radians, DmsParts& parts) {
   return packed;
 }
 
+void SplitAngleToParts(double radians, int accuracy, DmsParts& parts) {
+  DmsValues v;
+  const double packed = SplitAngleValues(radians, v);
+  parts.TotalMinutes = v.TotalMinutes;
+  parts.TotalSeconds = v.TotalSeconds;
+  char room[PackedAngleRoom];
+  WritePackedAngle(room, packed, accuracy, parts);
+}
+
 std::string FormatPackedAngle(double packed, int accuracy, DmsParts& parts) {
-  const double magnitude = std::fabs(packed);
-  const int decimals = accuracy >= 0 && accuracy <= 4 ? 5 - accuracy : 0;
-  // Room for the sign and the zeros that make six digits before the point.
-  char text[NumberTextCapacity + 8];
-  char* t = text + 8;
-  std::size_t length = WriteRoundedDecimals(t, magnitude, decimals);
-  std::size_t point = PointPosition(t, length);
-  // Seconds that rounding lifts to 60 become the next minute, and such a
-  // minute of 60 the next degree: 45 20 60.0000 is no angle a reader expects.
-  if (point >= 2 && t[point - 2] >= '6' &&
-      std::fmod(magnitude, 100) < 60) {
-    const double rounded = std::floor(magnitude * std::pow(10.0, decimals) + 0.5) /
-                           std::pow(10.0, decimals);
-    const bool minuteCarries = std::fmod(std::floor(magnitude / 100), 100) == 59;
-    length = WriteRoundedDecimals(t, rounded + 40 + (minuteCarries ? 4000 : 0), decimals);
-    point = PointPosition(t, length);
-  }
-  if (decimals == 0) t[length++] = '.';
-  while (point < 6) {
-    *--t = '0';
-    ++length;
-    ++point;
-  }
-  const std::string_view whole(t, length);
-  std::string_view degrees = whole.substr(0, point - 4);
-  while (degrees.size() > 1 && degrees.front() == '0') degrees.remove_prefix(1);
-  // A value that rounds to zero has no sign.
-  const bool negative = packed < 0 && whole.find_first_not_of("0.") != std::string_view::npos;
-  parts.Degrees.clear();
-  if (negative) parts.Degrees.push_back('-');
-  parts.Degrees.append(degrees.data(), degrees.size());
-  parts.Minutes.assign(whole.substr(point - 4, 2));
-  parts.Seconds.assign(whole.substr(point - 2));
-  if (negative) {
-    *--t = '-';
-    ++length;
-  }
-  return std::string(t, length);
+  char room[PackedAngleRoom];
+  return std::string(WritePackedAngle(room, packed, accuracy, parts));
 }
 
 double AngleFromNotation(double value, int notation, DmsParts& parts) {
@@ -130,30 +162,38 @@ std::string FormatLatLong(double radians, int notation, int accuracy, DmsParts& 
     // Halves away from zero, and no sign on a value that rounds to zero.
     std::size_t length = WriteRoundedDecimals(text + 1, std::fabs(degrees), 7);
     const std::string_view digits(text + 1, length);
-    if (degrees < 0 && digits.find_first_not_of("0.") != std::string_view::npos) {
+    if (degrees < 0 && !AllZero(digits)) {
       text[0] = '-';
       return std::string(text, length + 1);
     }
     return std::string(digits);
   }
   if (notation != PackedDms && notation != DottedDms && notation != SpacedDms) return {};
-  FormatPackedAngle(SplitAngle(radians, parts), accuracy, parts);
-  std::string text = parts.Degrees;
+  SplitAngleToParts(radians, accuracy, parts);
+  // Room for the packed text and the two separators.
+  char text[NumberTextCapacity + 16];
+  char* p = text;
+  const auto put = [&p](std::string_view part) {
+    std::memcpy(p, part.data(), part.size());
+    p += part.size();
+  };
+  const std::string_view seconds = parts.Seconds;
+  put(parts.Degrees);
   if (notation == PackedDms) {
-    text += parts.Minutes;
-    text += parts.Seconds;
+    put(parts.Minutes);
+    put(seconds);
   } else if (notation == DottedDms) {
-    text += '.';
-    text += parts.Minutes;
-    text += std::string_view(parts.Seconds).substr(0, 2);
-    if (parts.Seconds.size() > 3) text += std::string_view(parts.Seconds).substr(3);
+    *p++ = '.';
+    put(parts.Minutes);
+    put(seconds.substr(0, 2));
+    if (seconds.size() > 3) put(seconds.substr(3));
   } else {
-    text += ' ';
-    text += parts.Minutes;
-    text += ' ';
-    text += parts.Seconds;
+    *p++ = ' ';
+    put(parts.Minutes);
+    *p++ = ' ';
+    put(seconds);
   }
-  return text;
+  return std::string(text, p);
 }
 
 }  // namespace ostrel

@@ -50,6 +50,11 @@ enum LatLongNotation : int {
 // at least six digits before the point; fills Degrees, Minutes and Seconds.
 std::string FormatPackedAngle(double packed, int accuracy, DmsParts& parts);
 
+// Fills parts as FormatPackedAngle(SplitAngle(radians, parts), accuracy,
+// parts) does, without making SplitAngle's texts, which FormatPackedAngle
+// replaces at once.
+void SplitAngleToParts(double radians, int accuracy, DmsParts& parts);
+
 // Reads a latitude or longitude written in a notation; returns radians. For
 // the packed notations fills Degrees, Minutes and Seconds with D, M, S.
 double AngleFromNotation(double value, int notation, DmsParts& parts);

@@ -1,16 +1,17 @@
 #include "text/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace ostrel {
 
 namespace {
 
-// The 15 significant digits of value and its decimal exponent, from the
-// correctly rounded scientific form d.dddddddddddddde±x.
+// The 15 significant digits of value and its decimal exponent.
 struct Digits {
   char digits[16];
   int count;     // significant digits kept, trailing zeros removed
@@ -18,19 +19,93 @@ struct Digits {
   bool negative;
 };
 
-Digits SignificantDigits(double value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                              std::chars_format::scientific, 14);
-  const char* p = buffer;
-  Digits d{};
-  d.negative = *p == '-';
-  if (d.negative) ++p;
-  const char* e = std::find(p, static_cast<const char*>(result.ptr), 'e');
-  for (; p < e; ++p) {
-    if (*p != '.') d.digits[d.count++] = *p;
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int LargestExactPower = 22;
+constexpr double Lowest15Digits = 1e14;
+constexpr double Beyond15Digits = 1e15;
+
+// Magnitudes for which |value| x 10^k, scaled to 15 digits before the point,
+// uses an exact power of ten and leaves the integer part exact in a double.
+constexpr double ScaledRangeLow = 1e-8;
+constexpr double ScaledRangeHigh = 1e15;
+
+// A magnitude rounded to 15 significant digits: n x 10^-k with
+// 10^14 <= n <= 10^15. Exact, halves to even, like the correctly rounded
+// scientific text with 14 decimals. Only for magnitudes in the scaled range.
+struct Scaled {
+  double n;
+  int k;
+};
+
+Scaled ScaleTo15Digits(double magnitude) {
+  // With magnitude in [2^e, 2^(e+1)), floor(log10(2) x (e + 1)) is the
+  // decimal exponent or one more.
+  const int binaryExponent =
+      static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+  int k = 14 - (((binaryExponent + 1) * 78913) >> 18);
+  k = std::clamp(k, 0, LargestExactPower);
+  // In range, hi is below 10^15 < 2^50, so its ulp is at most 1/8 and it
+  // lies within 1/16 of the exact product: only near the range limits and
+  // near a half does the exact remainder lo (hi + lo = magnitude x 10^k) decide.
+  constexpr double Margin = 1.0 / 16;
+  double hi = 0;
+  for (;;) {
+    hi = magnitude * ExactPowersOfTen[k];
+    if (hi > Lowest15Digits + 1 && hi < Beyond15Digits - 1) break;
+    const double lo = std::fma(magnitude, ExactPowersOfTen[k], -hi);
+    if ((hi < Lowest15Digits || (hi == Lowest15Digits && lo < 0)) && k < LargestExactPower) {
+      ++k;
+    } else if ((hi > Beyond15Digits || (hi == Beyond15Digits && lo >= 0)) && k > 0) {
+      --k;
+    } else {
+      break;
+    }
   }
-  std::from_chars(e + 1 + (e[1] == '+'), result.ptr, d.exponent);
+  // Round hi + lo to an integer, halves to even: compare its fraction with 1/2.
+  const double whole = std::floor(hi);
+  const double aboveHalf = (hi - whole) - 0.5;  // exact
+  if (aboveHalf > Margin) return {whole + 1, k};
+  if (aboveHalf < -Margin) return {whole, k};
+  const double lo = std::fma(magnitude, ExactPowersOfTen[k], -hi);
+  double n = whole;
+  if (aboveHalf > -lo) {
+    n = whole + 1;
+  } else if (aboveHalf == -lo && (static_cast<std::int64_t>(whole) & 1) != 0) {
+    n = whole + 1;
+  }
+  return {n, k};
+}
+
+bool InScaledRange(double magnitude) {
+  return magnitude >= ScaledRangeLow && magnitude < ScaledRangeHigh;
+}
+
+Digits SignificantDigits(double value) {
+  Digits d{};
+  d.negative = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  if (InScaledRange(magnitude)) {
+    Scaled s = ScaleTo15Digits(magnitude);
+    if (s.n == Beyond15Digits) {
+      s.n = Lowest15Digits;
+      --s.k;
+    }
+    std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<std::int64_t>(s.n));
+    d.count = 15;
+    d.exponent = 14 - s.k;
+  } else {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                std::chars_format::scientific, 14);
+    const char* p = buffer + (d.negative ? 1 : 0);
+    const char* e = std::find(p, static_cast<const char*>(result.ptr), 'e');
+    for (; p < e; ++p) {
+      if (*p != '.') d.digits[d.count++] = *p;
+    }
+    std::from_chars(e + 1 + (e[1] == '+'), result.ptr, d.exponent);
+  }
   while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   return d;
 }
@@ -54,15 +129,22 @@ std::size_t WriteWhole(char* out, double n, int decimals) {
     *p++ = '-';
     whole = -whole;
   }
-  char digits[24];
-  const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
-  const int shown = count > decimals ? count : decimals + 1;
-  for (int i = 0; i < shown; ++i) {
-    if (i == shown - decimals) *p++ = '.';
-    const int k = i - (shown - count);
-    *p++ = k < 0 ? '0' : digits[k];
+  // The digits go straight to their place; the point is then let in.
+  const int count = static_cast<int>(std::to_chars(p, p + 24, whole).ptr - p);
+  if (count > decimals) {
+    if (decimals == 0) return static_cast<std::size_t>(p + count - out);
+    const int before = count - decimals;
+    for (int i = count; i > before; --i) p[i] = p[i - 1];
+    p[before] = '.';
+    return static_cast<std::size_t>(p + count + 1 - out);
   }
-  return static_cast<std::size_t>(p - out);
+  // Below 1: "0", the point, then zeros up to the digits.
+  const int shift = decimals + 2 - count;
+  for (int i = count - 1; i >= 0; --i) p[i + shift] = p[i];
+  p[0] = '0';
+  p[1] = '.';
+  for (int i = 2; i < shift; ++i) p[i] = '0';
+  return static_cast<std::size_t>(p + decimals + 2 - out);
 }
 
 }  // namespace
@@ -147,6 +229,14 @@ std::string NumberText(double value) {
 }
 
 double RoundToNumberText(double value) {
+  const double magnitude = std::fabs(value);
+  if (InScaledRange(magnitude)) {
+    // n and 10^k are exact, so one correctly rounded division gives the
+    // double nearest to the 15-digit decimal, as reading its text back would.
+    const Scaled s = ScaleTo15Digits(magnitude);
+    const double rounded = s.n / ExactPowersOfTen[s.k];
+    return value < 0 ? -rounded : rounded;
+  }
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                               std::chars_format::scientific, 14);

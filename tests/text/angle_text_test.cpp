@@ -148,5 +148,22 @@ TEST(FormatLatLong, WritesEachOutputNotation) {
   }
 }
 
+TEST(SplitAngleToParts, FillsThePartsOfThePackedTextOfTheSplitAngle) {
+  for (const double radians : {Radians(45, 21, 30.123456), -Radians(93, 59, 59.9999951),
+                               Radians(5, 3, 0), 0.0}) {
+    for (int accuracy = 0; accuracy <= 5; ++accuracy) {
+      DmsParts expected;
+      FormatPackedAngle(SplitAngle(radians, expected), accuracy, expected);
+      DmsParts parts;
+      SplitAngleToParts(radians, accuracy, parts);
+      EXPECT_EQ(parts.Degrees, expected.Degrees) << radians << " at " << accuracy;
+      EXPECT_EQ(parts.Minutes, expected.Minutes) << radians << " at " << accuracy;
+      EXPECT_EQ(parts.Seconds, expected.Seconds) << radians << " at " << accuracy;
+      EXPECT_EQ(parts.TotalMinutes, expected.TotalMinutes);
+      EXPECT_EQ(parts.TotalSeconds, expected.TotalSeconds);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ostrel

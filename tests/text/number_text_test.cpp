@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace ostrel {
@@ -70,6 +71,29 @@ TEST(NumberText, RoundToNumberTextReadsTheTextBack) {
   EXPECT_EQ(RoundToNumberText(1.0 / 3.0), 0.333333333333333);
   EXPECT_EQ(RoundToNumberText(0.1 + 0.2), 0.3);
   EXPECT_EQ(RoundToNumberText(-12.5), -12.5);
+}
+
+// Exact halves at the 15th significant digit go to the even digit, as the
+// correctly rounded text does; a hair above a half goes up.
+TEST(NumberText, RoundToNumberTextHalvesGoToTheEvenDigit) {
+  const struct {
+    double value;
+    double rounded;
+    const char* text;
+  } cases[] = {
+      {123456789012345.5, 123456789012346, "123456789012346"},
+      {123456789012344.5, 123456789012344, "123456789012344"},
+      {-12345678901234.25, -12345678901234.2, "-12345678901234.2"},
+      {12345678901234.75, 12345678901234.8, "12345678901234.8"},
+      {999999999999999.5, 1e15, "1000000000000000"},
+      {std::nextafter(123456789012344.5, 1e300), 123456789012345, "123456789012345"},
+      {1.5e20, 1.5e20, "150000000000000000000"},
+      {1e-10 / 3, 3.33333333333333e-11, "0.0000000000333333333333333"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundToNumberText(c.value), c.rounded) << c.text;
+    EXPECT_EQ(NumberText(c.value), c.text);
+  }
 }
 
 }  // namespace
