@@ -83,6 +83,15 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& content) {
   return ok;
 }
 
+// The standard layout keeps its name, fields, delimiter and notation; its
+// header and header flag are the user's to change.
+bool IsStandardLayout(const FormatSpec& layout) {
+  const FormatSpec standard = StandardFormat();
+  return layout.Name == standard.Name && layout.Delimiter == standard.Delimiter &&
+         layout.FieldList == standard.FieldList &&
+         layout.LatLongNotation == standard.LatLongNotation;
+}
+
 void AppendSentence(std::string& text, const std::string& sentence) {
   if (!text.empty()) text += "\r\n";
   text += sentence;
@@ -145,9 +154,8 @@ std::optional<Message> LoadFormats(const std::filesystem::path& folder, FormatLi
     read.push_back(std::move(layout));
   }
 
-  const FormatSpec standard = StandardFormat();
-  const bool standardFirst = !read.empty() && read.front() == standard;
-  if (!standardFirst) read.insert(read.begin(), standard);
+  const bool standardFirst = !read.empty() && IsStandardLayout(read.front());
+  if (!standardFirst) read.insert(read.begin(), StandardFormat());
   const bool tooMany = read.size() > FormatList::MaxFormats;
   if (tooMany) read.resize(FormatList::MaxFormats);
   formats.specs_ = std::move(read);

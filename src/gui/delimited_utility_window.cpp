@@ -135,7 +135,7 @@ class DelimitedUtilityWindow : public QDialog {
     notation_ = Control(new QComboBox, "lstLLFormat",
                         "Select a format for latitude and longitude output.");
     for (const std::string_view entry : DelimitedUtilityModel::NotationEntries) {
-      notation_->addItem(QString::fromLatin1(entry.data(), static_cast<int>(entry.size())));
+      notation_->addItem(ToQString(entry));
     }
     delim_ = Control(new QLineEdit, "Delim", "Enter the one-character delimiter.");
     delim_->setMaximumWidth(delim_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) * 2);
@@ -215,7 +215,9 @@ class DelimitedUtilityWindow : public QDialog {
     connect(fmtNames_, &QComboBox::activated, this,
             [this](int entry) { Act([&] { model_.SelectFormat(entry); }); });
     connect(fmtNames_->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { Act([this] { model_.LeaveFormatName(FromQString(fmtNames_->currentText())); }); });
+            [this] {
+              Act([this] { model_.LeaveFormatName(FromQString(fmtNames_->currentText())); });
+            });
     connect(addFmt_, &QComboBox::activated, this,
             [this](int kind) { Act([&] { model_.AddField(kind); }); });
     connect(notation_, &QComboBox::activated, this,
@@ -240,7 +242,8 @@ class DelimitedUtilityWindow : public QDialog {
         {edit_, &DelimitedUtilityModel::EditHeader},
     };
     for (const auto& [button, call] : buttons) {
-      connect(button, &QPushButton::clicked, this, [this, call] { Act([&] { (model_.*call)(); }); });
+      connect(button, &QPushButton::clicked, this,
+              [this, call] { Act([&] { (model_.*call)(); }); });
     }
     connect(edit_, &QPushButton::clicked, hdrList_, [this] { hdrList_->setFocus(); });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

@@ -235,7 +235,8 @@ TEST_F(DelimitedUtility, CursorMovesFieldByFieldOnThreeFields) {
     int rests;
   };
   for (const Click& c : {Click{0, 0}, Click{3, 0}, Click{4, 0}, Click{5, 7}, Click{10, 7},
-                         Click{12, 7}, Click{15, 16}, Click{16, 16}, Click{24, 16}, Click{27, 28}, Click{28, 28}, Click{99, 28}}) {
+                         Click{12, 7}, Click{15, 16}, Click{16, 16}, Click{24, 16}, Click{27, 28},
+                         Click{28, 28}, Click{99, 28}}) {
     model.PlaceCursor(c.at);
     EXPECT_EQ(model.Cursor(), c.rests) << c.at;
   }

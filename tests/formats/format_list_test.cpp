@@ -54,6 +54,21 @@ TEST(FormatList, SavedAndLoadedAgainWithTabAndLineFeedDelimiters) {
   EXPECT_FALSE(std::filesystem::exists(folder / "Ostrel.cdf.new"));
 }
 
+TEST(FormatList, StandardLayoutWithItsOwnHeaderLoadsAsTheStandardOne) {
+  TempFolder folder("cdf_standard_header");
+  FormatList formats;
+  ASSERT_FALSE(LoadFormats(folder.Path(), formats));
+  formats[0].Header = "Y,X,Name,";
+  formats[0].IncludeHeader = true;
+  for (int n = 1; n < 26; ++n) ASSERT_FALSE(formats.Add(Numbered(n)));
+  ASSERT_FALSE(SaveFormats(folder.Path(), formats));
+
+  FormatList loaded;
+  EXPECT_FALSE(LoadFormats(folder.Path(), loaded));
+  EXPECT_EQ(loaded.Specs(), formats.Specs());
+  EXPECT_FALSE(std::filesystem::exists(folder / "Ostrel.cdf.bak"));
+}
+
 TEST(FormatList, TwentySeventhLayoutIsRefused) {
   FormatList formats;
   for (int n = 0; n < 26; ++n) ASSERT_FALSE(formats.Add(Numbered(n)));

@@ -19,12 +19,14 @@
 #include "app/conversion_job.h"
 #include "engine/list_rows.h"
 #include "formats/format_list.h"
-#include "../scripted_ui.h"
 #include "../test_files.h"
+#include "window_test_helpers.h"
 
 namespace ostrel {
 namespace {
 
+using testing::Click;
+using testing::Control;
 using testing::ReadBytes;
 using testing::ScriptedUi;
 using testing::TempFolder;
@@ -36,17 +38,6 @@ QDialog* OpenUtility() {
     }
   }
   return nullptr;
-}
-
-template <typename Widget>
-Widget* Find(QWidget* window, const char* name) {
-  Widget* widget = window->findChild<Widget*>(QString::fromLatin1(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
-
-void Click(QWidget* window, const char* button) {
-  QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
 }
 
 // A scripted Ui that opens the real utility window, which the test drives
@@ -102,17 +93,17 @@ TEST_F(DelimitedUtilityWindowTest, CopyAddSaveThenTheJobWritesThatLayout) {
   ui_.User = [](QDialog* window) {
     EXPECT_EQ(window->windowTitle(), "User-Defined Delimited Format for Output File");
     Click(window, "btnCpyFmt");
-    auto* fields = Find<QPlainTextEdit>(window, "FmtList");
+    auto* fields = Control<QPlainTextEdit>(window, "FmtList");
     // A click below the text puts the cursor at its end; Station goes before
     // AnythingElse, which ends every line.
     QTest::mouseClick(fields->viewport(), Qt::LeftButton, {},
                       fields->viewport()->rect().bottomRight() - QPoint(2, 2));
     Click(window, "btnPrevFld");
-    emit Find<QComboBox>(window, "AddFmt")->activated(13);
+    emit Control<QComboBox>(window, "AddFmt")->activated(13);
     EXPECT_TRUE(fields->toPlainText().endsWith("EllipsoidHeight , Station , AnythingElse , "))
         << fields->toPlainText().toStdString();
     Click(window, "btnGenHdr");
-    Find<QCheckBox>(window, "chkShowHead")->click();
+    Control<QCheckBox>(window, "chkShowHead")->click();
     Click(window, "btnSaveFmts");
     Click(window, "btnDone");
   };
@@ -141,17 +132,17 @@ TEST_F(DelimitedUtilityWindowTest, StandardLayoutRefusesANewNameButTakesAnEdited
   ui_.WindowMode = 'M';
   DelimitedUtilityChoice choice{false, -1};
   ui_.User = [&](QDialog* window) {
-    auto* names = Find<QComboBox>(window, "FmtNames");
+    auto* names = Control<QComboBox>(window, "FmtNames");
     names->lineEdit()->selectAll();
     QTest::keyClicks(names->lineEdit(), "Mine");
     QTest::keyClick(names->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(names->currentText(), "Ostrel Standard");
-    auto* delim = Find<QLineEdit>(window, "Delim");
+    auto* delim = Control<QLineEdit>(window, "Delim");
     delim->setText("\\t");
     emit delim->editingFinished();
     EXPECT_EQ(delim->text(), ",");
     // The header stays the user's to edit; leaving the box stores it.
-    auto* header = Find<QPlainTextEdit>(window, "HdrList");
+    auto* header = Control<QPlainTextEdit>(window, "HdrList");
     EXPECT_FALSE(header->isEnabled());
     Click(window, "btnEditHdr");
     ASSERT_TRUE(header->isEnabled());
