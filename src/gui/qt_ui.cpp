@@ -8,6 +8,7 @@
 
 #include "app/main_window_model.h"
 #include "gui/about_window.h"
+#include "gui/delimited_utility_window.h"
 #include "gui/delorme_dialog.h"
 #include "gui/geodetics_dump_window.h"
 #include "gui/keyboard_entry_window.h"
@@ -117,7 +118,8 @@ WaypointNameChoice QtUi::ShowWaypointNameDialog() {
 }
 
 DelimitedUtilityChoice QtUi::ShowDelimitedFormatUtility(char utilityMode) {
-  return withoutWindows_.ShowDelimitedFormatUtility(utilityMode);
+  if (!open_ || session_ == nullptr) return withoutWindows_.ShowDelimitedFormatUtility(utilityMode);
+  return RunDelimitedFormatUtility(Parent(), *session_, utilityMode);
 }
 
 PointNumbering QtUi::ShowDefaultPointNumberingDialog(const PointNumbering& current) {
