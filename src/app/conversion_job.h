@@ -61,9 +61,9 @@ class ConversionJob {
 
   void StopWithFileError(const std::string& text, const std::string& title);
   void StopWithReaderFailure(const FormatMessage& failure);
+  void StopCancelled();
   bool CloseAll();
-  void CloseFiles();
-  void RemoveCreatedFiles();
+  void DiscardFiles();
   FormatContext MakeFormatContext();
   ReportContext MakeReportContext() const;
 
@@ -84,8 +84,7 @@ class ConversionJob {
   std::optional<ReportFile> report_;
   PointReportTexts texts_;
   int gridRow_ = -1;
-  bool targetCreated_ = false;
-  bool reportCreated_ = false;
+  bool filesOpen_ = false;  // a target or report file is being written
 };
 
 }  // namespace ostrel

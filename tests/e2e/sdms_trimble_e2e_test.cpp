@@ -80,7 +80,8 @@ TEST(EndToEnd, PrescanRefusalsOfSdmsAndTrimbleFiles) {
   }
 }
 
-TEST(EndToEnd, AnSdmsCoordinateThatIsNoNumberStopsAfterThePointsBefore) {
+// The refused record fails the job: the points before it are not kept.
+TEST(EndToEnd, AnSdmsCoordinateThatIsNoNumberFailsTheJob) {
   TempFolder folder;
   WriteBytes(folder / "in.txt",
             "AC:SS\r\nPN:1\r\nLT:472530.12345\r\nLG:932215.54321\r\n"
@@ -91,10 +92,7 @@ TEST(EndToEnd, AnSdmsCoordinateThatIsNoNumberStopsAfterThePointsBefore) {
             "Invalid SDMS file: Line 7 of this SDMS file does not contain a valid number in its "
             "LT record.  Please correct this.\n"
             "This version of Ostrel has no main window to go on in.\n");
-  EXPECT_EQ(ReadBytes(folder / "out.txt"),
-            "XD:NAD83\r\nCM:Projection=Velmora State Plane North Zone\r\nCM:Units=FEET\r\n"
-            "AC:SS\r\nPN:1\r\nYC:665598.837\r\nXC:2557591.813\r\nFE:CTL\r\n"
-            "PD:                              \r\n");
+  EXPECT_FALSE(fs::exists(folder / "out.txt"));
 }
 
 }  // namespace
