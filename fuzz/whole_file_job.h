@@ -15,7 +15,7 @@
 #include <string>
 
 #include "batch/whole_file_jobs.h"
-#include "session/headless_ui.h"
+#include "session/standard_error_ui.h"
 #include "session/session.h"
 
 namespace ostrel::fuzz {
@@ -41,7 +41,7 @@ template <class Configure>
 void RunJobOn(const std::uint8_t* data, std::size_t size, std::int16_t sourceFormat,
               std::int16_t targetFormat, Configure configure) {
   static std::ostream nowhere(nullptr);
-  static HeadlessUi ui(nowhere);
+  static StandardErrorUi ui(nowhere);
   static Session session(ui, ProgramFolder());
   const std::filesystem::path folder = WorkFolder();
   const std::string source = (folder / "source.txt").string();
@@ -49,7 +49,6 @@ void RunJobOn(const std::uint8_t* data, std::size_t size, std::int16_t sourceFor
     std::fwrite(data, 1, size, file);
     std::fclose(file);
   }
-  ui.Messages.clear();
   session.EndRequested = false;
   ConversionSettings& settings = session.Settings;
   settings.BatchMode = BatchMode::Quiet;

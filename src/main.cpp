@@ -16,7 +16,7 @@
 #include "app/help_text.h"
 #include "app/main_window_model.h"
 #include "app/start_up.h"
-#include "session/headless_ui.h"
+#include "session/standard_error_ui.h"
 #include "session/session.h"
 
 namespace {
@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
-  HeadlessUi ui(std::cerr);
+  StandardErrorUi ui(std::cerr);
   Session session(ui, ProgramFolder(argv[0]));
   StampStartTime(session.Settings, LocalNow());
   MainWindowModel window(session.Settings, ui, session.Formats);

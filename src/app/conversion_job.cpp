@@ -2,22 +2,20 @@
 
 #include "app/job_rules.h"
 #include "app/point_formats.h"
-#include "formats/default_numbering.h"
-#include "formats/eighty_column_reader.h"
-#include "formats/delimited_layouts.h"
 #include "batch/whole_file_jobs.h"
 #include "engine/convert_point.h"
-#include "engine/datum_shift_messages.h"
 #include "engine/zone_catalogue.h"
+#include "formats/default_numbering.h"
+#include "formats/delimited_layouts.h"
+#include "formats/eighty_column_reader.h"
 #include "reports/output_grid.h"
 #include "session/batch_mode_switch.h"
+#include "session/conversion_messages.h"
 #include "text/number_text.h"
 
 namespace ostrel {
 
 namespace {
-
-bool LatLongRow(int row) { return row == LatLong83Row || row == LatLong27Row; }
 
 // A built-in layout gives the job's layout its field list and delimiter; the
 // other members stay as they were.
@@ -33,12 +31,11 @@ ConversionJob::ConversionJob(Session& session)
 
 bool ConversionJob::Interactive() const { return settings_.BatchMode == BatchMode::Interactive; }
 
-void ConversionJob::ReportJobError(const std::string& text, const std::string& title,
-                                   MessageIcon icon) {
-  settings_.Message = text;
+void ConversionJob::ReportJobError(const Message& message) {
+  settings_.Message = message.Text;
   if (settings_.BatchMode == BatchMode::Quiet) return;
   LeaveBatchMode(settings_, ui_);
-  ui_.ShowMessage(text, title, icon);
+  ui_.ShowMessage(message);
 }
 
 void ConversionJob::Run() {
@@ -93,44 +90,49 @@ void ConversionJob::RunWholeFileJob() {
 bool ConversionJob::PassesRules() {
   const ConversionSettings& s = settings_;
   if (s.SourceZone < 0 || s.TargetZone < 0 || s.SourceFormat < 0 || s.TargetFormat < 0) {
-    ReportJobError("Choose the source and target formats and map projections first.",
-                   "Incomplete selection", MessageIcon::Warning);
+    ReportJobError({"Incomplete selection",
+                    "Choose the source and target formats and map projections first.",
+                    MessageIcon::Warning});
     return false;
   }
   if (s.SourceZone > BadCountyRow || s.TargetZone > BadCountyRow) {
-    ReportJobError("For ACP or CPI batch calculations only", "Invalid map projection",
-                   MessageIcon::None);
+    ReportJobError(
+        {"Invalid map projection", "For ACP or CPI batch calculations only", MessageIcon::None});
     return false;
   }
   if (const auto breach = SourceCombinationBreach(s)) {
-    ReportJobError(breach->Text, breach->Title, breach->Icon);
+    ReportJobError(*breach);
     return false;
   }
-  if (s.TargetFormat == 0) {
+  if (s.TargetFormat == TargetFormatRow::ScreenOnly) {
     if (!s.ReportsEnabled && Interactive()) {
-      ui_.ShowMessage("Reports are Disabled", "Warning", MessageIcon::Warning);
+      ui_.ShowMessage({"Warning", "Reports are Disabled", MessageIcon::Warning});
       return false;
     }
   } else if (const auto breach = TargetCombinationBreach(s)) {
-    ReportJobError(breach->Text, breach->Title, breach->Icon);
+    ReportJobError(*breach);
     return false;
   }
   if (const auto conflict = FileNameConflict(s)) {
-    ReportJobError(*conflict, "Conflicting file names", MessageIcon::Warning);
+    ReportJobError({"Conflicting file names", *conflict, MessageIcon::Warning});
     return false;
   }
-  if (LatLongRow(s.TargetZone) && s.TargetFormat == 5 && Interactive()) {
+  if (IsLatLongRow(s.TargetZone) && s.TargetFormat == TargetFormatRow::TrimbleWaypoints &&
+      Interactive()) {
     const MessageAnswer answer = ui_.ShowMessage(
-        "Trimble documentation indicates that latitude and longitude are not valid\r\n"
-        "options for waypoint import files.  This may have changed in later versions.\r\n"
-        "Do you want to continue?",
-        "Warning", MessageIcon::None, MessageButtons::YesNo);
+        {"Warning",
+         "Trimble documentation indicates that latitude and longitude are not valid\r\n"
+         "options for waypoint import files.  This may have changed in later versions.\r\n"
+         "Do you want to continue?",
+         MessageIcon::None},
+        MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return false;
   }
-  if (LatLongRow(s.TargetZone) && (s.TargetFormat == 7 || s.TargetFormat == 16)) {
-    ReportJobError(
-        "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
-        "Invalid target combination", MessageIcon::Warning);
+  if (IsLatLongRow(s.TargetZone) && (s.TargetFormat == TargetFormatRow::GeodimeterControl ||
+                                     s.TargetFormat == TargetFormatRow::GeodimeterAlignment)) {
+    ReportJobError({"Invalid target combination",
+                    "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
+                    MessageIcon::Warning});
     return false;
   }
   return true;
@@ -143,7 +145,7 @@ void ConversionJob::ShowDatumNotice() {
       "  and the conversion will not retain survey level accuracy.\r\n"
       "Results are based on the NADCON method of interpolation, which\r\n"
       "  introduces about 0.15 m of uncertainty at the 67% confidence level.";
-  if (Interactive()) ui_.ShowMessage(settings_.Message, "Warning", MessageIcon::Information);
+  if (Interactive()) ui_.ShowMessage({"Warning", settings_.Message, MessageIcon::Information});
 }
 
 namespace {
@@ -172,7 +174,7 @@ bool ConversionJob::LookupZones() {
     const LookupOutcome outcome = LookupZone(row, *zone, provider);
     if (outcome.Status == LookupStatus::EndOfData) EndOfData = 1;
     if (outcome.Status == LookupStatus::NoProjectionData) {
-      ui_.ShowMessage(std::string(outcome.Text), std::string(outcome.Title), MessageIcon::None);
+      ui_.ShowMessage({std::string(outcome.Title), std::string(outcome.Text), MessageIcon::None});
     }
     if (EndOfData == 1) return false;
   }
@@ -183,11 +185,16 @@ bool ConversionJob::LookupZones() {
 // the program, before any file has been made.
 bool ConversionJob::DatumGridReady() {
   if (source_.Datum == target_.Datum || session_.Grid.Refresh()) return true;
-  const ShiftMessage& error = session_.Grid.LoadError();
-  settings_.Message = error.Text;
-  ui_.ShowMessage(error.Text, error.Title, MessageIcon::Critical);
-  session_.EndRequested = true;
+  ShowGridFailure();
   return false;
+}
+
+void ConversionJob::ShowGridFailure() {
+  const DatumGrid& grid = session_.Grid;
+  const Message message = GridFailureMessage(grid.AppFolder(), grid.LoadFailure());
+  settings_.Message = message.Text;
+  ui_.ShowMessage(message);
+  session_.EndRequested = true;
 }
 
 bool ConversionJob::RunDialogs() {
@@ -195,7 +202,7 @@ bool ConversionJob::RunDialogs() {
   for (auto [format, mode, chosen] :
        {std::tuple{settings_.SourceFormat, 'I', &session_.InputFormat},
         std::tuple{settings_.TargetFormat, 'O', &session_.OutputFormat}}) {
-    if (format != 1) continue;
+    if (format != SourceFormatRow::CommaDelimited) continue;
     settings_.UtilityMode = mode;
     const DelimitedUtilityChoice choice = ui_.ShowDelimitedFormatUtility(mode);
     if (choice.wasCanceled) return false;
@@ -205,7 +212,7 @@ bool ConversionJob::RunDialogs() {
     }
     *chosen = session_.Formats[static_cast<std::size_t>(choice.FormatIndex)];
   }
-  if (settings_.TargetFormat == 6) {
+  if (settings_.TargetFormat == TargetFormatRow::Delorme) {
     const DelormeSymbology answer = ui_.ShowDelormeDialog(
         {0, settings_.DelormeSym, settings_.DelormeIdx, settings_.DelormeSize,
          settings_.DelormeColor});
@@ -220,21 +227,21 @@ bool ConversionJob::RunDialogs() {
 
 bool ConversionJob::CreateFiles() {
   ConversionSettings& s = settings_;
-  if (s.TargetFormat == 13 && !HasTxtExtension(s.TargetFile)) {
+  if (s.TargetFormat == TargetFormatRow::WayPointsPlus && !HasTxtExtension(s.TargetFile)) {
     if (Interactive() &&
-        ui_.ShowMessage(std::string(WayPointsFileNameQuestion),
-                        std::string(WayPointsFileNameTitle), MessageIcon::Question,
+        ui_.ShowMessage({std::string(WayPointsFileNameTitle),
+                         std::string(WayPointsFileNameQuestion), MessageIcon::Question},
                         MessageButtons::YesNo) != MessageAnswer::Yes) {
       return false;
     }
     s.TargetFile += ".txt";
     // The new name may now be another file's.
     if (const auto conflict = FileNameConflict(s)) {
-      ReportJobError(*conflict, "Conflicting file names", MessageIcon::Warning);
+      ReportJobError({"Conflicting file names", *conflict, MessageIcon::Warning});
       return false;
     }
   }
-  if (s.TargetFormat == 5 && Interactive()) {
+  if (s.TargetFormat == TargetFormatRow::TrimbleWaypoints && Interactive()) {
     const WaypointNameChoice choice = ui_.ShowWaypointNameDialog();
     if (choice.Done == 1) return false;
     s.WaypointNameSource = choice.WaypointNameSource;
@@ -243,16 +250,16 @@ bool ConversionJob::CreateFiles() {
   const FormatContext context = MakeFormatContext();
   // The source is opened before the target is created, so that a wrong
   // source name never costs an existing target file.
-  if (s.SourceFormat != 0) {
+  if (s.SourceFormat != SourceFormatRow::Keyboard) {
     if (!sourceFile_.Open(s.SourceFile)) {
       StopWithFileError(sourceFile_.Failure(), "Source file error");
       return false;
     }
     reader_ = MakePointReader(s.SourceFormat, session_.InputFormat, context,
-                              s.TargetFormat == 4 ? &targetFile_ : nullptr);
+                              s.TargetFormat == TargetFormatRow::Sdms ? &targetFile_ : nullptr);
     eightyColumnReader_ = dynamic_cast<const EightyColumnReader*>(reader_.get());
   }
-  if (s.TargetFormat != 0) {
+  if (s.TargetFormat != TargetFormatRow::ScreenOnly) {
     if (!targetFile_.Create(s.TargetFile)) {
       StopWithFileError(targetFile_.Failure(), "Target file error");
       return false;
@@ -260,9 +267,9 @@ bool ConversionJob::CreateFiles() {
     filesOpen_ = true;
   }
   if (reader_ && !reader_->Prescan(sourceFile_)) {
-    const FormatMessage refusal = reader_->Failure();
+    const Message refusal = reader_->Failure();
     DiscardFiles();
-    ReportJobError(refusal.Text, refusal.Title, MessageIcon::Warning);
+    ReportJobError(refusal);
     return false;
   }
   if (s.ReportsEnabled) {
@@ -299,7 +306,7 @@ bool ConversionJob::WriteHeader() {
 }
 
 void ConversionJob::RecordLoop() {
-  const bool keyboard = settings_.SourceFormat == 0;
+  const bool keyboard = settings_.SourceFormat == SourceFormatRow::Keyboard;
   for (;;) {
     if (session_.CancelRequested) {
       StopCancelled();
@@ -353,8 +360,8 @@ void ConversionJob::RecordLoop() {
 // or has finished.
 bool ConversionJob::StopsAtTab() {
   if (eightyColumnReader_ == nullptr || !eightyColumnReader_->TabFound()) return false;
-  const FormatMessage notice = EightyColumnReader::TabMessage();
-  ReportJobError(notice.Text, notice.Title, MessageIcon::Warning);
+  const Message notice = EightyColumnReader::TabMessage();
+  ReportJobError(notice);
   if (settings_.BatchMode == BatchMode::Quiet) {
     ui_.SetBusy(false);
     CloseAll();
@@ -374,9 +381,10 @@ bool ConversionJob::ReadKeyboardPoint(bool& done) {
   if (!ParseStrict(entry.InLatNorthY, north) || !ParseStrict(entry.InLongEastX, east)) {
     ui_.SetBusy(false);
     DiscardFiles();
-    ReportJobError("The coordinates \"" + entry.InLatNorthY + "\" and \"" + entry.InLongEastX +
-                       "\" are not numbers.",
-                   "Data entry error", MessageIcon::Warning);
+    ReportJobError({"Data entry error",
+                    "The coordinates \"" + entry.InLatNorthY + "\" and \"" + entry.InLongEastX +
+                        "\" are not numbers.",
+                    MessageIcon::Warning});
     return false;
   }
   record_.Number = TrimBlanks(entry.PN);
@@ -406,33 +414,30 @@ ConversionJob::Conversion ConversionJob::ConvertCurrentPoint() {
     case ConversionEvent::None:
       break;
     case ConversionEvent::GridFileError: {
-      const ShiftMessage& error = session_.Grid.LoadError();
-      settings_.Message = error.Text;
-      ui_.ShowMessage(error.Text, error.Title, MessageIcon::Critical);
-      session_.EndRequested = true;
+      ShowGridFailure();
       return Conversion::ProgramEnds;
     }
     case ConversionEvent::OutOfRangeForNad83:
     case ConversionEvent::OutOfRangeForNad27: {
-      const ShiftMessage message = OutcomeMessage(outcome.Event, record_.Name);
-      ui_.ShowMessage(message.Text, message.Title, MessageIcon::None);
+      const Message message = OutcomeMessage(outcome.Event, record_.Name);
+      ui_.ShowMessage(message);
       record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
       break;
     }
     case ConversionEvent::DataMissing: {
-      const ShiftMessage message = OutcomeMessage(outcome.Event, record_.Name);
+      const Message message = OutcomeMessage(outcome.Event, record_.Name);
       record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
       settings_.Message = message.Text;
       if (settings_.BatchMode == BatchMode::Quiet) break;
       LeaveBatchMode(settings_, ui_);
-      ui_.ShowMessage(message.Text, message.Title, MessageIcon::None);
+      ui_.ShowMessage(message);
       break;
     }
     case ConversionEvent::IterationFailed:
     case ConversionEvent::NotConvertible: {
-      const ShiftMessage message = OutcomeMessage(outcome.Event, record_.Name);
+      const Message message = OutcomeMessage(outcome.Event, record_.Name);
       settings_.Message = message.Text;
-      ui_.ShowMessage(message.Text, message.Title, MessageIcon::None);
+      ui_.ShowMessage(message);
       break;
     }
   }
@@ -460,8 +465,10 @@ bool ConversionJob::WriteAndReport() {
 
 void ConversionJob::Finish() {
   ConversionSettings& s = settings_;
-  if (s.SourceFormat == 11 || s.SourceFormat == 12 || s.TargetFormat == 12 ||
-      s.TargetFormat == 13) {
+  if (s.SourceFormat == SourceFormatRow::Maptech ||
+      s.SourceFormat == SourceFormatRow::WayPointsPlus ||
+      s.TargetFormat == TargetFormatRow::Maptech ||
+      s.TargetFormat == TargetFormatRow::WayPointsPlus) {
     s.LatLongNotation = 0;
     s.LatLongSelectorShown = false;
     session_.InputFormat.FieldList.clear();
@@ -479,11 +486,11 @@ void ConversionJob::Finish() {
   if (!CloseAll()) return;
   if (s.ReportsEnabled) {
     if (Interactive()) {
-      if (s.SourceFormat > 0) ui_.ShowOutputWindow();
+      if (s.SourceFormat != SourceFormatRow::Keyboard) ui_.ShowOutputWindow();
       ui_.DiscardOutputWindow();
     }
   } else if (Interactive()) {
-    ui_.ShowMessage("Output File Written", "Finished", MessageIcon::Information);
+    ui_.ShowMessage({"Finished", "Output File Written", MessageIcon::Information});
   }
   s.Message.clear();
 }
@@ -521,18 +528,19 @@ void ConversionJob::StopWithFileError(const std::string& text, const std::string
   ui_.SetBusy(false);
   const bool wasWriting = filesOpen_;
   DiscardFiles();
-  ReportJobError(text + (wasWriting ? "\r\nThe conversion was stopped; the files it would "
-                                      "have replaced were left as they were."
-                                    : "\r\nThe conversion was stopped."),
-                 title, MessageIcon::Warning);
+  ReportJobError({title,
+                  text + (wasWriting ? "\r\nThe conversion was stopped; the files it would "
+                                       "have replaced were left as they were."
+                                     : "\r\nThe conversion was stopped."),
+                  MessageIcon::Warning});
 }
 
 // The reader refused a record and said why. The job failed: the files it
 // would have replaced stay as they were.
-void ConversionJob::StopWithReaderFailure(const FormatMessage& failure) {
+void ConversionJob::StopWithReaderFailure(const Message& failure) {
   ui_.SetBusy(false);
   DiscardFiles();
-  ReportJobError(failure.Text, failure.Title, MessageIcon::Warning);
+  ReportJobError(failure);
 }
 
 // The user stopped the job: it ends as a failed job does, without a message.
@@ -587,8 +595,8 @@ ReportContext ConversionJob::MakeReportContext() const {
   context.TargetUnitsLabel = s.TargetUnitsLabel;
   context.SourceDatumLabel = s.SourceDatumLabel;
   context.TargetDatumLabel = s.TargetDatumLabel;
-  if (s.SourceFormat != 0) context.SourceFile = s.SourceFile;
-  if (s.TargetFormat != 0) context.TargetFile = s.TargetFile;
+  if (s.SourceFormat != SourceFormatRow::Keyboard) context.SourceFile = s.SourceFile;
+  if (s.TargetFormat != TargetFormatRow::ScreenOnly) context.TargetFile = s.TargetFile;
   context.Description = s.ReportTitle;
   context.Version = session_.Version;
   context.ConversionDate = s.RunDate;

@@ -35,7 +35,7 @@ class ConversionJob {
   // How every error of a job is told: Message holds the text; quiet batch
   // ends at once; batch turns the program interactive and then, like an
   // interactive run, shows the box. The caller ends the job.
-  void ReportJobError(const std::string& text, const std::string& title, MessageIcon icon);
+  void ReportJobError(const Message& message);
 
   std::int16_t EndOfData = 0;  // 1: no further point follows
 
@@ -48,6 +48,8 @@ class ConversionJob {
   void ShowDatumNotice();
   bool LookupZones();
   bool DatumGridReady();
+  // The grid file cannot be used: its message in every batch mode, then the program ends.
+  void ShowGridFailure();
   bool RunDialogs();
   bool CreateFiles();
   bool WriteHeader();
@@ -60,7 +62,7 @@ class ConversionJob {
   void Finish();
 
   void StopWithFileError(const std::string& text, const std::string& title);
-  void StopWithReaderFailure(const FormatMessage& failure);
+  void StopWithReaderFailure(const Message& failure);
   void StopCancelled();
   bool CloseAll();
   void DiscardFiles();

@@ -8,11 +8,9 @@ namespace ostrel {
 
 namespace {
 
-bool LatLongRow(int row) { return row == 0 || row == 103; }
-bool Utm15Row(int row) { return row == 1 || row == 104; }
-bool StatePlaneRow(int row) { return (row >= 2 && row <= 4) || (row >= 105 && row <= 107); }
 bool CountyOrProjectRow(int row) {
-  return (row >= 5 && row <= 102) || (row >= 108 && row <= 263) || row == 268;
+  return CountyZoneRange.Contains(row) ||
+         (row >= BandProjectRange.First && row <= UserDefinedRow) || row == BadCountyRow;
 }
 
 bool OneOf(int format, std::initializer_list<int> formats) {
@@ -30,36 +28,52 @@ struct Rule {
   MessageIcon Icon;
 };
 
-std::optional<JobRuleBreach> FirstBreach(std::initializer_list<Rule> rules, int format, int row,
-                                         UnitOption units, const char* title) {
+std::optional<Message> FirstBreach(std::initializer_list<Rule> rules, int format, int row,
+                                   UnitOption units, const char* title) {
   for (const Rule& rule : rules) {
     if (!OneOf(format, rule.Formats) || !rule.Rows(row)) continue;
     if (rule.NeedsMeters && units == UnitOption::Meters) continue;
-    return JobRuleBreach{rule.Text, title, rule.Icon};
+    return Message{title, rule.Text, rule.Icon};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<JobRuleBreach> SourceCombinationBreach(const ConversionSettings& s) {
+std::optional<Message> SourceCombinationBreach(const ConversionSettings& s) {
   constexpr MessageIcon none = MessageIcon::None;
   constexpr MessageIcon warning = MessageIcon::Warning;
   return FirstBreach(
       {
-          {{2}, LatLongRow, false,
-           "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection", none},
-          {{2}, Utm15Row, false,
-           "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection", warning},
-          {{5, 6}, Utm15Row, false,
-           "Trimble Coords.log format not valid with NAD27 or NAD83 UTM map projection", warning},
-          {{3}, StatePlaneRow, true,
-           "Units must be meters in NGS files containing state plane coordinates", warning},
-          {{3}, CountyOrProjectRow, false,
+          {{SourceFormatRow::Tolvar80Column},
+           IsLatLongRow,
+           false,
+           "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection",
+           none},
+          {{SourceFormatRow::Tolvar80Column},
+           IsUtm15Row,
+           false,
+           "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection",
+           warning},
+          {{SourceFormatRow::TrimbleCoords, SourceFormatRow::TrimbleCoordsPnInPd},
+           IsUtm15Row,
+           false,
+           "Trimble Coords.log format not valid with NAD27 or NAD83 UTM map projection",
+           warning},
+          {{SourceFormatRow::BlueBook},
+           IsStatePlaneRow,
+           true,
+           "Units must be meters in NGS files containing state plane coordinates",
+           warning},
+          {{SourceFormatRow::BlueBook},
+           CountyOrProjectRow,
+           false,
            "NGS Blue Book format not valid with a county map projection or project coordinate "
            "system",
            warning},
-          {{5, 6}, CountyOrProjectRow, false,
+          {{SourceFormatRow::TrimbleCoords, SourceFormatRow::TrimbleCoordsPnInPd},
+           CountyOrProjectRow,
+           false,
            "Trimble Coords.log format not valid with a county map projection or project "
            "coordinate system",
            warning},
@@ -67,20 +81,29 @@ std::optional<JobRuleBreach> SourceCombinationBreach(const ConversionSettings& s
       s.SourceFormat, s.SourceZone, s.SourceUnits, "Invalid source combination");
 }
 
-std::optional<JobRuleBreach> TargetCombinationBreach(const ConversionSettings& s) {
+std::optional<Message> TargetCombinationBreach(const ConversionSettings& s) {
   constexpr MessageIcon none = MessageIcon::None;
   constexpr MessageIcon warning = MessageIcon::Warning;
   return FirstBreach(
       {
-          {{2}, LatLongRow, false,
+          {{TargetFormatRow::Tolvar80Column},
+           IsLatLongRow,
+           false,
            "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection",
            warning},
-          {{2}, Utm15Row, false,
-           "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection", warning},
-          {{3}, StatePlaneRow, true,
+          {{TargetFormatRow::Tolvar80Column},
+           IsUtm15Row,
+           false,
+           "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection",
+           warning},
+          {{TargetFormatRow::BlueBook},
+           IsStatePlaneRow,
+           true,
            "Units must be meters in NGS Blue Book files containing state plane coordinates.",
            none},
-          {{3}, CountyOrProjectRow, false,
+          {{TargetFormatRow::BlueBook},
+           CountyOrProjectRow,
+           false,
            "NGS Blue Book format not valid with a county map projection or county coordinate "
            "system",
            warning},

@@ -1,27 +1,21 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "session/conversion_settings.h"
 #include "session/ui.h"
 
 namespace ostrel {
 
-// A combination of formats, projection rows and units that a job refuses,
-// with the message box that says so.
-struct JobRuleBreach {
-  std::string Text;
-  std::string Title;
-  MessageIcon Icon;
-};
+// The combinations of formats, projection rows and units that a job refuses,
+// each with the message box that says so.
 
 // The source format against the source row: the first rule that holds.
-std::optional<JobRuleBreach> SourceCombinationBreach(const ConversionSettings& settings);
+std::optional<Message> SourceCombinationBreach(const ConversionSettings& settings);
 
 // A file target format against the target row: the first rule that holds.
 // Screen output (target format 0) has no rule here.
-std::optional<JobRuleBreach> TargetCombinationBreach(const ConversionSettings& settings);
+std::optional<Message> TargetCombinationBreach(const ConversionSettings& settings);
 
 // The first of the files a job names that would write over another one or
 // over one of the program's own files beside it: the text of its

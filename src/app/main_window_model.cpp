@@ -12,11 +12,9 @@ namespace {
 
 constexpr const char* AllFilesFilter = "All Files (*.*)|*.*";
 
-bool IsLatLongRow(int row) { return row == LatLong83Row || row == LatLong27Row; }
-
 // The adjustment groups apply to NAD83 rows: everything before the NAD27
 // block, no selection included, and the second parameter set of row 268.
-bool ShowsAdjustment(int row) { return row < LatLong27Row || row == BadCountyRow; }
+bool ShowsAdjustment(int row) { return row < LatLongNad27Row || row == BadCountyRow; }
 
 bool TakeRow(int row, int rowCount, std::int16_t& current) {
   if (row < -1 || row >= rowCount || row == current) return false;
@@ -49,7 +47,7 @@ void MainWindowModel::LoadStep(FormatList& formats) {
   }
   printFileText_ = settings_.ReportFile;
   if (const auto problem = LoadFormats(folder, formats)) {
-    ui_.ShowMessage(problem->Text, problem->Title, MessageIcon::Warning);
+    ui_.ShowMessage(*problem);
   }
 }
 
@@ -62,11 +60,11 @@ void MainWindowModel::SelectTargetZone(int row) {
 }
 
 void MainWindowModel::SelectSourceFormat(int row) {
-  if (TakeRow(row, SourceFormatCount, settings_.SourceFormat)) SourceFormatRule();
+  if (TakeRow(row, SourceFormatRow::Count, settings_.SourceFormat)) SourceFormatRule();
 }
 
 void MainWindowModel::SelectTargetFormat(int row) {
-  if (TakeRow(row, TargetFormatCount, settings_.TargetFormat)) TargetFormatRule();
+  if (TakeRow(row, TargetFormatRow::Count, settings_.TargetFormat)) TargetFormatRule();
 }
 
 void MainWindowModel::SelectAccuracy(int row) {
@@ -90,9 +88,11 @@ void MainWindowModel::SourceZoneRule() {
     SetNotationSelector(false);
   } else {
     sourceUnitsCaption_ = "Vertical Only";
-    if (format == 11) SelectNotation(3);
-    if (format == 12) SelectNotation(2);
-    SetNotationSelector(format == 0 || format == 1 || format == 11 || format == 12);
+    if (format == SourceFormatRow::Maptech) SelectNotation(3);
+    if (format == SourceFormatRow::WayPointsPlus) SelectNotation(2);
+    SetNotationSelector(
+        format == SourceFormatRow::Keyboard || format == SourceFormatRow::CommaDelimited ||
+        format == SourceFormatRow::Maptech || format == SourceFormatRow::WayPointsPlus);
   }
   inAdjVisible_ = ShowsAdjustment(row);
   ConsistencyRule();
@@ -107,14 +107,16 @@ void MainWindowModel::TargetZoneRule() {
 
 void MainWindowModel::SourceFormatRule() {
   const int format = settings_.SourceFormat;
-  if (format == 11) SelectNotation(3);
-  if (format == 12) SelectNotation(2);
-  SetNotationSelector(format == 11 || format == 12 ||
-                      (IsLatLongRow(settings_.SourceZone) && (format == 0 || format == 1)));
+  if (format == SourceFormatRow::Maptech) SelectNotation(3);
+  if (format == SourceFormatRow::WayPointsPlus) SelectNotation(2);
+  SetNotationSelector(
+      format == SourceFormatRow::Maptech || format == SourceFormatRow::WayPointsPlus ||
+      (IsLatLongRow(settings_.SourceZone) &&
+       (format == SourceFormatRow::Keyboard || format == SourceFormatRow::CommaDelimited)));
 
   if (!visible_ && !settings_.SourceFile.empty()) {
     sourceFileText_ = settings_.SourceFile;
-  } else if (format > 0) {
+  } else if (format > SourceFormatRow::Keyboard) {
     if (!sourceFileText_.empty() && settings_.SourceNameGiven) {
       settings_.SourceNameGiven = false;
     } else {
@@ -135,30 +137,28 @@ void MainWindowModel::SourceFormatRule() {
   }
 
   switch (format) {
-    case 7:
-      SelectSourceZone(0);
-      SelectTargetZone(0);
-      SelectTargetFormat(8);
+    case SourceFormatRow::GeodeticsSpecial:
+      SelectSourceZone(LatLongNad83Row);
+      SelectTargetZone(LatLongNad83Row);
+      SelectTargetFormat(TargetFormatRow::GeodeticsSpecial);
       break;
-    case 8:
-      SelectSourceZone(0);
-      SelectTargetZone(0);
-      SelectTargetFormat(9);
+    case SourceFormatRow::BlueBookBatch:
+      SelectSourceZone(LatLongNad83Row);
+      SelectTargetZone(LatLongNad83Row);
+      SelectTargetFormat(TargetFormatRow::GeodeticsDump);
       break;
-    case 9:
+    case SourceFormatRow::CpiBatch:
       SelectSourceZone(BatchFileRow);
       SelectTargetZone(BatchFileRow);
-      SelectTargetFormat(10);
+      SelectTargetFormat(TargetFormatRow::CpiBatch);
       break;
-    case 10:
+    case SourceFormatRow::AcpBatch:
       SelectSourceZone(BatchFileRow);
       SelectTargetZone(BatchFileRow);
-      SelectTargetFormat(11);
+      SelectTargetFormat(TargetFormatRow::AcpBatch);
       break;
-    case 11:
-    case 12:
-      SelectSourceZone(0);
-      break;
+    case SourceFormatRow::Maptech:
+    case SourceFormatRow::WayPointsPlus: SelectSourceZone(LatLongNad83Row); break;
     default:
       break;
   }
@@ -169,7 +169,7 @@ void MainWindowModel::TargetFormatRule() {
   const int format = settings_.TargetFormat;
   if (!visible_ && !settings_.TargetFile.empty()) {
     targetFileText_ = settings_.TargetFile;
-  } else if (format > 0) {
+  } else if (format > TargetFormatRow::ScreenOnly) {
     if (!targetFileText_.empty() && settings_.TargetNameGiven) {
       settings_.TargetNameGiven = false;
     } else {
@@ -190,30 +190,28 @@ void MainWindowModel::TargetFormatRule() {
   }
 
   switch (format) {
-    case 6:
-    case 12:
-    case 13:
-      SelectTargetZone(0);
+    case TargetFormatRow::Delorme:
+    case TargetFormatRow::Maptech:
+    case TargetFormatRow::WayPointsPlus: SelectTargetZone(LatLongNad83Row); break;
+    case TargetFormatRow::GeodeticsSpecial:
+      SelectSourceZone(LatLongNad83Row);
+      SelectTargetZone(LatLongNad83Row);
+      SelectSourceFormat(SourceFormatRow::GeodeticsSpecial);
       break;
-    case 8:
-      SelectSourceZone(0);
-      SelectTargetZone(0);
-      SelectSourceFormat(7);
+    case TargetFormatRow::GeodeticsDump:
+      SelectSourceZone(LatLongNad83Row);
+      SelectTargetZone(LatLongNad83Row);
+      SelectSourceFormat(SourceFormatRow::BlueBookBatch);
       break;
-    case 9:
-      SelectSourceZone(0);
-      SelectTargetZone(0);
-      SelectSourceFormat(8);
-      break;
-    case 10:
+    case TargetFormatRow::CpiBatch:
       SelectSourceZone(BatchFileRow);
       SelectTargetZone(BatchFileRow);
-      SelectSourceFormat(9);
+      SelectSourceFormat(SourceFormatRow::CpiBatch);
       break;
-    case 11:
+    case TargetFormatRow::AcpBatch:
       SelectSourceZone(BatchFileRow);
       SelectTargetZone(BatchFileRow);
-      SelectSourceFormat(10);
+      SelectSourceFormat(SourceFormatRow::AcpBatch);
       break;
     default:
       break;

@@ -58,8 +58,18 @@ class MainWindowModel {
   // boxes (trimmed), the notation row, and the labels derived from them.
   void ReadJobSettings();
 
-  // What the controls show.
+  // What the controls show; a window repaints from these alone.
   bool Visible() const { return visible_; }
+  int SelectedSourceZone() const { return settings_.SourceZone; }      // lstInProj, -1 none
+  int SelectedTargetZone() const { return settings_.TargetZone; }      // lstOutProj
+  int SelectedSourceFormat() const { return settings_.SourceFormat; }  // lstSourceFormat
+  int SelectedTargetFormat() const { return settings_.TargetFormat; }  // lstTargetFormat
+  int SelectedAccuracy() const { return settings_.Accuracy; }          // lstAccuracy
+  UnitOption SourceUnits() const { return settings_.SourceUnits; }  // optInMeters / optInFeet
+  UnitOption TargetUnits() const { return settings_.TargetUnits; }  // optOutMeters / optOutFeet
+  bool PrintTicked() const { return settings_.PrintReport; }         // chkPrint
+  bool ReportsDisabledTicked() const { return !settings_.ReportsEnabled; }  // ChkSuppress
+  const std::string& ReportTitle() const { return settings_.ReportTitle; }  // txtPrintTitle
   const std::string& SourceFileText() const { return sourceFileText_; }
   const std::string& TargetFileText() const { return targetFileText_; }
   const std::string& PrintFileText() const { return printFileText_; }

@@ -1,9 +1,10 @@
 #include "app/point_formats.h"
 
+#include "engine/list_rows.h"
 #include "formats/blue_book_reader.h"
 #include "formats/blue_book_writer.h"
-#include "formats/delimited_reader.h"
 #include "formats/delimited_layouts.h"
+#include "formats/delimited_reader.h"
 #include "formats/delimited_writer.h"
 #include "formats/delorme_writer.h"
 #include "formats/eighty_column_reader.h"
@@ -22,24 +23,22 @@ std::unique_ptr<PointReader> MakePointReader(int sourceFormat, const FormatSpec&
                                              const FormatContext& context,
                                              LineWriter* sdmsTarget) {
   switch (sourceFormat) {
-    case 1:
-    case 11:
-    case 12:
-      return std::make_unique<DelimitedReader>(input, context);
-    case 2:
+    case SourceFormatRow::CommaDelimited:
+    case SourceFormatRow::Maptech:
+    case SourceFormatRow::WayPointsPlus: return std::make_unique<DelimitedReader>(input, context);
+    case SourceFormatRow::Tolvar80Column:
       return std::make_unique<EightyColumnReader>(*context.EightyColumn);
-    case 3:
-      return std::make_unique<BlueBookReader>(context);
-    case 4: {
+    case SourceFormatRow::BlueBook: return std::make_unique<BlueBookReader>(context);
+    case SourceFormatRow::Sdms: {
       auto reader = std::make_unique<SdmsReader>(context);
       reader->CopyHeaderTo(sdmsTarget);
       return reader;
     }
-    case 5:
-    case 6:
-      return std::make_unique<TrimbleCoordsReader>(context, sourceFormat == 6);
-    case 13:
-      return std::make_unique<GeopakReader>(context);
+    case SourceFormatRow::TrimbleCoords:
+    case SourceFormatRow::TrimbleCoordsPnInPd:
+      return std::make_unique<TrimbleCoordsReader>(
+          context, sourceFormat == SourceFormatRow::TrimbleCoordsPnInPd);
+    case SourceFormatRow::GeopakPoints: return std::make_unique<GeopakReader>(context);
     default:
       return nullptr;
   }
@@ -48,29 +47,25 @@ std::unique_ptr<PointReader> MakePointReader(int sourceFormat, const FormatSpec&
 std::unique_ptr<PointWriter> MakePointWriter(int targetFormat, const FormatSpec& output,
                                              const FormatContext& context) {
   switch (targetFormat) {
-    case 1:
+    case TargetFormatRow::CommaDelimited:
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::UserDefined, context);
-    case 2:
+    case TargetFormatRow::Tolvar80Column:
       return std::make_unique<EightyColumnWriter>(context, *context.EightyColumn);
-    case 3:
-      return std::make_unique<BlueBookWriter>(context);
-    case 4:
-      return std::make_unique<SdmsWriter>(context);
-    case 5:
-      return std::make_unique<TrimbleWaypointWriter>(context);
-    case 6:
-      return std::make_unique<DelormeWriter>(context);
-    case 7:
+    case TargetFormatRow::BlueBook: return std::make_unique<BlueBookWriter>(context);
+    case TargetFormatRow::Sdms: return std::make_unique<SdmsWriter>(context);
+    case TargetFormatRow::TrimbleWaypoints: return std::make_unique<TrimbleWaypointWriter>(context);
+    case TargetFormatRow::Delorme: return std::make_unique<DelormeWriter>(context);
+    case TargetFormatRow::GeodimeterControl:
       return std::make_unique<GeodimeterWriter>(GeodimeterFile::Control, context);
-    case 12:
+    case TargetFormatRow::Maptech:
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::Mxf, context);
-    case 13:
+    case TargetFormatRow::WayPointsPlus:
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::WayPoints, context);
-    case 14:
+    case TargetFormatRow::GeopakXy:
       return std::make_unique<GeopakWriter>(GeopakTarget::XY, context);
-    case 15:
+    case TargetFormatRow::GeopakNe:
       return std::make_unique<GeopakWriter>(GeopakTarget::NE, context);
-    case 16:
+    case TargetFormatRow::GeodimeterAlignment:
       return std::make_unique<GeodimeterWriter>(GeodimeterFile::Alignment, context);
     default:
       return nullptr;

@@ -7,10 +7,10 @@ namespace ostrel {
 namespace {
 
 StartUpDecision StartInteractive(MainWindowModel& window) {
-  window.SelectSourceFormat(0);
-  window.SelectTargetFormat(0);
-  window.SelectSourceZone(LatLong83Row);
-  window.SelectTargetZone(1);
+  window.SelectSourceFormat(SourceFormatRow::Keyboard);
+  window.SelectTargetFormat(TargetFormatRow::ScreenOnly);
+  window.SelectSourceZone(LatLongNad83Row);
+  window.SelectTargetZone(Utm15Nad83Row);
   window.SetSourceUnits(UnitOption::Feet);
   window.SetTargetUnits(UnitOption::Feet);
   window.SetReportsDisabled(false);
@@ -76,7 +76,7 @@ StartUpDecision StartUp(std::string_view commandText, MainWindowModel& window,
       settings.BatchMode = BatchMode::Interactive;
       window.Show();
     }
-    ui.ShowMessage(settings.Message, "Command Line Error", MessageIcon::None);
+    ui.ShowMessage({"Command Line Error", settings.Message, MessageIcon::None});
     if (quiet) return {StartUpStep::End, 2};
   }
 
@@ -98,7 +98,7 @@ StartUpDecision AfterBatchJob(MainWindowModel& window, ConversionSettings& setti
     return {StartUpStep::ShowWindow, 1};
   }
   if (settings.Message.empty()) return {StartUpStep::End, 0};
-  ui.ShowMessage(settings.Message, "Batch Mode Error", MessageIcon::None);
+  ui.ShowMessage({"Batch Mode Error", settings.Message, MessageIcon::None});
   return {StartUpStep::End, 1};
 }
 

@@ -14,8 +14,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr std::int16_t AcpTargetFormat = 11;
-
 constexpr std::string_view HeadingFields =
     ",LATD,LATM,LATS,LOND,LONM,LONS,CCX,CCY,CCZONE,SPX,SPY,SPZONE,UTX,UTY";
 
@@ -47,7 +45,7 @@ System SystemOfCode(std::string_view code) {
 // The NAD83 row of the first five systems; the NAD27 row is Nad27RowOffset on.
 int SystemRow(System system, const CountyZoneRows& rows) {
   switch (system) {
-    case System::LatLong: return LatLong83Row;
+    case System::LatLong: return LatLongNad83Row;
     case System::Utm: return Utm15Nad83Row;
     case System::NorthPlane: return rows.StatePlaneRow('N');
     case System::CentralPlane: return rows.StatePlaneRow('C');
@@ -97,7 +95,7 @@ void RunAcpBatch(Session& job) { AcpBatch(job).Run(); }
 
 void AcpBatch::Run() {
   ConversionSettings& settings = job_.Settings;
-  if (settings.TargetFormat != AcpTargetFormat) {
+  if (settings.TargetFormat != TargetFormatRow::AcpBatch) {
     RefuseWholeFileJob(job_, "The target format must be ACP Database Dump", "Invalid target");
     return;
   }

@@ -4,6 +4,7 @@
 #include "batch/job_refusal.h"
 #include "engine/convert_point.h"
 #include "engine/point_coordinates.h"
+#include "session/conversion_messages.h"
 
 namespace ostrel {
 
@@ -48,7 +49,7 @@ void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool grid
   session.ui.SetBusy(false);
   const bool stopped = gridFailed || !readFailure.empty() || session.CancelRequested;
   if (!stopped && out.Close()) {
-    session.ui.ShowMessage("Output File Written", "Finished", MessageIcon::Information);
+    session.ui.ShowMessage({"Finished", "Output File Written", MessageIcon::Information});
     return;
   }
   out.Discard();
@@ -56,9 +57,10 @@ void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool grid
   if (gridFailed) {
     // The datum grid could not be read: its message in every batch mode, then
     // the program ends.
-    const ShiftMessage& message = session.Grid.LoadError();
+    const Message message =
+        GridFailureMessage(session.Grid.AppFolder(), session.Grid.LoadFailure());
     session.Settings.Message = message.Text;
-    session.ui.ShowMessage(message.Text, message.Title, MessageIcon::Critical);
+    session.ui.ShowMessage(message);
     session.EndRequested = true;
   } else if (!readFailure.empty()) {
     RefuseWholeFileJob(session, readFailure, "Source file error");
@@ -77,7 +79,7 @@ ShiftStatus ShiftToNad83(Session& session, bool& gridChecked) {
 
 bool GridToGeodetic(const ZoneDefinition& zone, bool inFeet, double northing, double easting,
                     Session& session) {
-  const int geographicRow = zone.Datum == 27 ? LatLong27Row : LatLong83Row;
+  const int geographicRow = zone.Datum == 27 ? LatLongNad27Row : LatLongNad83Row;
   const PointConverter converter(zone, inFeet, CatalogueZone(geographicRow), false);
   PointCoordinates p;
   p.InLatNorthY = northing;

@@ -5,20 +5,13 @@
 #include <vector>
 
 #include "engine/datum_shift.h"
+#include "engine/list_rows.h"
 #include "engine/zone_definition.h"
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
 #include "session/session.h"
 
 namespace ostrel {
-
-// Fixed rows of the projection lists that the CPI and ACP jobs read through.
-inline constexpr int Utm15Nad83Row = 1;
-inline constexpr int Nad27RowOffset = 103;  // the NAD27 row of each of rows 0..4
-inline constexpr int Utm14Nad27Row = 264;
-inline constexpr int Utm16Nad27Row = 265;
-inline constexpr int Utm14Nad83Row = 266;
-inline constexpr int Utm16Nad83Row = 267;
 
 // The fields of a comma-separated line: the texts between its commas, untrimmed.
 std::vector<std::string_view> CommaFields(std::string_view line);

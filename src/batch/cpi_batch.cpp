@@ -17,8 +17,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr std::int16_t CpiTargetFormat = 10;
-
 constexpr std::string_view Heading =
     "CORNER_TYPE,TYPE_NUM,PM,TWP,TWP_FRACT,RNG,RNG_FRACT,RNG_DIR,1ST_DIV_TYPE,"
     "1ST_DIV_DESIG,2ND_DIV_TYPE,2ND_DIV_DESIG,GLO_ACREAGE,3RD_DIV_TYPE,"
@@ -92,7 +90,7 @@ std::string_view SplitZoneWord(int northRow, int row) {
 int UtmRow(std::string_view system, bool nad27) {
   if (system.find("14") != std::string_view::npos) return nad27 ? Utm14Nad27Row : Utm14Nad83Row;
   if (system.find("16") != std::string_view::npos) return nad27 ? Utm16Nad27Row : Utm16Nad83Row;
-  return nad27 ? Utm15Nad83Row + Nad27RowOffset : Utm15Nad83Row;
+  return nad27 ? Utm15Nad27Row : Utm15Nad83Row;
 }
 
 // The state plane zone letter of "-N", "-C" or "-S" from the fourth character
@@ -120,7 +118,7 @@ void RunCpiBatch(Session& job) { CpiBatch(job).Run(); }
 
 void CpiBatch::Run() {
   ConversionSettings& settings = job_.Settings;
-  if (settings.TargetFormat != CpiTargetFormat) {
+  if (settings.TargetFormat != TargetFormatRow::CpiBatch) {
     RefuseWholeFileJob(job_, "The target format must be CPI Database Dump", "Invalid target");
     return;
   }

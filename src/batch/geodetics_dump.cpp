@@ -293,9 +293,10 @@ void DatabaseDump::RecordLoop() {
     record.Reset();
     const ReadStatus status = reader_.ReadPoint(source_, record);
     if (status == ReadStatus::Failed || !source_.Failure().empty()) {
-      const FormatMessage failure = source_.Failure().empty()
-                                        ? reader_.Failure()
-                                        : FormatMessage{source_.Failure(), "Source file error"};
+      const Message failure =
+          source_.Failure().empty()
+              ? reader_.Failure()
+              : Message{"Source file error", source_.Failure(), MessageIcon::Warning};
       DiscardAll();
       session_.ui.SetBusy(false);
       RefuseWholeFileJob(session_, failure.Text, failure.Title);
@@ -318,7 +319,7 @@ bool DatabaseDump::AskAboutFaultyRecord(const std::string& text, const std::stri
   LeaveBatchMode(settings_, session_.ui);
   if (!firstError_ || settings_.BatchMode != BatchMode::Interactive) return true;
   const MessageAnswer answer =
-      session_.ui.ShowMessage(text, title, MessageIcon::Warning, MessageButtons::OkCancel);
+      session_.ui.ShowMessage({title, text, MessageIcon::Warning}, MessageButtons::OkCancel);
   if (answer != MessageAnswer::Ok) return false;
   firstError_ = false;
   return true;
@@ -482,7 +483,7 @@ void DatabaseDump::Finish() {
                         " of" + Count(recordsRead_) +
                         " records total.\nSee the MAN section of the VUE file for details."
                   : "Processed" + Count(recordsRead_) + " records.";
-  session_.ui.ShowMessage(summary, "Finished", MessageIcon::Information);
+  session_.ui.ShowMessage({"Finished", summary, MessageIcon::Information});
 }
 
 std::pair<std::string, std::string> DatabaseDump::FileFailure() const {

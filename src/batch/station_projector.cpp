@@ -1,12 +1,13 @@
 #include "batch/station_projector.h"
 
 #include "batch/county_search.h"
+#include "engine/list_rows.h"
 #include "engine/units.h"
 
 namespace ostrel {
 
 StationProjector::StationProjector(Session& session, bool inFeet)
-    : session_(session), inFeet_(inFeet), geographic_(CatalogueZone(GeographicRowNad83)) {}
+    : session_(session), inFeet_(inFeet), geographic_(CatalogueZone(LatLongNad83Row)) {}
 
 bool StationProjector::Project(int row, double latitude, double longitude, double& northing,
                                double& easting) {

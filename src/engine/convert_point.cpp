@@ -12,8 +12,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr std::string_view LineBreak = "\r\n";
-
 ConversionEvent ShiftEvent(ShiftStatus status) {
   switch (status) {
     case ShiftStatus::Shifted: return ConversionEvent::None;
@@ -57,49 +55,6 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 bool InShiftRange(const GeodeticState& s) {
   return s.Latitude >= 41 * RadiansPerDegree && s.Latitude <= 50 * RadiansPerDegree &&
          s.Longitude >= -100 * RadiansPerDegree && s.Longitude <= -87 * RadiansPerDegree;
-}
-
-ShiftMessage OutcomeMessage(ConversionEvent event, std::string_view pointName) {
-  switch (event) {
-    case ConversionEvent::OutOfRangeForNad83:
-    case ConversionEvent::OutOfRangeForNad27: {
-      std::string text = "The latitude or longitude is out of the range which can be transformed to ";
-      text += event == ConversionEvent::OutOfRangeForNad83 ? "NAD83." : "NAD27.";
-      text += LineBreak;
-      text += "Latitude must be from 41 degrees to 50 degrees north.";
-      text += LineBreak;
-      text += "Longitude must be from 100 degrees to 87 degrees west.";
-      text += LineBreak;
-      text += "Point ";
-      text += pointName;
-      text += " will not be processed correctly.";
-      return {"Latitude/Longitude Out of Range", std::move(text)};
-    }
-    case ConversionEvent::DataMissing: return DataMissingMessage();
-    case ConversionEvent::IterationFailed: return IterationFailedMessage();
-    case ConversionEvent::NotConvertible: {
-      std::string text = "Point ";
-      text += pointName;
-      text += " cannot be converted to the target projection:";
-      text += LineBreak;
-      text += "its coordinates are not numbers or lie too far outside the projection's area.";
-      text += LineBreak;
-      text += "This point will be skipped.";
-      return {"Point Not Converted", std::move(text)};
-    }
-    case ConversionEvent::None:
-    case ConversionEvent::GridFileError: break;
-  }
-  return {};
-}
-
-std::string_view OutcomeNamePrefix(ConversionEvent event) {
-  switch (event) {
-    case ConversionEvent::OutOfRangeForNad83:
-    case ConversionEvent::OutOfRangeForNad27: return "Lat/Long Out of Range--";
-    case ConversionEvent::DataMissing: return DataMissingNamePrefix;
-    default: return {};
-  }
 }
 
 PointConverter::PointConverter(const ZoneDefinition& source, bool sourceInFeet,

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string_view>
 #include <variant>
 
 #include "engine/datum_grid.h"
-#include "engine/datum_shift_messages.h"
 #include "engine/geodetic_state.h"
 #include "engine/lambert_conformal_conic.h"
 #include "engine/oblique_mercator.h"
@@ -21,8 +19,8 @@ enum class PointStatus {
 };
 
 // What happened to a point besides its plain conversion. The engine shows
-// nothing and leaves the point's name alone; the job shows OutcomeMessage,
-// prefixes the name with OutcomeNamePrefix and applies the batch-mode rules.
+// nothing and leaves the point's name alone; the job shows the outcome's
+// message, prefixes the name and applies the batch-mode rules.
 enum class ConversionEvent {
   None,
   // The position lies outside 41..50 N, 87..100 W: converted without the
@@ -35,8 +33,8 @@ enum class ConversionEvent {
   DataMissing,
   // NAD83 to NAD27 did not converge: skipped, message shown in every batch mode.
   IterationFailed,
-  // The datum grid file is missing or unreadable: skipped; the message is
-  // DatumGrid::LoadError() and the program ends after it.
+  // The datum grid file is missing or unreadable: skipped; the message tells
+  // DatumGrid::LoadFailure() and the program ends after it.
   GridFileError,
   // The position is no place on the earth (latitude beyond 90 degrees,
   // longitude beyond 180) or the result is not a finite number (input not a
@@ -54,13 +52,6 @@ struct ConversionOutcome {
 // north, 87 to 100 degrees west, on the working position (radians, west
 // negative).
 bool InShiftRange(const GeodeticState& s);
-
-// The message box of an outcome for the point named `pointName` (its name
-// before any prefix). Empty title and text for None and GridFileError.
-ShiftMessage OutcomeMessage(ConversionEvent event, std::string_view pointName);
-
-// "Lat/Long Out of Range--", "Data Missing--", or empty.
-std::string_view OutcomeNamePrefix(ConversionEvent event);
 
 // Converts points from one zone to another for one job. The projections'
 // zone constants are computed once, here, not per point.

@@ -58,23 +58,23 @@ void DatumGrid::Load() {
 
   std::string content;
   const int errorNumber = ReadWholeFile(file_, content);
-  if (errorNumber == ENOENT) return Fail(GridMissingMessage(AppFolder()));
-  if (errorNumber != 0) return Fail(GridOpenErrorMessage(AppFolder(), errorNumber));
+  if (errorNumber == ENOENT) return Fail({GridFailureKind::Missing, errorNumber, {}});
+  if (errorNumber != 0) return Fail({GridFailureKind::Unreadable, errorNumber, {}});
 
   auto parsed = ShiftNodeTable::Parse(content);
   if (const auto* lineError = std::get_if<GridLineError>(&parsed)) {
-    return Fail(GridLineErrorMessage(AppFolder(), *lineError));
+    return Fail({GridFailureKind::BadLine, 0, *lineError});
   }
   nodes_ = std::move(std::get<ShiftNodeTable>(parsed));
   size_ = size;
   modified_ = modified;
-  loadError_ = {};
+  loadFailure_ = {};
   state_ = State::Read;
 }
 
-void DatumGrid::Fail(ShiftMessage message) {
+void DatumGrid::Fail(GridFailure failure) {
   nodes_ = {};
-  loadError_ = std::move(message);
+  loadFailure_ = std::move(failure);
   state_ = State::Failed;
 }
 

@@ -2,11 +2,24 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
-#include "engine/datum_shift_messages.h"
 #include "engine/shift_node_table.h"
 
 namespace ostrel {
+
+// The datum grid's file, in the program's folder.
+inline constexpr std::string_view GridFileName = "VlDatum.dat";
+
+// Why the datum grid file could not be used.
+enum class GridFailureKind { None, Missing, Unreadable, BadLine };
+
+struct GridFailure {
+  GridFailureKind Kind = GridFailureKind::None;
+  int ErrorNumber = 0;  // Unreadable: the system's error number
+  GridLineError Line;   // BadLine: the first line that is not a node
+};
 
 // The datum grid file ("VlDatum.dat" in the program's folder) held in memory. It is read on
 // first use and reread only by Refresh, when the file's size or modification time changed, so
@@ -17,7 +30,7 @@ class DatumGrid {
 
   // Called once per job: rereads the file when it was never read, when the last reading failed,
   // or when its size or modification time differ from those of the copy in memory. Returns
-  // whether the nodes are usable; when not, LoadError() holds the message to show.
+  // whether the nodes are usable; when not, LoadFailure() says why.
   bool Refresh();
 
   // The nodes, reading the file on first use; nullptr when it could not be read.
@@ -26,25 +39,26 @@ class DatumGrid {
     return state_ == State::Read ? &nodes_ : nullptr;
   }
 
-  // Why the last reading failed: the "VlDatum.dat Error" message, after which the program ends.
-  const ShiftMessage& LoadError() const { return loadError_; }
+  // Why the last reading failed; the program ends after saying so.
+  const GridFailure& LoadFailure() const { return loadFailure_; }
 
   const std::filesystem::path& File() const { return file_; }
+
+  // The folder of the file, absolute where it can be made so.
+  std::string AppFolder() const;
 
  private:
   enum class State { NotRead, Read, Failed };
 
   void Load();
-  void Fail(ShiftMessage message);
-  // The folder of the file, as the messages name it.
-  std::string AppFolder() const;
+  void Fail(GridFailure failure);
 
   std::filesystem::path file_;
   State state_ = State::NotRead;
   ShiftNodeTable nodes_;
   std::uintmax_t size_ = 0;
   std::filesystem::file_time_type modified_;
-  ShiftMessage loadError_;
+  GridFailure loadFailure_;
 };
 
 }  // namespace ostrel

@@ -9,10 +9,10 @@
 namespace ostrel {
 
 // What a datum shift did to the working position. The engine shows nothing and leaves the point's
-// name alone; the job turns each outcome into its message (datum_shift_messages.h):
-//   DataMissing      position unchanged; name prefixed DataMissingNamePrefix, DataMissingMessage
-//   IterationFailed  position unchanged (still NAD83); IterationFailedMessage, the point is skipped
-//   FileError        position unchanged; DatumGrid::LoadError(), then the program ends
+// name alone; the job above turns each outcome into its name prefix and message box:
+//   DataMissing      position unchanged; the name is prefixed and the user told
+//   IterationFailed  position unchanged (still NAD83); the user is told, the point is skipped
+//   FileError        position unchanged; DatumGrid::LoadFailure() says why, then the program ends
 enum class ShiftStatus { Shifted, DataMissing, IterationFailed, FileError };
 
 // The 0.25 degree cell that holds a point, with its four nodes.

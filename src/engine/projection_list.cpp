@@ -5,7 +5,7 @@
 namespace ostrel {
 
 std::string ProjectionListItem(ProjectionList list, int index) {
-  if (index == BatchFileItemIndex) return "Determined by Batch File";
+  if (index == BatchFileRow) return "Determined by Batch File";
   if (index < 0 || index >= ZoneCatalogueSize) return {};
   const ZoneRow& row = ZoneRows[index];
   std::string item(row.ListLabel);
@@ -17,8 +17,8 @@ std::string ProjectionListItem(ProjectionList list, int index) {
 
 std::vector<std::string> ProjectionListItems(ProjectionList list) {
   std::vector<std::string> items;
-  items.reserve(ProjectionListSize);
-  for (int index = 0; index < ProjectionListSize; ++index)
+  items.reserve(ProjectionRowCount);
+  for (int index = 0; index < ProjectionRowCount; ++index)
     items.push_back(ProjectionListItem(list, index));
   return items;
 }

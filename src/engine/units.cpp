@@ -4,17 +4,9 @@
 
 namespace ostrel {
 
-namespace {
-
-bool IsGeographicRow(int index) {
-  return index == GeographicRowNad83 || index == GeographicRowNad27;
-}
-
-}  // namespace
-
 void UnitsIn(bool sourceInFeet, int sourceIndex, PointCoordinates& p) {
   if (!sourceInFeet) return;
-  if (!IsGeographicRow(sourceIndex)) {
+  if (!IsLatLongRow(sourceIndex)) {
     p.InLatNorthY /= FeetPerMetre;
     p.InLongEastX /= FeetPerMetre;
   }
@@ -25,12 +17,12 @@ void UnitsIn(bool sourceInFeet, int sourceIndex, PointCoordinates& p) {
 
 void UnitsOut(bool sourceInFeet, int sourceIndex, bool targetInFeet, int targetIndex,
               PointCoordinates& p) {
-  if (sourceInFeet && !IsGeographicRow(sourceIndex)) {
+  if (sourceInFeet && !IsLatLongRow(sourceIndex)) {
     p.InLatNorthY *= FeetPerMetre;
     p.InLongEastX *= FeetPerMetre;
   }
   if (!targetInFeet) return;
-  if (!IsGeographicRow(targetIndex)) {
+  if (!IsLatLongRow(targetIndex)) {
     p.OutLatNorthY *= FeetPerMetre;
     p.OutLongEastX *= FeetPerMetre;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/list_rows.h"
 #include "engine/point_coordinates.h"
 
 namespace ostrel {
@@ -8,8 +9,6 @@ namespace ostrel {
 // is brought into metres before its conversion and back out after it. The
 // latitude-and-longitude rows (indexes 0 and 103) hold angles, which the unit
 // choice never touches; heights are always lengths.
-inline constexpr int GeographicRowNad83 = 0;
-inline constexpr int GeographicRowNad27 = 103;
 
 // Feet in: the source coordinates (unless the source row is geographic) and
 // the three heights become metres. Metres in: nothing changes.

@@ -7,9 +7,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr int LastNad83ZoneRow = 102;
-constexpr int FirstNad83UtmRow = 266;
-
 // The user-defined row takes its name, letter and constants from the dialog;
 // everything else comes from its catalogue row.
 LookupOutcome FillUserDefinedZone(const UserDefinedZoneAnswer& answer, ZoneDefinition& zone) {
@@ -33,7 +30,7 @@ LookupOutcome LookupZone(int index, ZoneDefinition& zone, UserDefinedZoneProvide
   const ZoneDefinition defaults;
   zone.SemiMajorAxis = defaults.SemiMajorAxis;
   zone.Flattening = defaults.Flattening;
-  zone.Datum = index <= LastNad83ZoneRow || index >= FirstNad83UtmRow ? 83 : 27;
+  zone.Datum = IsNad27Row(index) ? 27 : 83;
   zone.StandardParallel1 = 0;
   zone.StandardParallel2 = 0;
   zone.CentralMeridian = 0;
@@ -60,7 +57,7 @@ LookupOutcome LookupZone(int index, ZoneDefinition& zone, UserDefinedZoneProvide
   zone.ScaleFactor = row.ScaleFactor;
   zone.SemiMajorAxis = row.SemiMajorAxis;
   zone.Flattening = row.Flattening;
-  if (index == UserDefinedZoneIndex) return FillUserDefinedZone(provider.AskUserDefinedZone(), zone);
+  if (index == UserDefinedRow) return FillUserDefinedZone(provider.AskUserDefinedZone(), zone);
   return {};
 }
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/list_rows.h"
 #include "engine/zone_definition.h"
 
 namespace ostrel {
 
 inline constexpr int ZoneCatalogueSize = 269;     // rows 0..268
-inline constexpr int UserDefinedZoneIndex = 263;  // the NAD27 project zone the user types in
 
 // What the user-defined project zone dialog answered, as its public members
 // stand after it has closed.

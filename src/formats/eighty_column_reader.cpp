@@ -39,10 +39,11 @@ int CodeTrim(std::string_view line) {
 
 }  // namespace
 
-FormatMessage EightyColumnReader::TabMessage() {
-  return {"This UCC file contains at least one TAB.  Please correct this.\r\n"
+Message EightyColumnReader::TabMessage() {
+  return {InvalidTitle,
+          "This UCC file contains at least one TAB.  Please correct this.\r\n"
           "The output file will be complete to the first line with a TAB.",
-          InvalidTitle};
+          MessageIcon::Warning};
 }
 
 bool EightyColumnReader::Prescan(LineReader& source) {

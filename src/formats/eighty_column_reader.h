@@ -23,7 +23,7 @@ class EightyColumnReader : public PointReader {
   // The record waiting to be read holds a TAB: the job stops before it with
   // TabMessage() and finishes normally.
   bool TabFound() const { return tabFound_; }
-  static FormatMessage TabMessage();
+  static Message TabMessage();
 
  private:
   // Reads up to the next record (false at the end of the file).

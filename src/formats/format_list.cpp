@@ -90,11 +90,12 @@ void AppendSentence(std::string& text, const std::string& sentence) {
 
 }  // namespace
 
-std::optional<FormatMessage> FormatList::Add(FormatSpec layout) {
+std::optional<Message> FormatList::Add(FormatSpec layout) {
   if (specs_.size() >= MaxFormats) {
-    return FormatMessage{"Ostrel keeps at most 26 delimited formats.  "
-                         "Remove a format before adding another one.",
-                         "No Changes Made"};
+    return Message{"No Changes Made",
+                   "Ostrel keeps at most 26 delimited formats.  "
+                   "Remove a format before adding another one.",
+                   MessageIcon::Warning};
   }
   specs_.push_back(std::move(layout));
   return std::nullopt;
@@ -104,7 +105,7 @@ void FormatList::Remove(std::size_t position) {
   if (position < specs_.size()) specs_.erase(specs_.begin() + position);
 }
 
-std::optional<FormatMessage> LoadFormats(const std::filesystem::path& folder, FormatList& formats) {
+std::optional<Message> LoadFormats(const std::filesystem::path& folder, FormatList& formats) {
   const std::filesystem::path path = folder / FileName;
   formats.specs_.clear();
   std::string problems;
@@ -121,7 +122,7 @@ std::optional<FormatMessage> LoadFormats(const std::filesystem::path& folder, Fo
     AppendSentence(problems, std::string(FileName) + " could not be read.  " +
                                  "Only the Ostrel Standard format is available.");
     formats.specs_.push_back(StandardFormat());
-    return FormatMessage{problems, FileTitle};
+    return Message{FileTitle, problems, MessageIcon::Warning};
   }
 
   LineReader in;
@@ -175,10 +176,10 @@ std::optional<FormatMessage> LoadFormats(const std::filesystem::path& folder, Fo
                                    : std::string("The file as it was is kept as ") + BackupName +
                                          ".");
   }
-  return FormatMessage{problems, FileTitle};
+  return Message{FileTitle, problems, MessageIcon::Warning};
 }
 
-std::optional<FormatMessage> SaveFormats(const std::filesystem::path& folder,
+std::optional<Message> SaveFormats(const std::filesystem::path& folder,
                                          const FormatList& formats) {
   const std::filesystem::path path = folder / FileName;
   const std::filesystem::path partial = folder / "Ostrel.cdf.new";
@@ -190,7 +191,8 @@ std::optional<FormatMessage> SaveFormats(const std::filesystem::path& folder,
     failure = "Ostrel could not replace " + path.string() + " (" + error.message() + ").";
   }
   std::filesystem::remove(partial, error);
-  return FormatMessage{failure + "\r\nThe delimited formats were not saved.", FileTitle};
+  return Message{FileTitle, failure + "\r\nThe delimited formats were not saved.",
+                 MessageIcon::Warning};
 }
 
 }  // namespace ostrel

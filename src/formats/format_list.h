@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "formats/format_message.h"
+#include "formats/message.h"
 #include "formats/format_spec.h"
 
 namespace ostrel {
@@ -22,11 +22,11 @@ class FormatList {
   const std::vector<FormatSpec>& Specs() const { return specs_; }
 
   // Appends a layout; a 27th is refused with the message to show.
-  std::optional<FormatMessage> Add(FormatSpec layout);
+  std::optional<Message> Add(FormatSpec layout);
   void Remove(std::size_t position);
 
  private:
-  friend std::optional<FormatMessage> LoadFormats(const std::filesystem::path&, FormatList&);
+  friend std::optional<Message> LoadFormats(const std::filesystem::path&, FormatList&);
   std::vector<FormatSpec> specs_;
 };
 
@@ -35,11 +35,11 @@ class FormatList {
 // more than MaxFormats layouts or ends inside one still gives every complete
 // layout (the standard one first); the returned message tells the user once,
 // and the file as it was is kept beside it as "Ostrel.cdf.bak".
-std::optional<FormatMessage> LoadFormats(const std::filesystem::path& folder, FormatList& formats);
+std::optional<Message> LoadFormats(const std::filesystem::path& folder, FormatList& formats);
 
 // Rewrites "Ostrel.cdf" in the folder from the list. The old file is replaced
 // only once the new one is completely written.
-std::optional<FormatMessage> SaveFormats(const std::filesystem::path& folder,
+std::optional<Message> SaveFormats(const std::filesystem::path& folder,
                                          const FormatList& formats);
 
 }  // namespace ostrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/format_message.h"
+#include "formats/message.h"
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
 #include "formats/point_record.h"
@@ -31,16 +31,16 @@ class PointReader {
   virtual ReadStatus ReadPoint(LineReader& source, PointRecord& record) = 0;
 
   // The message of the last refusal (Prescan false or ReadPoint Failed).
-  const FormatMessage& Failure() const { return failure_; }
+  const Message& Failure() const { return failure_; }
 
  protected:
   bool Refuse(std::string text, std::string title) {
-    failure_ = {std::move(text), std::move(title)};
+    failure_ = {std::move(title), std::move(text), MessageIcon::Warning};
     return false;
   }
 
  private:
-  FormatMessage failure_;
+  Message failure_;
 };
 
 // The writer of one target file format. Both operations return false when the

@@ -49,7 +49,7 @@ void OutputGrid::Clear() {
 
 void SetupOutputGrid(OutputGrid& grid, const ReportContext& context) {
   grid.Clear();
-  const bool targetLatLong = IsLatLongSystem(context.TargetRow);
+  const bool targetLatLong = IsLatLongRow(context.TargetRow);
   const auto& widths = targetLatLong ? LatLongTargetWidths : ProjectedTargetWidths;
   for (int column = 0; column < OutputGridColumns; ++column) {
     grid.SetColumnWidth(column, widths[column]);
@@ -58,7 +58,7 @@ void SetupOutputGrid(OutputGrid& grid, const ReportContext& context) {
   grid.SetText(0, 0, "Point Name");
   grid.SetText(0, 5, std::string(11, ' '));
   grid.SetText(0, 6, std::string(12, ' '));
-  if (IsLatLongSystem(context.SourceRow)) {
+  if (IsLatLongRow(context.SourceRow)) {
     grid.SetText(0, 1, "Latitude");
     grid.SetText(0, 2, "Longitude");
   } else {

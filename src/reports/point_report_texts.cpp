@@ -24,8 +24,8 @@ std::string CoordinateText(double value, bool latLong, int accuracy, DmsParts& p
 void MakePointReportTexts(const PointCoordinates& point, const GeodeticState& state,
                           const ReportContext& context, PointReportTexts& texts) {
   DmsParts parts;
-  const bool sourceLatLong = IsLatLongSystem(context.SourceRow);
-  const bool targetLatLong = IsLatLongSystem(context.TargetRow);
+  const bool sourceLatLong = IsLatLongRow(context.SourceRow);
+  const bool targetLatLong = IsLatLongRow(context.TargetRow);
   texts.SrcNorthText = CoordinateText(point.InLatNorthY, sourceLatLong, context.Accuracy, parts);
   texts.SrcEastText = CoordinateText(point.InLongEastX, sourceLatLong, context.Accuracy, parts);
   texts.TgtNorthText = CoordinateText(point.OutLatNorthY, targetLatLong, context.Accuracy, parts);

@@ -25,8 +25,8 @@ constexpr std::size_t HeightsWidth = 37;
 
 ReportFile::ReportFile(ReportContext context)
     : context_(std::move(context)),
-      sourceLatLong_(IsLatLongSystem(context_.SourceRow)),
-      targetLatLong_(IsLatLongSystem(context_.TargetRow)),
+      sourceLatLong_(IsLatLongRow(context_.SourceRow)),
+      targetLatLong_(IsLatLongRow(context_.TargetRow)),
       sourceUtmInFeet_(IsUtmInFeet(context_.SourceUnitsLabel, context_.SourceZoneName)),
       targetUtmInFeet_(IsUtmInFeet(context_.TargetUnitsLabel, context_.TargetZoneName)),
       convergenceTarget_(IsConvergenceTarget(context_.TargetRow)),

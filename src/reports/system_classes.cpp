@@ -2,17 +2,12 @@
 
 namespace ostrel {
 
-namespace {
-bool IsStatePlane(int row) { return (row >= 2 && row <= 4) || (row >= 105 && row <= 107); }
-}  // namespace
-
-bool IsLatLongSystem(int row) { return row == 0 || row == 103; }
-
 bool IsConvergenceTarget(int row) {
-  return (row >= 2 && row <= 102) || (row >= 105 && row <= 107) || row == 268;
+  return StatePlaneNad83Range.Contains(row) || CountyZoneRange.Contains(row) ||
+         StatePlaneNad27Range.Contains(row) || row == BadCountyRow;
 }
 
-bool IsScaleTarget(int row) { return IsStatePlane(row); }
+bool IsScaleTarget(int row) { return IsStatePlaneRow(row); }
 
 bool IsUtmInFeet(std::string_view unitsLabel, std::string_view zoneName) {
   return unitsLabel == "(ft)" && zoneName.find("Univ") != std::string_view::npos;

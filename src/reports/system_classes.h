@@ -2,13 +2,12 @@
 
 #include <string_view>
 
+#include "engine/list_rows.h"
+
 namespace ostrel {
 
 // The classes of coordinate systems that decide the reports' columns, by
 // projection list row.
-
-// Geographic latitude and longitude (NAD83 row 0, NAD27 row 103).
-bool IsLatLongSystem(int row);
 
 // A target whose convergence angle is reported: the state plane zones, the
 // NAD83 county zones and the extra county zone of row 268.

@@ -2,8 +2,6 @@
 
 namespace ostrel {
 
-bool IsNad27Row(int row) { return row >= 103 && row <= 265; }
-
 std::string DatumLabel(int row, NadAdjustment adjustment) {
   if (IsNad27Row(row)) return "NAD27";
   switch (adjustment) {
@@ -16,8 +14,6 @@ std::string DatumLabel(int row, NadAdjustment adjustment) {
 }
 
 namespace {
-
-bool IsLatLongRow(int row) { return row == LatLong83Row || row == LatLong27Row; }
 
 std::string TwoDigits(int value) {
   return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};

@@ -5,19 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace ostrel {
+#include "engine/list_rows.h"
 
-// Rows of the projection lists that the rules single out.
-inline constexpr std::int16_t LatLong83Row = 0;
-inline constexpr std::int16_t LatLong27Row = 103;
-inline constexpr std::int16_t UserDefinedRow = 263;
-inline constexpr std::int16_t BadCountyRow = 268;
-inline constexpr std::int16_t BatchFileRow = 269;
-inline constexpr std::int16_t ProjectionRowCount = 270;
-inline constexpr std::int16_t SourceFormatCount = 14;
-inline constexpr std::int16_t TargetFormatCount = 17;
-inline constexpr std::int16_t AccuracyRowCount = 6;
-inline constexpr std::int16_t NotationRowCount = 5;
+namespace ostrel {
 
 // Which option of a side's unit group is set.
 enum class UnitOption : std::uint8_t { None, Meters, Feet };
@@ -86,9 +76,6 @@ struct ConversionSettings {
   std::string RunTime;                        // "hh:mm:00" of the program start
   GeodeticsBatchInfo BatchInfo;
 };
-
-// A NAD27 row lies in 103..265; every other row up to 268 is NAD83.
-bool IsNad27Row(int row);
 
 // "NAD27" for a NAD27 row, else "NAD83" with the adjustment year in
 // parentheses when one is chosen.

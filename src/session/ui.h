@@ -5,12 +5,10 @@
 #include <string>
 
 #include "engine/zone_catalogue.h"
+#include "formats/message.h"
 #include "session/conversion_settings.h"
 
 namespace ostrel {
-
-// The icon of a message box.
-enum class MessageIcon : std::uint8_t { None, Information, Warning, Question, Critical };
 
 // The buttons of a message box, and which one the user pressed.
 enum class MessageButtons : std::uint8_t { Ok, YesNo, OkCancel };
@@ -81,8 +79,7 @@ class Ui {
   virtual ~Ui() = default;
 
   // A modal message box; returns the button pressed (Ok for an OK box).
-  virtual MessageAnswer ShowMessage(const std::string& text, const std::string& title,
-                                    MessageIcon icon,
+  virtual MessageAnswer ShowMessage(const Message& message,
                                     MessageButtons buttons = MessageButtons::Ok) = 0;
 
   virtual KeyboardEntry ShowKeyboardEntry() = 0;

@@ -9,7 +9,7 @@
 
 #include "../test_files.h"
 #include "formats/delimited_layouts.h"
-#include "session/headless_ui.h"
+#include "../scripted_ui.h"
 
 namespace ostrel {
 namespace {
@@ -69,7 +69,7 @@ class ConversionJobTest : public ::testing::Test {
 
   fs::path folder_;
   std::ostringstream err_;
-  HeadlessUi ui_{err_};
+  testing::ScriptedUi ui_{err_};
   Session session_{ui_, fs::path(OSTREL_DATUM_GRID).parent_path()};
 };
 
@@ -553,7 +553,7 @@ class SmallGridJobTest : public ConversionJobTest {
               "45,-93.25,0.1,0.5\n45,-93,0.1,0.5\n45.25,-93.25,0.1,0.5\n45.25,-93,0.1,0.5\n");
     session_.Settings.SourceZone = 103;
   }
-  HeadlessUi smallUi_{err_};
+  testing::ScriptedUi smallUi_{err_};
   Session small_{smallUi_, folder_};
 };
 
@@ -583,7 +583,7 @@ TEST_F(SmallGridJobTest, MissingShiftDataMarksThePointAndFollowsTheBatchMode) {
 
 TEST_F(ConversionJobTest, AMissingDatumGridEndsTheProgramBeforeAnyFileIsMade) {
   Source(Point(1));
-  HeadlessUi ui(err_);
+  testing::ScriptedUi ui(err_);
   Session withoutGrid(ui, folder_);
   withoutGrid.Settings = session_.Settings;
   withoutGrid.Settings.SourceZone = 103;
@@ -603,11 +603,11 @@ TEST_F(ConversionJobTest, AMissingDatumGridEndsTheProgramBeforeAnyFileIsMade) {
 }
 
 // Leaving the output window presses Cancel, as a progress window would.
-class CancellingUi : public HeadlessUi {
+class CancellingUi : public testing::ScriptedUi {
  public:
-  using HeadlessUi::HeadlessUi;
+  using ScriptedUi::ScriptedUi;
   void ShowOutputWindow() override {
-    HeadlessUi::ShowOutputWindow();
+    ScriptedUi::ShowOutputWindow();
     session->CancelRequested = true;
   }
   Session* session = nullptr;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../test_files.h"
-#include "session/headless_ui.h"
+#include "../scripted_ui.h"
 #include "session/session.h"
 
 namespace ostrel {
@@ -63,7 +63,7 @@ class BatchJobTest : public ::testing::Test {
   }
 
   std::ostringstream log_;
-  HeadlessUi ui_;
+  testing::ScriptedUi ui_;
   Session session_;
   testing::TempFolder folder_{"batch"};
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../test_files.h"
-#include "session/headless_ui.h"
+#include "../scripted_ui.h"
 #include "session/session.h"
 
 namespace ostrel::testing {
@@ -23,7 +23,7 @@ struct JobSession {
 
   TempFolder folder;
   std::ostringstream shown;
-  HeadlessUi ui{shown};
+  ScriptedUi ui{shown};
   Session session;
 };
 

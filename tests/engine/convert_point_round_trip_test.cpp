@@ -101,7 +101,7 @@ TEST(ConvertPointRoundTrip, EveryZoneReturnsItsOwnPositions) {
   GeodeticState s;
   for (int row = 1; row < ZoneCatalogueSize; ++row) {
     const ZoneDefinition zone = CatalogueZone(row);
-    if (row == UserDefinedZoneIndex || zone.Type == ProjectionType::Geo) continue;
+    if (row == UserDefinedRow || zone.Type == ProjectionType::Geo) continue;
     SCOPED_TRACE(zone.Name);
     const bool exact = zone.Type == ProjectionType::L || zone.Type == ProjectionType::T ||
                        zone.Type == ProjectionType::UTM;

@@ -188,7 +188,7 @@ TEST(ConvertPoint, UserDefinedProjectZoneTargetConvertsLikeTheListedZone) {
     UserDefinedZoneAnswer AskUserDefinedZone() override { return {false, "", 'N', 344000, 2100000, 0.9998401}; }
   } dialog;
   ZoneDefinition userDefined;
-  ASSERT_EQ(LookupZone(UserDefinedZoneIndex, userDefined, dialog).Status, LookupStatus::ZoneFound);
+  ASSERT_EQ(LookupZone(UserDefinedRow, userDefined, dialog).Status, LookupStatus::ZoneFound);
   DatumGrid grid = NoGrid();
   GeodeticState s;
   const Converted listed = Convert(CatalogueZone(103), false, 47.6 * Deg, -90.4 * Deg, CatalogueZone(109), true, grid, s);
@@ -231,32 +231,6 @@ TEST(ConvertPoint, RangeCheckBoundsBeforeEitherShift) {
   }
 }
 
-TEST(ConvertPoint, OutOfRangeMessageNamesThePointAndTheTargetDatum) {
-  const ShiftMessage toNad27 = OutcomeMessage(ConversionEvent::OutOfRangeForNad27, "P17");
-  EXPECT_EQ(toNad27.Title, "Latitude/Longitude Out of Range");
-  EXPECT_EQ(toNad27.Text,
-            "The latitude or longitude is out of the range which can be transformed to NAD27.\r\n"
-            "Latitude must be from 41 degrees to 50 degrees north.\r\n"
-            "Longitude must be from 100 degrees to 87 degrees west.\r\n"
-            "Point P17 will not be processed correctly.");
-  EXPECT_EQ(OutcomeMessage(ConversionEvent::OutOfRangeForNad83, "").Text.substr(0, 80),
-            "The latitude or longitude is out of the range which can be transformed to NAD83.");
-  EXPECT_EQ(OutcomeNamePrefix(ConversionEvent::OutOfRangeForNad27), "Lat/Long Out of Range--");
-  EXPECT_EQ(OutcomeNamePrefix(ConversionEvent::OutOfRangeForNad83), "Lat/Long Out of Range--");
-  EXPECT_EQ(OutcomeNamePrefix(ConversionEvent::DataMissing), "Data Missing--");
-  EXPECT_EQ(OutcomeMessage(ConversionEvent::DataMissing, "P17").Title, "NADCON Data Missing");
-  EXPECT_EQ(OutcomeMessage(ConversionEvent::IterationFailed, "P17").Title, "Iteration failed");
-  for (const ConversionEvent e : {ConversionEvent::None, ConversionEvent::IterationFailed,
-                                  ConversionEvent::GridFileError, ConversionEvent::NotConvertible})
-    EXPECT_EQ(OutcomeNamePrefix(e), "");
-  const ShiftMessage skipped = OutcomeMessage(ConversionEvent::NotConvertible, "P17");
-  EXPECT_EQ(skipped.Title, "Point Not Converted");
-  EXPECT_EQ(skipped.Text,
-            "Point P17 cannot be converted to the target projection:\r\n"
-            "its coordinates are not numbers or lie too far outside the projection's area.\r\n"
-            "This point will be skipped.");
-}
-
 TEST(ConvertPoint, ShiftProblemsAreReported) {
   GeodeticState s;
   {
@@ -282,7 +256,7 @@ TEST(ConvertPoint, ShiftProblemsAreReported) {
     const Converted r = Convert(CatalogueZone(103), false, 45 * Deg, -94 * Deg, CatalogueZone(0), false, grid, s);
     EXPECT_EQ(r.outcome.Status, PointStatus::PointSkipped);
     EXPECT_EQ(r.outcome.Event, ConversionEvent::GridFileError);
-    EXPECT_FALSE(grid.LoadError().Text.empty());
+    EXPECT_NE(grid.LoadFailure().Kind, GridFailureKind::None);
   }
 }
 
@@ -355,7 +329,7 @@ TEST(ConvertPoint, ExtremeInputNeverGivesNonFiniteResults) {
   DatumGrid grid = NoGrid();
   GeodeticState s;
   for (int row = 0; row < ZoneCatalogueSize; ++row) {
-    if (row == UserDefinedZoneIndex) continue;
+    if (row == UserDefinedRow) continue;
     SCOPED_TRACE(row);
     const ZoneDefinition zone = CatalogueZone(row);
     const ZoneDefinition geo = CatalogueZone(zone.Datum == 27 ? 103 : 0);

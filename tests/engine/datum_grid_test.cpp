@@ -11,8 +11,6 @@
 namespace ostrel {
 namespace {
 
-const std::string Sep(1, static_cast<char>(std::filesystem::path::preferred_separator));
-
 double LatitudeShiftAt45(DatumGrid& grid) {
   const ShiftNodeTable* nodes = grid.Nodes();
   if (!nodes) return -1;
@@ -59,14 +57,8 @@ TEST(DatumGrid, MissingFileNamesTheProgramFolder) {
   TempGridFile file;
   DatumGrid grid(file.Path());
   EXPECT_EQ(grid.Nodes(), nullptr);
-  EXPECT_EQ(grid.LoadError().Title, "VlDatum.dat Error");
-  EXPECT_EQ(grid.LoadError().Text,
-            "Ostrel stopped because the file containing paramaters for conversions\r\n"
-            "between datums, VlDatum.dat, is not present in: " +
-                file.Folder().string() +
-                "\r\n"
-                "Please place that file there before running this type of conversion.\r\n"
-                "When you click OK, Ostrel will be terminated.");
+  EXPECT_EQ(grid.LoadFailure().Kind, GridFailureKind::Missing);
+  EXPECT_EQ(grid.AppFolder(), file.Folder().string());
 
   // Once the file is there, the next job's refresh reads it.
   file.Write("45,-93,1.5,0\r\n");
@@ -77,7 +69,7 @@ TEST(DatumGrid, MissingFileNamesTheProgramFolder) {
   std::filesystem::remove(file.Path());
   EXPECT_FALSE(grid.Refresh());
   EXPECT_EQ(grid.Nodes(), nullptr);
-  EXPECT_EQ(grid.LoadError().Title, "VlDatum.dat Error");
+  EXPECT_EQ(grid.LoadFailure().Kind, GridFailureKind::Missing);
 }
 
 TEST(DatumGrid, UnreadableFileGivesTheSystemErrorNumber) {
@@ -85,26 +77,17 @@ TEST(DatumGrid, UnreadableFileGivesTheSystemErrorNumber) {
   std::filesystem::create_directory(file.Path());
   DatumGrid grid(file.Path());
   EXPECT_FALSE(grid.Refresh());
-  EXPECT_EQ(grid.LoadError().Title, "VlDatum.dat Error");
-  EXPECT_EQ(grid.LoadError().Text, "An attempt to open " + file.Folder().string() +
-                                       Sep + "VlDatum.dat caused\r\n" +
-                                       "error number " + std::to_string(EISDIR) +
-                                       "\r\n"
-                                       "Please address this problem.\r\n"
-                                       "When you click OK, Ostrel will be terminated.");
+  EXPECT_EQ(grid.LoadFailure().Kind, GridFailureKind::Unreadable);
+  EXPECT_EQ(grid.LoadFailure().ErrorNumber, EISDIR);
 }
 
 TEST(DatumGrid, MalformedLineNamesFileAndLine) {
   TempGridFile file("45,-93,1.5,0\r\n45,-92.75,1.5\r\n");
   DatumGrid grid(file.Path());
   EXPECT_EQ(grid.Nodes(), nullptr);
-  EXPECT_EQ(grid.LoadError().Title, "VlDatum.dat Error");
-  EXPECT_EQ(grid.LoadError().Text,
-            "Line 2 of " + file.Folder().string() + Sep +
-                "VlDatum.dat is not a datum conversion node:\r\n"
-                "it does not hold four fields separated by commas.\r\n"
-                "Please address this problem.\r\n"
-                "When you click OK, Ostrel will be terminated.");
+  EXPECT_EQ(grid.LoadFailure().Kind, GridFailureKind::BadLine);
+  EXPECT_EQ(grid.LoadFailure().Line.LineNumber, 2u);
+  EXPECT_EQ(grid.LoadFailure().Line.Reason, "it does not hold four fields separated by commas");
 
   file.Write("45,-93,1.5,0\r\n45,-92.75,1.5,0\r\n");
   EXPECT_TRUE(grid.Refresh());

@@ -200,7 +200,7 @@ class RealDatumGrid : public testing::Test {
 
 TEST_F(RealDatumGrid, PointOnANodeGetsExactlyItsShifts) {
   const ShiftNodeTable* nodes = grid_.Nodes();
-  ASSERT_NE(nodes, nullptr) << grid_.LoadError().Text;
+  ASSERT_NE(nodes, nullptr) << grid_.AppFolder();
   const auto node = ReadShiftNode(*nodes, 45.25, -93.5);
   ASSERT_TRUE(node);
   EXPECT_EQ(node->LatitudeShift, -0.125);

@@ -30,7 +30,7 @@ TEST(UnitsIn, FeetOnAProjectedZoneBecomeMetres) {
 }
 
 TEST(UnitsIn, GeographicRowsKeepTheirAnglesButNotTheirHeights) {
-  for (const int row : {GeographicRowNad83, GeographicRowNad27}) {
+  for (const int row : {LatLongNad83Row, LatLongNad27Row}) {
     PointCoordinates p = FeetPoint();
     p.InLatNorthY = 0.8;
     p.InLongEastX = -1.6;
@@ -80,7 +80,7 @@ TEST(UnitsOut, GeographicTargetKeepsItsAnglesInFeet) {
   p.OutLatNorthY = 0.8;
   p.OutLongEastX = -1.6;
   p.Elevation = 10;
-  UnitsOut(false, Utm15, true, GeographicRowNad27, p);
+  UnitsOut(false, Utm15, true, LatLongNad27Row, p);
   EXPECT_EQ(p.OutLatNorthY, 0.8);
   EXPECT_EQ(p.OutLongEastX, -1.6);
   EXPECT_EQ(p.Elevation, 10 * FeetPerMetre);

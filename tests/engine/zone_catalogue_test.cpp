@@ -128,7 +128,7 @@ TEST(LookupZone, EveryRowHasTheDatumTypeAndFieldsOfItsKind) {
   std::map<ProjectionType, int> countyTypes;
   std::map<char, int> countyLetters;
   for (int index = 0; index < ZoneCatalogueSize; ++index) {
-    if (index == UserDefinedZoneIndex) continue;
+    if (index == UserDefinedRow) continue;
     SCOPED_TRACE(index);
     const ZoneDefinition z = Lookup(index);
     EXPECT_EQ(z.Datum, index <= 102 || index >= 266 ? 83 : 27);
@@ -229,10 +229,10 @@ TEST(LookupZone, UserDefinedZoneTakesTheDialogsAnswer) {
     SCOPED_TRACE(c.name);
     ScriptedZoneProvider provider(c.answer);
     ZoneDefinition zone = Lookup(6);  // leftovers of an earlier lookup must not show
-    const LookupOutcome outcome = LookupZone(UserDefinedZoneIndex, zone, provider);
+    const LookupOutcome outcome = LookupZone(UserDefinedRow, zone, provider);
     EXPECT_EQ(outcome.Status, LookupStatus::ZoneFound);
     EXPECT_EQ(provider.asked, 1);
-    EXPECT_EQ(zone.Index, UserDefinedZoneIndex);
+    EXPECT_EQ(zone.Index, UserDefinedRow);
     EXPECT_EQ(zone.Datum, 27);
     EXPECT_EQ(zone.Type, Proj);
     EXPECT_EQ(zone.Name, c.name);
@@ -250,7 +250,7 @@ TEST(LookupZone, UserDefinedZoneTakesTheDialogsAnswer) {
 TEST(LookupZone, UserDefinedZoneLeftWithBackEndsTheDataButStillFillsTheZone) {
   ScriptedZoneProvider provider({true, "Old Name", 'N', 1, 2, 0.5});
   ZoneDefinition zone;
-  const LookupOutcome outcome = LookupZone(UserDefinedZoneIndex, zone, provider);
+  const LookupOutcome outcome = LookupZone(UserDefinedRow, zone, provider);
   EXPECT_EQ(outcome.Status, LookupStatus::EndOfData);
   EXPECT_TRUE(outcome.Text.empty());
   EXPECT_EQ(zone.Name, "Old Name (North SP)");

@@ -23,7 +23,7 @@ FormatContext Grid(std::string sourceFile = "pts.txt") {
 
 struct ReadResult {
   bool accepted = false;
-  FormatMessage refusal;
+  Message refusal;
   std::vector<PointRecord> points;
   std::vector<ReadStatus> statuses;
 };

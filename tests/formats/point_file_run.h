@@ -17,7 +17,7 @@ struct ReadOutcome {
   bool Accepted = false;  // the pre-scan passed
   std::vector<PointRecord> Points;
   ReadStatus Last = ReadStatus::NoPoint;
-  FormatMessage Failure;
+  Message Failure;
 };
 
 inline ReadOutcome ReadAll(PointReader& reader, std::string_view text) {

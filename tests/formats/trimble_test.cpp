@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/list_rows.h"
 #include "formats/sdms_writer.h"
 #include "formats/trimble_coords_reader.h"
 #include "formats/trimble_waypoint_writer.h"
@@ -15,7 +16,6 @@ using testing::ReadAll;
 using testing::ReadBytes;
 using testing::TempFolder;
 
-constexpr int LatLong83Row = 0;
 constexpr int NorthRow = 2;
 constexpr int CentralRow = 3;
 constexpr int SouthRow = 4;
@@ -24,7 +24,7 @@ constexpr int CountyRow = 5;
 FormatContext Source(int row) {
   FormatContext context;
   context.SourceZoneRow = row;
-  context.SourceType = row == LatLong83Row ? ProjectionType::Geo : ProjectionType::L;
+  context.SourceType = row == LatLongNad83Row ? ProjectionType::Geo : ProjectionType::L;
   context.TargetType = context.SourceType;
   return context;
 }
@@ -79,11 +79,11 @@ TEST(TrimbleCoordsReader, PrescanChecksDatumSystemAndZone) {
       {Lines({"Coordinate System : Geographic"}) + Heading, CentralRow,
        "This Trimble Coords.log file does not contain state plane coordinates.  Please correct "
        "this."},
-      {Lines({"Coordinate System : 1983 State Plane Lambert"}) + Heading, LatLong83Row, latLong},
-      {Lines({"Zone : Velmora North"}) + Heading, LatLong83Row, latLong},
+      {Lines({"Coordinate System : 1983 State Plane Lambert"}) + Heading, LatLongNad83Row, latLong},
+      {Lines({"Zone : Velmora North"}) + Heading, LatLongNad83Row, latLong},
       {Lines({"Zone : Velmora South"}) + Heading, NorthRow, north},
       {Lines({"Zone : Velmora Central"}) + Heading, SouthRow, south},
-      {Lines({"Coordinate System : Geographic", "Zone : Global"}) + Heading, LatLong83Row, ""},
+      {Lines({"Coordinate System : Geographic", "Zone : Global"}) + Heading, LatLongNad83Row, ""},
       {Lines({"Coordinate System : 1983 State Plane Lambert", "Zone : Velmora South"}) + Heading,
        SouthRow, ""},
       {Lines({"Coordinate System : Anything", "Zone : Any"}) + Heading, CountyRow, ""},
@@ -160,7 +160,7 @@ TEST(TrimbleCoordsReader, LatitudeAndLongitudeFromTheirColumns) {
   };
   for (const Case& c : cases) {
     const auto read = Read(Heading + Lines({"1", Value("LAT=", c.value), Value("LON=", c.value), ""}),
-                           LatLong83Row);
+                           LatLongNad83Row);
     ASSERT_EQ(read.Points.size(), 1u) << c.value;
     EXPECT_NEAR(read.Points[0].InLatNorthY, c.degrees * RadiansPerDegree, 1e-15) << c.value;
     EXPECT_EQ(read.Points[0].InLongEastX, read.Points[0].InLatNorthY) << c.value;
@@ -178,9 +178,9 @@ TEST(TrimbleCoordsReader, AValueThatMustBeANumberButIsNotStopsTheReader) {
       {Value("X=", ""), NorthRow, "X="},  // shorter than the field
       {"    X=", NorthRow, "X="},
       {Value("ORTHO HT=", "n/a"), NorthRow, "ORTHO HT="},
-      {Value("LAT=", "45\xb0 21'"), LatLong83Row, "LAT="},  // no seconds
-      {Value("LON=", "xx\xb0 21' 30.0\"W"), LatLong83Row, "LON="},
-      {Value("LAT=", "45\xb0 2O' 30.0\"N"), LatLong83Row, "LAT="},
+      {Value("LAT=", "45\xb0 21'"), LatLongNad83Row, "LAT="},  // no seconds
+      {Value("LON=", "xx\xb0 21' 30.0\"W"), LatLongNad83Row, "LON="},
+      {Value("LAT=", "45\xb0 2O' 30.0\"N"), LatLongNad83Row, "LAT="},
   };
   for (const Case& c : cases) {
     const auto read = Read(Heading + Lines({"1", Value("X=", "5"), Value("LAT=", "45\xb0 00' 00\""),
@@ -276,7 +276,7 @@ TEST(TrimbleFile, StatePlaneReportToWaypoints) {
 }
 
 TEST(TrimbleFile, GeographicReportWithNumbersInNamesToSdms) {
-  FormatContext context = Source(LatLong83Row);
+  FormatContext context = Source(LatLongNad83Row);
   context.TargetZoneName = "Latitude and Longitude";
   TrimbleCoordsReader reader(context, true);
   SdmsWriter writer(context);

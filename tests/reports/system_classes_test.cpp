@@ -21,7 +21,7 @@ TEST(SystemClasses, RowsAtTheEdgesOfEachClass) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    EXPECT_EQ(IsLatLongSystem(c.row), c.latLong);
+    EXPECT_EQ(IsLatLongRow(c.row), c.latLong);
     EXPECT_EQ(IsConvergenceTarget(c.row), c.convergence);
     EXPECT_EQ(IsScaleTarget(c.row), c.scale);
   }

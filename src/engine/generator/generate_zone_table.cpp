@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/list_rows.h"
 #include "engine/zone_table.h"
 
 namespace {
@@ -217,10 +218,6 @@ struct County {
   bool HasNorthShoreZone = false;
 };
 
-constexpr int FirstCountyZoneRow = 5;
-constexpr int LastCountyZoneRow = 102;
-constexpr int UserDefinedRow = 263;
-
 void WriteZones(const Table& zones, std::ostream& out, std::vector<County>& counties) {
   if (zones.Rows() != ostrel::ZoneCatalogueSize)
     throw DataError("zones.csv holds " + std::to_string(zones.Rows()) + " rows, " +
@@ -234,7 +231,7 @@ void WriteZones(const Table& zones, std::ostream& out, std::vector<County>& coun
     if (datum != 27 && datum != 83) throw DataError(zones.Where(r, "datum") + ": not 27 or 83");
     const std::string& letter = zones.Cell(r, "state_plane_zone");
     const bool letterValid = letter == "N" || letter == "C" || letter == "S" || letter == " " ||
-                             (letter.empty() && index == UserDefinedRow);
+                             (letter.empty() && index == ostrel::UserDefinedRow);
     if (!letterValid) throw DataError(zones.Where(r, "state_plane_zone") + ": not N, C, S or one blank");
     const char* type = TypeName(zones.Cell(r, "projection_type"), zones.Where(r, "projection_type"));
     const std::string& name = zones.Cell(r, "name");
@@ -247,7 +244,7 @@ void WriteZones(const Table& zones, std::ostream& out, std::vector<County>& coun
     if (zones.Number(r, "semi_major_axis_m") <= 0 || zones.Cell(r, "flattening").empty())
       throw DataError(zones.Where(r) + ": no ellipsoid");
 
-    if (index >= FirstCountyZoneRow && index <= LastCountyZoneRow) {
+    if (ostrel::CountyZoneRange.Contains(index)) {
       if (county == 0) throw DataError(zones.Where(r) + ": county zone row without a county number");
       const std::size_t end = name.find(" County");
       if (end == std::string::npos) throw DataError(zones.Where(r, "name") + ": no \" County\"");

@@ -1,32 +1,21 @@
 #pragma once
 
-#include <deque>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "session/ui.h"
 
 namespace ostrel {
 
 // The Ui of a run without windows. Every message box is written to the given
-// stream as "Title: text" (line breaks kept) and recorded; questions and
-// dialogs take their answers from scripts that tests fill. An unscripted
-// question is answered No (Cancel when it offers OK and Cancel) and an
-// unscripted dialog is given up, so nothing
-// goes ahead that nobody agreed to.
-class HeadlessUi : public Ui {
+// stream as "Title: text" (line breaks kept). Nobody is there to answer: a
+// question is answered No (Cancel when it offers OK and Cancel) and a dialog
+// is given up, so nothing goes ahead that nobody agreed to.
+class StandardErrorUi : public Ui {
  public:
-  struct ShownMessage {
-    std::string Text;
-    std::string Title;
-    MessageIcon Icon;
-    MessageButtons Buttons;
-  };
+  explicit StandardErrorUi(std::ostream& out);
 
-  explicit HeadlessUi(std::ostream& out);
-
-  MessageAnswer ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
+  MessageAnswer ShowMessage(const Message& message,
                             MessageButtons buttons = MessageButtons::Ok) override;
   KeyboardEntry ShowKeyboardEntry() override;
   UserDefinedZoneAnswer ShowUserDefinedZoneDialog(const UserDefinedZoneAnswer& last) override;
@@ -46,29 +35,7 @@ class HeadlessUi : public Ui {
   void SetBusy(bool busy) override;
   void ShowMainWindow() override;
 
-  // Scripts, consumed from the front.
-  std::deque<MessageAnswer> Answers;
-  std::deque<KeyboardEntry> KeyboardEntries;
-  std::deque<UserDefinedZoneAnswer> UserDefinedZones;
-  std::deque<DelormeSymbology> DelormeAnswers;
-  std::deque<WaypointNameChoice> WaypointNameAnswers;
-  std::deque<DelimitedUtilityChoice> UtilityAnswers;
-  std::deque<PointNumbering> PointNumberingAnswers;
-  std::deque<GeodeticsDumpAnswer> GeodeticsDumpAnswers;
-  std::deque<std::string> FileNames;  // an empty name cancels the file dialog
-
-  // What the run showed.
-  std::vector<ShownMessage> Messages;
-  std::vector<char> UtilityModes;
-  int OutputWindowShown = 0;
-  int OutputWindowDiscarded = 0;
-  int MainWindowShown = 0;
-  int GeodeticsDumpDialogShown = 0;
-  bool Busy = false;
-
  private:
-  std::optional<std::string> NextFileName();
-
   std::ostream& out_;
 };
 
