@@ -42,11 +42,16 @@ std::FILE* StagedFile::Begin(const std::string& path) {
   Discard();
   const fs::path target = FollowLinks(path);
   finalPath_ = target.string();
-  struct stat old {};
-  const bool exists = ::stat(finalPath_.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) {
-    writePath_ = path;
-    return std::fopen(path.c_str(), "wb");
+  writePath_ = path;
+  // A device or pipe, or a file reached through a link that names no path of
+  // it (a descriptor of /proc, a deleted file), is written directly.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) == 0) {
+    struct stat reached {};
+    if (!S_ISREG(named.st_mode) || ::stat(finalPath_.c_str(), &reached) != 0 ||
+        reached.st_dev != named.st_dev || reached.st_ino != named.st_ino) {
+      return std::fopen(path.c_str(), "wb");
+    }
   }
   std::string hidden = ".";
   hidden += target.filename().string();

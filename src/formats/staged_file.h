@@ -11,7 +11,9 @@ namespace ostrel {
 // discards the temporary file, so the old file stays exactly as it was.
 // A name that is not a regular file (a device such as /dev/null, a pipe) is
 // written directly; a symbolic link is followed to the file it names, which
-// is the one replaced; a replaced file keeps its permissions.
+// is the one replaced (a link that leads to no name of the file, such as a
+// descriptor under /proc, is written through directly); a replaced file
+// keeps its permissions.
 class StagedFile {
  public:
   StagedFile() = default;
