@@ -21,7 +21,7 @@
 
 namespace {
 
-// The folder of the running program, where "VlDatum.dat" stands.
+// The folder of the running program, where the datum grid is looked for first.
 std::filesystem::path ProgramFolder(const char* argv0) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);

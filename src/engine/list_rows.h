@@ -83,11 +83,15 @@ inline constexpr RowRange StatePlaneNad27Range{105, 107};
 inline constexpr RowRange BandProjectRange{108, 251};
 inline constexpr RowRange CountyProjectRange{252, 262};
 inline constexpr RowRange Nad27Range{LatLongNad27Row, Utm16Nad27Row};
+inline constexpr RowRange Utm14And16Range{Utm14Nad27Row, Utm16Nad83Row};
 
 // Latitude and longitude on either datum: angles, which no unit choice touches.
 constexpr bool IsLatLongRow(int row) { return row == LatLongNad83Row || row == LatLongNad27Row; }
 
 constexpr bool IsUtm15Row(int row) { return row == Utm15Nad83Row || row == Utm15Nad27Row; }
+
+// A UTM zone (14, 15E or 16) on either datum.
+constexpr bool IsUtmRow(int row) { return IsUtm15Row(row) || Utm14And16Range.Contains(row); }
 
 constexpr bool IsStatePlaneRow(int row) {
   return StatePlaneNad83Range.Contains(row) || StatePlaneNad27Range.Contains(row);

@@ -1,24 +1,123 @@
 #include "gui/help_window.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 #include "gui/program_icon.h"
 
 namespace ostrel {
+namespace {
 
-void ShowHelpWindow(QWidget* parent) {
+constexpr int BlockPositionRole = Qt::UserRole;
+
+QString GuideText() {
   ProgramIcon();  // registers the resources that hold the guide
   QFile guide(QStringLiteral(":/ostrel/user_guide.md"));
   guide.open(QIODevice::ReadOnly);
-  auto* browser = new QTextBrowser(parent);
-  browser->setWindowFlag(Qt::Window);
-  browser->setAttribute(Qt::WA_DeleteOnClose);
-  browser->setObjectName(QStringLiteral("helpWindow"));
-  browser->setWindowTitle(QStringLiteral("Ostrel Help"));
-  browser->setMarkdown(QString::fromUtf8(guide.readAll()));
-  browser->resize(720, 640);
-  browser->show();
+  return QString::fromUtf8(guide.readAll());
+}
+
+int BlockTop(QTextBrowser* text, const QTextBlock& block) {
+  return static_cast<int>(text->document()->documentLayout()->blockBoundingRect(block).top());
+}
+
+// The guide's title (which leads to its introduction), its sections and their
+// subsections (levels 1, 2 and 3).
+void FillContents(QTreeWidget* contents, const QTextDocument* document) {
+  QTreeWidgetItem* section = nullptr;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const int level = block.blockFormat().headingLevel();
+    if (level < 1 || level > 3) continue;
+    QTreeWidgetItem* item = (level == 3 && section) ? new QTreeWidgetItem(section)
+                                                    : new QTreeWidgetItem(contents);
+    if (level == 2) section = item;
+    item->setText(0, block.text());
+    item->setToolTip(0, block.text());
+    item->setData(0, BlockPositionRole, block.position());
+  }
+  contents->expandAll();
+}
+
+// Puts the chosen heading at the top of the text.
+void ShowSection(QTextBrowser* text, const QTreeWidgetItem* item) {
+  const QTextBlock block =
+      text->document()->findBlock(item->data(0, BlockPositionRole).toInt());
+  QTextCursor cursor(block);
+  text->setTextCursor(cursor);
+  text->verticalScrollBar()->setValue(BlockTop(text, block));
+}
+
+// Marks in the list the section whose heading was passed last.
+void FollowText(QTreeWidget* contents, QTextBrowser* text, int top) {
+  QTreeWidgetItem* current = nullptr;
+  for (QTreeWidgetItemIterator it(contents); *it; ++it) {
+    const QTextBlock block = text->document()->findBlock((*it)->data(0, BlockPositionRole).toInt());
+    if (BlockTop(text, block) > top + 1) break;
+    current = *it;
+  }
+  const QSignalBlocker blocker(contents);
+  contents->setCurrentItem(current);
+}
+
+QWidget* OpenHelpWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == QLatin1String("helpWindow")) return widget;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ShowHelpWindow(QWidget* parent) {
+  if (QWidget* open = OpenHelpWindow()) {
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  auto* window = new QWidget(parent, Qt::Window);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setObjectName(QStringLiteral("helpWindow"));
+  window->setWindowTitle(QStringLiteral("Ostrel Help"));
+  window->setWindowIcon(ProgramIcon());
+
+  auto* splitter = new QSplitter(window);
+  auto* contents = new QTreeWidget(splitter);
+  contents->setObjectName(QStringLiteral("helpContents"));
+  contents->setHeaderHidden(true);
+  auto* text = new QTextBrowser(splitter);
+  text->setObjectName(QStringLiteral("helpText"));
+  text->setOpenExternalLinks(true);
+  text->setMarkdown(GuideText());
+  FillContents(contents, text->document());
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({300, 620});
+
+  QObject::connect(contents, &QTreeWidget::currentItemChanged, text,
+                   [contents, text](QTreeWidgetItem* item) {
+                     if (!item) return;
+                     ShowSection(text, item);
+                     // Near the end the text cannot scroll the heading to the top; the
+                     // chosen section stays marked all the same.
+                     const QSignalBlocker blocker(contents);
+                     contents->setCurrentItem(item);
+                   });
+  QObject::connect(text->verticalScrollBar(), &QScrollBar::valueChanged, contents,
+                   [contents, text](int top) { FollowText(contents, text, top); });
+
+  auto* layout = new QHBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(splitter);
+  window->resize(920, 680);
+  window->show();
 }
 
 }  // namespace ostrel

@@ -63,7 +63,10 @@ std::string GridFailureText(std::string_view appFolder, const GridFailure& failu
       text = "Ostrel stopped because the file containing paramaters for conversions";
       text += LineBreak;
       text += "between datums, VlDatum.dat, is not present in: ";
-      text += appFolder;
+      for (std::size_t i = 0; i < failure.Folders.size(); ++i) {
+        if (i > 0) text += " or ";
+        text += failure.Folders[i];
+      }
       text += LineBreak;
       text += "Please place that file there before running this type of conversion.";
       break;

@@ -17,7 +17,8 @@ Message OutcomeMessage(ConversionEvent event, std::string_view pointName);
 std::string_view OutcomeNamePrefix(ConversionEvent event);
 
 // The "VlDatum.dat Error" box for a grid file that could not be used, naming
-// the file in `appFolder`. The program ends after it.
+// the file in `appFolder` (a missing file: every folder it was looked for in).
+// The program ends after it.
 Message GridFailureMessage(std::string_view appFolder, const GridFailure& failure);
 
 }  // namespace ostrel

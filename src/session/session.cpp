@@ -3,7 +3,7 @@
 namespace ostrel {
 
 Session::Session(Ui& ui_, const std::filesystem::path& appFolder)
-    : ui(ui_), Grid(appFolder / std::string(GridFileName)) {
+    : ui(ui_), Grid(GridPlaces(appFolder)) {
   Settings.AppFolder = appFolder.string();
 }
 

@@ -18,7 +18,7 @@ namespace ostrel {
 // sessions as they like.
 class Session {
  public:
-  // appFolder is the program's folder, where "VlDatum.dat" stands.
+  // appFolder is the program's folder; "VlDatum.dat" stands there or in ../share/ostrel/.
   Session(Ui& ui, const std::filesystem::path& appFolder);
 
   Ui& ui;
@@ -28,6 +28,10 @@ class Session {
   FormatList Formats;                       // the delimited layouts of "Ostrel.cdf"
   FormatSpec InputFormat;                   // the delimited layouts of the running job
   FormatSpec OutputFormat;
+  // Where the delimited format utility last accepted a layout for a source
+  // and for a target (-1: not yet in this run).
+  int LastInputFormatIndex = -1;
+  int LastOutputFormatIndex = -1;
   OutputGrid Output;                        // the grid the output window shows
   UserDefinedZoneAnswer UserDefinedZone;    // the dialog's members keep their last values
   ProgramVersion Version{OSTREL_VERSION_MAJOR, OSTREL_VERSION_MINOR, OSTREL_VERSION_PATCH};

@@ -72,6 +72,33 @@ TEST(DatumGrid, MissingFileNamesTheProgramFolder) {
   EXPECT_EQ(grid.LoadFailure().Kind, GridFailureKind::Missing);
 }
 
+// An installed program: bin/ostrel with the grid in share/ostrel/.
+TEST(DatumGrid, InstalledProgramLooksBesideItselfThenInShareOstrel) {
+  TempGridFile installed;
+  const auto bin = installed.Folder() / "bin";
+  const auto share = installed.Folder() / "share" / "ostrel";
+  std::filesystem::create_directories(bin);
+  DatumGrid grid(GridPlaces(bin));
+
+  EXPECT_FALSE(grid.Refresh());
+  EXPECT_EQ(grid.LoadFailure().Kind, GridFailureKind::Missing);
+  EXPECT_EQ(grid.LoadFailure().Folders, (std::vector<std::string>{bin.string(), share.string()}));
+
+  std::filesystem::create_directories(share);
+  TempGridFile::WriteTo(share / "VlDatum.dat", "45,-93,1.5,0\r\n");
+  EXPECT_TRUE(grid.Refresh());
+  EXPECT_EQ(LatitudeShiftAt45(grid), 1.5);
+
+  EXPECT_EQ(grid.AppFolder(), share.string());
+
+  // A grid put beside the program takes precedence from the next job on, and a failure
+  // names the file that was read.
+  TempGridFile::WriteTo(bin / "VlDatum.dat", "45,-93,2.5\r\n");
+  EXPECT_FALSE(grid.Refresh());
+  EXPECT_EQ(grid.LoadFailure().Kind, GridFailureKind::BadLine);
+  EXPECT_EQ(grid.AppFolder(), bin.string());
+}
+
 TEST(DatumGrid, UnreadableFileGivesTheSystemErrorNumber) {
   TempGridFile file;
   std::filesystem::create_directory(file.Path());

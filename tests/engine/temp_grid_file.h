@@ -26,8 +26,9 @@ class TempGridFile {
   TempGridFile(const TempGridFile&) = delete;
   TempGridFile& operator=(const TempGridFile&) = delete;
 
-  void Write(std::string_view text) const {
-    std::ofstream(path_, std::ios::binary | std::ios::trunc) << text;
+  void Write(std::string_view text) const { WriteTo(path_, text); }
+  static void WriteTo(const std::filesystem::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   }
   const std::filesystem::path& Path() const { return path_; }
   const std::filesystem::path& Folder() const { return folder_; }

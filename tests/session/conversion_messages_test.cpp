@@ -42,6 +42,12 @@ GridFailure Failure(GridFailureKind kind, int errorNumber) {
   return failure;
 }
 
+GridFailure Missing(std::vector<std::string> folders) {
+  GridFailure failure = Failure(GridFailureKind::Missing, 2);
+  failure.Folders = std::move(folders);
+  return failure;
+}
+
 GridFailure BadLine(std::size_t lineNumber, const char* reason) {
   GridFailure failure = Failure(GridFailureKind::BadLine, 0);
   failure.Line.LineNumber = lineNumber;
@@ -58,9 +64,13 @@ TEST(ConversionMessages, GridFailureNamesTheFileAndEndsTheProgram) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {Failure(GridFailureKind::Missing, 2),
+      {Missing({"/opt/ostrel"}),
        "Ostrel stopped because the file containing paramaters for conversions\r\n"
        "between datums, VlDatum.dat, is not present in: /opt/ostrel\r\n"
+       "Please place that file there before running this type of conversion.\r\n"},
+      {Missing({"/usr/bin", "/usr/share/ostrel"}),
+       "Ostrel stopped because the file containing paramaters for conversions\r\n"
+       "between datums, VlDatum.dat, is not present in: /usr/bin or /usr/share/ostrel\r\n"
        "Please place that file there before running this type of conversion.\r\n"},
       {Failure(GridFailureKind::Unreadable, 21),
        "An attempt to open " + file + " caused\r\nerror number 21\r\nPlease address this problem.\r\n"},

@@ -1,0 +1,326 @@
+#include "gui/delimited_utility_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/delimited_utility_model.h"
+#include "gui/program_icon.h"
+
+namespace ostrel {
+
+namespace {
+
+// The texts are 8-bit, as in the files they end up in.
+QString Text(const std::string& text) { return QString::fromLatin1(text.data(), text.size()); }
+std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+constexpr int TwipsPerPixel = 15;  // at 96 dots per inch, Qt's logical pixel
+
+QPushButton* Button(const char* name, const char* text, const char* tip) {
+  auto* button = new QPushButton(QString::fromLatin1(text));
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(QString::fromLatin1(tip));
+  button->setAutoDefault(false);
+  return button;
+}
+
+template <typename Widget>
+Widget* Control(Widget* widget, const char* name, const char* tip) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setToolTip(QString::fromLatin1(tip));
+  return widget;
+}
+
+// The window: every control event is one model call followed by a repaint of
+// all controls from the model.
+class DelimitedUtilityWindow : public QDialog {
+ public:
+  DelimitedUtilityWindow(QWidget* parent, Session& session, char mode)
+      : QDialog(parent), model_(session, mode) {
+    setObjectName(QStringLiteral("frmOstrelComDel"));
+    setWindowIcon(ProgramIcon());
+    Build();
+    Connect();
+    Repaint();
+    if (parent != nullptr) {
+      const DelimitedUtilityModel::Offset offset = model_.WindowOffset();
+      move(parent->window()->pos() +
+           QPoint(offset.Left / TwipsPerPixel, offset.Top / TwipsPerPixel));
+    }
+  }
+
+  DelimitedUtilityChoice Choice() const { return model_.Choice(); }
+
+  void accept() override {
+    model_.Accept();
+    QDialog::accept();
+  }
+
+  // Escape, the window's close button and "Cancel and Return".
+  void reject() override {
+    model_.Cancel();
+    QDialog::reject();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((watched == fmtList_->viewport() && type == QEvent::MouseButtonRelease) ||
+        (watched == fmtList_ && type == QEvent::FocusOut)) {
+      Act([this] { model_.PlaceCursor(fmtList_->textCursor().position()); });
+    } else if (watched == hdrList_ && type == QEvent::FocusOut) {
+      Act([this] { model_.LeaveHeader(Bytes(hdrList_->toPlainText())); });
+    } else if (watched == delim_ && type == QEvent::FocusIn) {
+      QTimer::singleShot(0, delim_, &QLineEdit::selectAll);
+    } else if (watched == notation_ && type == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        fmtList_->setFocus();
+        return true;
+      }
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+
+ private:
+  void Build() {
+    fmtNames_ = Control(new QComboBox, "FmtNames",
+                        "The name of the current format specification.  Type over the displayed "
+                        "text to change the name.");
+    fmtNames_->setEditable(true);
+    fmtNames_->setInsertPolicy(QComboBox::NoInsert);
+    fmtNames_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    fmtNames_->setMinimumContentsLength(32);
+    copy_ = Button("btnCpyFmt", "Copy", "Add a copy of the current format to the list.");
+    add_ = Button("btnNewFmt", "Add", "Add a new format to the list.");
+    remove_ = Button("btnDelFmt", "Remove", "Remove the current format from the list.");
+    save_ = Button("btnSaveFmts", "Save", "Save the current format definition list.");
+
+    auto* defined = new QGroupBox(QStringLiteral("Defined Formats"));
+    auto* definedLayout = new QGridLayout(defined);
+    auto* nameLabel = new QLabel(QStringLiteral("Format Name :"));
+    nameLabel->setBuddy(fmtNames_);
+    definedLayout->addWidget(nameLabel, 0, 0, 1, 4);
+    definedLayout->addWidget(fmtNames_, 1, 0, 1, 4);
+    definedLayout->addWidget(copy_, 2, 0);
+    definedLayout->addWidget(add_, 2, 1);
+    definedLayout->addWidget(remove_, 2, 2);
+    definedLayout->addWidget(save_, 2, 3);
+
+    fmtList_ = Control(new QPlainTextEdit, "FmtList",
+                       "Click here to set the cursor position, or use field keys.");
+    fmtList_->setReadOnly(true);
+    fmtList_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    fmtList_->setMinimumSize(fmtList_->fontMetrics().averageCharWidth() * 60,
+                             fmtList_->fontMetrics().lineSpacing() * 5);
+    prev_ = Button("btnPrevFld", "Prev Field", "Move the cursor to the previous field.");
+    next_ = Button("btnNextFld", "Next Field", "Move the cursor to the next field.");
+    delete_ = Button("btnDelete", "Delete  Field", "Delete the field containing the cursor.");
+    addFmt_ = Control(new QComboBox, "AddFmt",
+                      "Click to add a field to the format specification at the cursor position.");
+    for (const std::string& entry : DelimitedUtilityModel::FieldEntries()) {
+      addFmt_->addItem(Text(entry));
+    }
+    addFmt_->setCurrentIndex(-1);
+    notation_ = Control(new QComboBox, "lstLLFormat",
+                        "Select a format for latitude and longitude output.");
+    for (const std::string_view entry : DelimitedUtilityModel::NotationEntries) {
+      notation_->addItem(QString::fromLatin1(entry.data(), static_cast<int>(entry.size())));
+    }
+    delim_ = Control(new QLineEdit, "Delim", "Enter the one-character delimiter.");
+    delim_->setMaximumWidth(delim_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) * 2);
+
+    auto* current = new QGroupBox(QStringLiteral("Current Format Specification"));
+    auto* currentLayout = new QGridLayout(current);
+    currentLayout->addWidget(fmtList_, 0, 0, 1, 3);
+    currentLayout->addWidget(prev_, 1, 0);
+    currentLayout->addWidget(next_, 1, 1);
+    currentLayout->addWidget(delete_, 1, 2);
+    auto* addLabel = new QLabel(QStringLiteral("Add a Field to the Format"));
+    addLabel->setBuddy(addFmt_);
+    currentLayout->addWidget(addLabel, 2, 0, 1, 3);
+    currentLayout->addWidget(addFmt_, 3, 0, 1, 3);
+    auto* options = new QHBoxLayout;
+    auto* notationLabel = new QLabel(QStringLiteral("Lat-Long Output Format :"));
+    notationLabel->setBuddy(notation_);
+    auto* delimLabel = new QLabel(QStringLiteral("Delimiter :"));
+    delimLabel->setBuddy(delim_);
+    options->addWidget(notationLabel);
+    options->addWidget(notation_);
+    options->addStretch();
+    options->addWidget(delimLabel);
+    options->addWidget(delim_);
+    currentLayout->addLayout(options, 4, 0, 1, 3);
+
+    hdrList_ = Control(new QPlainTextEdit, "HdrList",
+                       "This header will be the first line of the output file if box below is "
+                       "checked.");
+    hdrList_->setMinimumHeight(hdrList_->fontMetrics().lineSpacing() * 3);
+    // A tab delimiter reads as a narrow gap, not a jump to the next column.
+    for (QPlainTextEdit* text : {fmtList_, hdrList_}) {
+      text->setTabStopDistance(text->fontMetrics().horizontalAdvance(QStringLiteral("  ")));
+      text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    edit_ = Button("btnEditHdr", "Edit", "Edit the header for specific needs.");
+    generate_ = Button("btnGenHdr", "Generate",
+                       "Build a generic header based on current format specification.");
+    showHead_ = Control(new QCheckBox(QStringLiteral("Include Header in Output File")),
+                        "chkShowHead", "Check to send the header line to the output file.");
+
+    auto* header = new QGroupBox(QStringLiteral("Header Line"));
+    auto* headerLayout = new QGridLayout(header);
+    headerLayout->addWidget(hdrList_, 0, 0, 1, 3);
+    headerLayout->addWidget(edit_, 1, 0);
+    headerLayout->addWidget(generate_, 1, 1);
+    headerLayout->addWidget(showHead_, 2, 0, 1, 3);
+
+    cancel_ = Button("btnCancel", "Cancel and Return", "Cancel and return to previous screen.");
+    done_ = Button("btnDone", "Accept and Continue",
+                   "Accept current format specification and proceed.");
+    auto* leave = new QHBoxLayout;
+    leave->addStretch();
+    leave->addWidget(cancel_);
+    leave->addWidget(done_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(defined);
+    layout->addWidget(current, 1);
+    layout->addWidget(header);
+    layout->addLayout(leave);
+
+    fmtList_->installEventFilter(this);
+    fmtList_->viewport()->installEventFilter(this);
+    hdrList_->installEventFilter(this);
+    delim_->installEventFilter(this);
+    notation_->installEventFilter(this);
+  }
+
+  template <typename Call>
+  void Act(Call call) {
+    call();
+    Repaint();
+  }
+
+  void Connect() {
+    connect(fmtNames_, &QComboBox::activated, this,
+            [this](int entry) { Act([&] { model_.SelectFormat(entry); }); });
+    connect(fmtNames_->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { Act([this] { model_.LeaveFormatName(Bytes(fmtNames_->currentText())); }); });
+    connect(addFmt_, &QComboBox::activated, this,
+            [this](int kind) { Act([&] { model_.AddField(kind); }); });
+    connect(notation_, &QComboBox::activated, this,
+            [this](int row) { Act([&] { model_.LeaveNotation(row); }); });
+    connect(delim_, &QLineEdit::editingFinished, this,
+            [this] { Act([this] { model_.LeaveDelimiter(Bytes(delim_->text())); }); });
+    connect(showHead_, &QCheckBox::toggled, this,
+            [this](bool ticked) { Act([&] { model_.SetIncludeHeader(ticked); }); });
+    // Enter in these moves on to the field list.
+    for (QLineEdit* edit : {fmtNames_->lineEdit(), delim_}) {
+      connect(edit, &QLineEdit::returnPressed, fmtList_, [this] { fmtList_->setFocus(); });
+    }
+    const std::pair<QPushButton*, void (DelimitedUtilityModel::*)()> buttons[] = {
+        {copy_, &DelimitedUtilityModel::CopyFormat},
+        {add_, &DelimitedUtilityModel::AddFormat},
+        {remove_, &DelimitedUtilityModel::RemoveFormat},
+        {save_, &DelimitedUtilityModel::SaveFormats},
+        {prev_, &DelimitedUtilityModel::PrevField},
+        {next_, &DelimitedUtilityModel::NextField},
+        {delete_, &DelimitedUtilityModel::DeleteField},
+        {generate_, &DelimitedUtilityModel::GenerateHeader},
+        {edit_, &DelimitedUtilityModel::EditHeader},
+    };
+    for (const auto& [button, call] : buttons) {
+      connect(button, &QPushButton::clicked, this, [this, call] { Act([&] { (model_.*call)(); }); });
+    }
+    connect(edit_, &QPushButton::clicked, hdrList_, [this] { hdrList_->setFocus(); });
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+  }
+
+  void Repaint() {
+    setWindowTitle(Text(model_.Caption()));
+    {
+      const QSignalBlocker block(fmtNames_);
+      const QSignalBlocker blockEdit(fmtNames_->lineEdit());
+      QStringList entries;
+      for (const std::string& entry : model_.Entries()) entries << Text(entry);
+      QStringList shown;
+      for (int i = 0; i < fmtNames_->count(); ++i) shown << fmtNames_->itemText(i);
+      if (shown != entries) {
+        fmtNames_->clear();
+        fmtNames_->addItems(entries);
+      }
+      fmtNames_->setCurrentIndex(model_.CurrentEntry());
+      fmtNames_->setEditText(Text(model_.NameText()));
+    }
+    {
+      const QSignalBlocker block(fmtList_);
+      const QString text = Text(model_.FieldListText());
+      if (fmtList_->toPlainText() != text) fmtList_->setPlainText(text);
+      QTextCursor cursor = fmtList_->textCursor();
+      cursor.setPosition(model_.Cursor());
+      fmtList_->setTextCursor(cursor);
+    }
+    {
+      const QSignalBlocker block(delim_);
+      delim_->setText(Text(model_.DelimiterText()));
+    }
+    {
+      const QSignalBlocker block(notation_);
+      notation_->setCurrentIndex(model_.NotationRow());
+    }
+    {
+      const QSignalBlocker block(hdrList_);
+      const QString text = Text(model_.HeaderText());
+      if (hdrList_->toPlainText() != text) hdrList_->setPlainText(text);
+      hdrList_->setEnabled(model_.HeaderEditable());
+    }
+    {
+      const QSignalBlocker block(showHead_);
+      showHead_->setChecked(model_.IncludeHeader());
+    }
+  }
+
+  DelimitedUtilityModel model_;
+  QComboBox* fmtNames_ = nullptr;
+  QPushButton* copy_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* remove_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QPlainTextEdit* fmtList_ = nullptr;
+  QPushButton* prev_ = nullptr;
+  QPushButton* next_ = nullptr;
+  QPushButton* delete_ = nullptr;
+  QComboBox* addFmt_ = nullptr;
+  QComboBox* notation_ = nullptr;
+  QLineEdit* delim_ = nullptr;
+  QPlainTextEdit* hdrList_ = nullptr;
+  QPushButton* edit_ = nullptr;
+  QPushButton* generate_ = nullptr;
+  QCheckBox* showHead_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QPushButton* done_ = nullptr;
+};
+
+}  // namespace
+
+DelimitedUtilityChoice RunDelimitedFormatUtility(QWidget* parent, Session& session, char mode) {
+  DelimitedUtilityWindow window(parent, session, mode);
+  window.exec();
+  return window.Choice();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QDialog;
+
+namespace ostrel {
+
+// The accepting (default) and giving-up buttons at the foot of a dialog.
+struct DialogButtons {
+  QPushButton* Accept;
+  QPushButton* GiveUp;
+  QHBoxLayout* Row;
+};
+
+// The buttons with their object names, texts and tool tips (none when
+// empty); the giving-up button rejects the dialog, as Escape does.
+DialogButtons MakeDialogButtons(QDialog* dialog, const char* acceptName, const QString& acceptText,
+                                const QString& acceptTip, const char* giveUpName,
+                                const QString& giveUpText, const QString& giveUpTip);
+
+// Text boxes bound to texts of a window's model: typing writes the model's
+// text and repaints the window; Repaint shows every text again.
+class BoundBoxes {
+ public:
+  BoundBoxes(QWidget* owner, std::function<void()> repaint)
+      : owner_(owner), repaint_(std::move(repaint)) {}
+
+  QLineEdit* Add(const char* name, std::string& text);
+  void Repaint() const;
+
+ private:
+  QWidget* owner_;
+  std::function<void()> repaint_;
+  std::vector<std::pair<QLineEdit*, const std::string*>> boxes_;
+};
+
+}  // namespace ostrel

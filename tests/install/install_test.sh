@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix with cmake --install and,
+# separately, unpacks the Debian package built by cpack. Each installed copy
+# converts the README's example from a folder outside the build, finds (or
+# misses) its datum grid in share/ostrel/, and its desktop entry, metainfo and
+# man page pass their checkers.
+# Arguments: build folder, source folder, cmake, cpack, application id, version.
+set -euo pipefail
+build=$(cd "$1" && pwd -P)
+source=$(cd "$2" && pwd -P)
+cmake=$3
+cpack=$4
+id=$5
+version=$6
+
+work=$(mktemp -d)
+work=$(cd "$work" && pwd -P)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL ($layout): $*" >&2
+  exit 1
+}
+
+example=(survey_nad83.csv north.csv -B -SF2 -TF2 -SP1 -TP3 -SUE -TUE -Rnorth.rpt)
+
+# $1: the folder holding bin/ and share/ of one installed copy.
+check_installed() {
+  local root=$1
+  local files=(bin/ostrel "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/ostrel.1
+    share/doc/ostrel/user_guide.md)
+  for size in 48 128 256; do files+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+  for f in "${files[@]}"; do
+    [ -f "$root/$f" ] || fail "$f is not installed"
+  done
+
+  desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry refused"
+  appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo refused"
+  local warnings
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/share/man/man1/ostrel.1" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man page warnings: $warnings"
+
+  local run
+  run=$(mktemp -d -p "$work")
+  cp "$source/examples/survey_nad83.csv" "$run/"
+  (cd "$run" && "$root/bin/ostrel" "${example[@]}") >"$run/said" 2>&1 ||
+    fail "the example exited with $?: $(cat "$run/said")"
+  [ ! -s "$run/said" ] || fail "the example printed: $(cat "$run/said")"
+  cmp "$run/north.csv" "$source/tests/fixtures/install/north.csv" || fail "north.csv differs"
+  [ -s "$run/north.rpt" ] || fail "no report file"
+
+  if [ -f "$build/VlDatum.dat" ]; then
+    [ -f "$root/share/ostrel/VlDatum.dat" ] || fail "the datum grid is not installed"
+    (cd "$run" && "$root/bin/ostrel" survey_nad83.csv nad27.csv -Q -SF2 -TF2 -SP1 -TP106 -SUE -TUE) ||
+      fail "NAD83 to NAD27 with the installed grid exited with $?"
+    [ -s "$run/nad27.csv" ] || fail "no NAD27 output"
+
+    mv "$root/share/ostrel/VlDatum.dat" "$work/grid"
+    local status=0
+    (cd "$run" && "$root/bin/ostrel" survey_nad83.csv nad27.csv -B -SF2 -TF2 -SP1 -TP106 -SUE -TUE) \
+      2>"$run/said" || status=$?
+    mv "$work/grid" "$root/share/ostrel/VlDatum.dat"
+    [ "$status" -eq 1 ] || fail "a missing grid exited with $status"
+    grep -qF "VlDatum.dat Error: " "$run/said" || fail "no grid message: $(cat "$run/said")"
+    grep -qF "is not present in: $root/bin or $root/share/ostrel" "$run/said" ||
+      fail "the grid message does not name both folders: $(cat "$run/said")"
+  fi
+
+  # A program folder the user cannot write: the layouts go to the user's
+  # configuration folder. Root writes anywhere, so root runs this as nobody.
+  local user=()
+  if [ "$(id -u)" -eq 0 ]; then
+    id nobody >/dev/null 2>&1 || return 0
+    user=(runuser -u nobody --)
+  fi
+  rm -f "$root/bin/Ostrel.cdf"
+  local home="$run/home"
+  mkdir -p "$home/points"
+  cp "$source/examples/survey_nad83.csv" "$home/points/"
+  chmod -R a+rX "$work"
+  chmod -R a+rwx "$home"
+  chmod a-w "$root/bin"
+  (cd "$home/points" && "${user[@]}" env HOME="$home" XDG_CONFIG_HOME="$home/config" \
+    "$root/bin/ostrel" "${example[@]}") || fail "the example in a read-only installation exited with $?"
+  chmod u+w "$root/bin"
+  [ -f "$home/config/ostrel/Ostrel.cdf" ] || fail "Ostrel.cdf not in the configuration folder"
+  [ ! -e "$root/bin/Ostrel.cdf" ] || fail "Ostrel.cdf written beside the program"
+}
+
+layout="cmake --install"
+"$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
+check_installed "$work/prefix"
+
+layout="Debian package"
+"$cpack" --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+  fail "cpack failed: $(cat "$work/cpack.log")"
+package="$work/package/ostrel_${version}_$(dpkg --print-architecture).deb"
+[ -f "$package" ] || fail "no $(basename "$package"): $(ls "$work/package")"
+fields=$(dpkg-deb --field "$package" Depends Maintainer Section Description)
+for field in "Depends: .*libc6" "Maintainer: ." "Section: science" "Description: ."; do
+  grep -q "^$field" <<<"$fields" || fail "control field missing: $field"
+done
+dpkg-deb -x "$package" "$work/deb"
+check_installed "$work/deb/usr"
