@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/datum_grid.h"
+
 namespace ostrel {
 
 namespace {
@@ -27,6 +29,9 @@ std::string_view ProgramFileNamed(const std::string& path, const std::string& ap
   if (path.empty() || appFolder.empty()) return {};
   for (std::string_view name : ProgramFiles) {
     if (SameFile(path, (std::filesystem::path(appFolder) / name).string())) return name;
+  }
+  for (const std::filesystem::path& grid : GridPlaces(appFolder)) {
+    if (SameFile(path, grid.string())) return GridFileName;
   }
   return {};
 }

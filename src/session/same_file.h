@@ -10,8 +10,9 @@ namespace ostrel {
 // (writing one would replace the other).
 bool SameFile(const std::string& a, const std::string& b);
 
-// The program's own file beside it ("VlDatum.dat", "Ostrel.cdf") that `path`
-// names, or empty: no job may write over the datum grid or the layouts.
+// The program's own file beside it ("VlDatum.dat", "Ostrel.cdf"; the datum
+// grid also where an installed program keeps it) that `path` names, or
+// empty: no job may write over the datum grid or the layouts.
 std::string_view ProgramFileNamed(const std::string& path, const std::string& appFolder);
 
 }  // namespace ostrel
