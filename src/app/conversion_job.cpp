@@ -12,7 +12,6 @@
 #include "session/batch_mode_switch.h"
 #include "session/conversion_messages.h"
 #include "session/same_file.h"
-#include "session/unfinished_file.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -41,6 +40,7 @@ void ConversionJob::ReportJobError(const Message& message) {
 }
 
 void ConversionJob::Run() {
+  session_.CancelRequested = false;
   DeriveJobLabels(settings_);
   if (!Interactive()) {
     SetLayout(session_.InputFormat, StandardFormat());
@@ -115,10 +115,8 @@ bool ConversionJob::PassesRules() {
     ReportJobError(*breach);
     return false;
   }
-  if (s.SourceFormat != SourceFormatRow::Keyboard &&
-      s.TargetFormat != TargetFormatRow::ScreenOnly && SameFile(s.SourceFile, s.TargetFile)) {
-    ReportJobError({"Conflicting file names", "Source file has same name as target file.",
-                    MessageIcon::Warning});
+  if (const auto conflict = FileNameConflict(s)) {
+    ReportJobError({"Conflicting file names", *conflict, MessageIcon::Warning});
     return false;
   }
   if (IsLatLongRow(s.TargetZone) && s.TargetFormat == TargetFormatRow::TrimbleWaypoints &&
@@ -239,10 +237,9 @@ bool ConversionJob::CreateFiles() {
       return false;
     }
     s.TargetFile += ".txt";
-    // The new name may now be the source's.
-    if (s.SourceFormat != SourceFormatRow::Keyboard && SameFile(s.SourceFile, s.TargetFile)) {
-      ReportJobError({"Conflicting file names", "Source file has same name as target file.",
-                      MessageIcon::Warning});
+    // The new name may now be another file's.
+    if (const auto conflict = FileNameConflict(s)) {
+      ReportJobError({"Conflicting file names", *conflict, MessageIcon::Warning});
       return false;
     }
   }
@@ -269,22 +266,22 @@ bool ConversionJob::CreateFiles() {
       StopWithFileError(targetFile_.Failure(), "Target file error");
       return false;
     }
-    targetCreated_ = true;
+    filesOpen_ = true;
   }
   if (reader_ && !reader_->Prescan(sourceFile_)) {
     const Message refusal = reader_->Failure();
-    CloseFiles();
+    DiscardFiles();
     ReportJobError(refusal);
     return false;
   }
   reportContext_ = MakeReportContext();
   if (s.ReportsEnabled) {
     report_.emplace(reportContext_);
+    filesOpen_ = true;
     if (!report_->Create(s.ReportFile)) {
       StopWithFileError(report_->Failure(), "Report file error");
       return false;
     }
-    reportCreated_ = true;
   }
   return !Prints() || OpenPrinter();
 }
@@ -380,6 +377,10 @@ void ConversionJob::RecordLoop() {
   const bool keyboard = settings_.SourceFormat == SourceFormatRow::Keyboard;
   std::int64_t pointsDone = 0;
   for (;;) {
+    if (session_.CancelRequested) {
+      StopCancelled();
+      return;
+    }
     EndOfData = 0;
     record_.Reset();
     if (keyboard) {
@@ -404,8 +405,7 @@ void ConversionJob::RecordLoop() {
     switch (ConvertCurrentPoint()) {
       case Conversion::ProgramEnds:
         ui_.SetBusy(false);
-        CloseFiles();
-        RemoveCreatedFiles();
+        DiscardFiles();
         return;
       case Conversion::Converted:
         if (!WriteAndReport()) return;
@@ -426,15 +426,17 @@ void ConversionJob::RecordLoop() {
 }
 
 // An 80-column line with a TAB ends the points: the message, then the normal
-// finish, so that the points before that line stay written. Returns true
-// when the job has ended (quiet batch) or has finished.
+// finish, so that the points before that line stay written. Quiet batch ends
+// after the message, and the files are put in place too, as the message says
+// the output is complete to that line. Returns true when the job has ended
+// or has finished.
 bool ConversionJob::StopsAtTab() {
   if (eightyColumnReader_ == nullptr || !eightyColumnReader_->TabFound()) return false;
   const Message notice = EightyColumnReader::TabMessage();
   ReportJobError(notice);
   if (settings_.BatchMode == BatchMode::Quiet) {
     ui_.SetBusy(false);
-    CloseFiles();
+    CloseAll();
     return true;
   }
   EndOfData = 1;
@@ -450,8 +452,7 @@ bool ConversionJob::ReadKeyboardPoint(bool& done) {
   double east = 0;
   if (!ParseStrict(entry.InLatNorthY, north) || !ParseStrict(entry.InLongEastX, east)) {
     ui_.SetBusy(false);
-    CloseFiles();
-    RemoveCreatedFiles();
+    DiscardFiles();
     ReportJobError({"Data entry error",
                     "The coordinates \"" + entry.InLatNorthY + "\" and \"" + entry.InLongEastX +
                         "\" are not numbers.",
@@ -571,65 +572,64 @@ void ConversionJob::Finish() {
   s.Message.clear();
 }
 
-// The end of a job that wrote everything: a file whose last lines could not
-// be written is reported like any other write failure.
+// The end of a job that wrote everything: the target and the report file
+// are put in place only when both were written whole; a file whose last
+// lines could not be written is reported like any other write failure.
 bool ConversionJob::CloseAll() {
   sourceFile_.Close();
-  const bool target = targetFile_.Close();
-  const bool report = !report_ || report_->Close();
-  if (target && report) return true;
-  StopWithFileError(target ? report_->Failure() : targetFile_.Failure(),
-                    target ? "Report file error" : "Target file error");
+  const bool target = targetFile_.Finish();
+  const bool report = !report_ || report_->Finish();
+  if (target && report && targetFile_.Place() && (!report_ || report_->Place())) {
+    filesOpen_ = false;
+    return true;
+  }
+  const bool targetFailed = !targetFile_.Ok();
+  StopWithFileError(targetFailed ? targetFile_.Failure() : report_->Failure(),
+                    targetFailed ? "Target file error" : "Report file error");
   return false;
 }
 
-// A job that stops early prints nothing: its print job is dropped unsent.
-void ConversionJob::CloseFiles() {
+// The one way a job that did not finish leaves its files: the source is
+// closed, the target and report file are dropped, so every file they would
+// have replaced stays exactly as it was, and the print job is dropped unsent.
+void ConversionJob::DiscardFiles() {
   sourceFile_.Close();
-  targetFile_.Close();
-  if (report_) report_->Close();
+  targetFile_.Discard();
+  if (report_) report_->Discard();
   printed_.reset();
   printer_.reset();
+  filesOpen_ = false;
 }
 
-// A file that cannot be opened, created or written ends the job with all
-// files closed; what the job created is removed, so that no half-written
-// file is left looking complete.
+// A file that cannot be opened, created or written ends the job with no
+// half-written file put in place.
 void ConversionJob::StopWithFileError(const std::string& text, const std::string& title) {
   ui_.SetBusy(false);
-  CloseFiles();
-  const bool removed = targetCreated_ || reportCreated_;
-  RemoveCreatedFiles();
-  ReportJobError(
-      {title,
-       text + (removed ? "\r\nThe conversion was stopped and its unfinished files removed."
-                       : "\r\nThe conversion was stopped."),
-       MessageIcon::Warning});
+  const bool wasWriting = filesOpen_;
+  DiscardFiles();
+  ReportJobError({title,
+                  text + (wasWriting ? "\r\nThe conversion was stopped; the files it would "
+                                       "have replaced were left as they were."
+                                     : "\r\nThe conversion was stopped."),
+                  MessageIcon::Warning});
 }
 
-// The user cancelled a file job: it ends after the current point as a failed
-// job does, without the files it created.
-void ConversionJob::StopCancelled() {
-  ui_.SetBusy(false);
-  CloseFiles();
-  RemoveCreatedFiles();
-  ReportJobError({"Conversion Cancelled",
-                  "The conversion was cancelled and its unfinished files removed.",
-                  MessageIcon::Information});
-}
-
-// The reader refused a record and said why; the points before it stay written.
+// The reader refused a record and said why. The job failed: the files it
+// would have replaced stay as they were.
 void ConversionJob::StopWithReaderFailure(const Message& failure) {
   ui_.SetBusy(false);
-  CloseFiles();
+  DiscardFiles();
   ReportJobError(failure);
 }
 
-void ConversionJob::RemoveCreatedFiles() {
-  if (targetCreated_) RemoveUnfinishedFile(settings_.TargetFile);
-  if (reportCreated_) RemoveUnfinishedFile(settings_.ReportFile);
-  targetCreated_ = false;
-  reportCreated_ = false;
+// The user cancelled the job: it ends after the current point as a failed job
+// does, and says so.
+void ConversionJob::StopCancelled() {
+  ui_.SetBusy(false);
+  DiscardFiles();
+  ReportJobError({"Conversion Cancelled",
+                  "The conversion was cancelled; no file was written or replaced.",
+                  MessageIcon::Information});
 }
 
 FormatContext ConversionJob::MakeFormatContext() {

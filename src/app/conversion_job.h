@@ -70,8 +70,7 @@ class ConversionJob {
   void StopWithReaderFailure(const Message& failure);
   void StopCancelled();
   bool CloseAll();
-  void CloseFiles();
-  void RemoveCreatedFiles();
+  void DiscardFiles();
   FormatContext MakeFormatContext();
   ReportContext MakeReportContext() const;
 
@@ -94,8 +93,7 @@ class ConversionJob {
   std::optional<PrintedReport> printed_;  // drawn on printer_ while the job prints
   PointReportTexts texts_;
   int gridRow_ = -1;
-  bool targetCreated_ = false;
-  bool reportCreated_ = false;
+  bool filesOpen_ = false;  // a target or report file is being written
 };
 
 }  // namespace ostrel

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "session/same_file.h"
+
 namespace ostrel {
 
 namespace {
@@ -107,6 +109,32 @@ std::optional<Message> TargetCombinationBreach(const ConversionSettings& s) {
            warning},
       },
       s.TargetFormat, s.TargetZone, s.TargetUnits, "Invalid target combination");
+}
+
+std::optional<std::string> FileNameConflict(const ConversionSettings& s) {
+  const bool source = s.SourceFormat != 0;
+  const bool target = s.TargetFormat != 0;
+  const bool report = s.ReportsEnabled;
+  if (source && target && SameFile(s.SourceFile, s.TargetFile)) {
+    return "Source file has same name as target file.";
+  }
+  if (report && source && SameFile(s.ReportFile, s.SourceFile)) {
+    return "Report file has same name as source file.";
+  }
+  if (report && target && SameFile(s.ReportFile, s.TargetFile)) {
+    return "Report file has same name as target file.";
+  }
+  if (target) {
+    if (const std::string_view own = ProgramFileNamed(s.TargetFile, s.AppFolder); !own.empty()) {
+      return "Target file has same name as program file " + std::string(own) + ".";
+    }
+  }
+  if (report) {
+    if (const std::string_view own = ProgramFileNamed(s.ReportFile, s.AppFolder); !own.empty()) {
+      return "Report file has same name as program file " + std::string(own) + ".";
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace ostrel

@@ -17,4 +17,11 @@ std::optional<Message> SourceCombinationBreach(const ConversionSettings& setting
 // Screen output (target format 0) has no rule here.
 std::optional<Message> TargetCombinationBreach(const ConversionSettings& settings);
 
+// The first of the files a job names that would write over another one or
+// over one of the program's own files beside it: the text of its
+// "Conflicting file names" box. The source against the target, then the
+// report file against the source and the target, then the target and the
+// report file against the program's files.
+std::optional<std::string> FileNameConflict(const ConversionSettings& settings);
+
 }  // namespace ostrel

@@ -114,7 +114,7 @@ void AcpBatch::Run() {
       gridFailed = !ConvertLine(line, out);
     }
   }
-  while (!gridFailed && in.ReadLine(line)) {
+  while (!gridFailed && !job_.CancelRequested && in.ReadLine(line)) {
     if (ParseLenient(line) != 0) gridFailed = !ConvertLine(line, out);
   }
   FinishBatchJob(job_, in, out, gridFailed);

@@ -5,8 +5,6 @@
 #include "engine/convert_point.h"
 #include "engine/point_coordinates.h"
 #include "session/conversion_messages.h"
-#include "session/same_file.h"
-#include "session/unfinished_file.h"
 
 namespace ostrel {
 
@@ -31,12 +29,8 @@ void AppendField(std::string& text, std::string_view field) {
 }
 
 bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out) {
-  // Creating the target must never empty the source.
-  if (SameFile(session.Settings.SourceFile, session.Settings.TargetFile)) {
-    RefuseWholeFileJob(session, "Source file has same name as target file.",
-                       "Conflicting file names");
-    return false;
-  }
+  // Creating the target must never replace the source or the program's files.
+  if (RefuseConflictingOutput(session, session.Settings.TargetFile)) return false;
   if (!in.Open(session.Settings.SourceFile)) {
     RefuseWholeFileJob(session, in.Failure(), "Source file error");
     return false;
@@ -52,13 +46,14 @@ bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out) {
 void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool gridFailed) {
   const std::string readFailure = in.Failure();
   in.Close();
-  const bool written = out.Close();
   session.ui.SetBusy(false);
-  if (!gridFailed && readFailure.empty() && written) {
+  const bool stopped = gridFailed || !readFailure.empty() || session.CancelRequested;
+  if (!stopped && out.Close()) {
     session.ui.ShowMessage({"Finished", "Output File Written", MessageIcon::Information});
     return;
   }
-  RemoveUnfinishedFile(session.Settings.TargetFile);
+  out.Discard();
+  if (session.CancelRequested) return;
   if (gridFailed) {
     // The datum grid could not be read: its message in every batch mode, then
     // the program ends.

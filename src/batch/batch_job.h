@@ -28,9 +28,11 @@ void AppendField(std::string& text, std::string_view field);
 bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out);
 
 // Closes the job's files and restores the pointer. A job that went through
-// shows "Output File Written" in every batch mode; one that stopped on the
-// datum grid or on a read or write failure reports it and removes the target,
-// which would hold only part of the records.
+// puts the target in place and shows "Output File Written" in every batch
+// mode; one that stopped on the datum grid, on a read or write failure or at
+// the user's request drops the target, which would hold only part of the
+// records, so the file it would have replaced stays as it was; a failure is
+// reported.
 void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool gridFailed);
 
 // Moves the working position from NAD27 to NAD83 for a whole-file job. The

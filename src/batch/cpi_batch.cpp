@@ -129,7 +129,7 @@ void CpiBatch::Run() {
   county_.clear();
   bool gridFailed = false;
   std::string_view line;
-  while (!gridFailed && in.ReadLine(line)) {
+  while (!gridFailed && !job_.CancelRequested && in.ReadLine(line)) {
     if (line.find(',') == std::string_view::npos ||
         line.find("CORNER_TYPE") != std::string_view::npos)
       continue;

@@ -144,7 +144,9 @@ class DatabaseDump {
   void WriteRecordLines(const LoadLayout& layout, LineWriter& view, LineWriter& load,
                         std::span<const std::string> values);
   void Finish();
-  void CloseAll();
+  // Ends a job that did not finish: every file it was writing is dropped, so
+  // the files it would have replaced stay as they were.
+  void DiscardAll();
   void DeleteWorkFiles();
   // The first write or read failure of the run, with its title; empty when none.
   std::pair<std::string, std::string> FileFailure() const;
@@ -262,8 +264,7 @@ bool DatabaseDump::CreateFiles() {
       !positionWork_.Create(FileName(PositionWorkExtension)) ||
       !positions_.Create(FileName(positions.Extension))) {
     const auto [failure, failureTitle] = FileFailure();
-    CloseAll();
-    DeleteWorkFiles();
+    DiscardAll();
     RefuseWholeFileJob(session_, failure, failureTitle);
     return false;
   }
@@ -284,6 +285,10 @@ bool DatabaseDump::CreateFiles() {
 void DatabaseDump::RecordLoop() {
   PointRecord record;
   for (;;) {
+    if (session_.CancelRequested) {
+      DiscardAll();
+      return;
+    }
     ++recordsRead_;
     record.Reset();
     const ReadStatus status = reader_.ReadPoint(source_, record);
@@ -292,8 +297,7 @@ void DatabaseDump::RecordLoop() {
           source_.Failure().empty()
               ? reader_.Failure()
               : Message{"Source file error", source_.Failure(), MessageIcon::Warning};
-      CloseAll();
-      DeleteWorkFiles();
+      DiscardAll();
       session_.ui.SetBusy(false);
       RefuseWholeFileJob(session_, failure.Text, failure.Title);
       return;
@@ -303,8 +307,7 @@ void DatabaseDump::RecordLoop() {
       break;
     }
     if (!WriteStation(record, reader_.Extras())) {
-      CloseAll();
-      DeleteWorkFiles();
+      DiscardAll();
       return;
     }
     if (status == ReadStatus::LastPoint) break;
@@ -440,6 +443,9 @@ void DatabaseDump::WriteRecordLines(const LoadLayout& layout, LineWriter& view, 
   record.WriteTo(load);
 }
 
+// The work files are put under their names and read back into the view
+// file; the four files the user keeps are put in place together, and only
+// when every one of them was written whole.
 void DatabaseDump::Finish() {
   viewWork_.Close();
   positionWork_.Close();
@@ -454,8 +460,13 @@ void DatabaseDump::Finish() {
     while (work.ReadLine(line)) view_.WriteLine(line);
     if (!work.Failure().empty()) mergeFailure = work.Failure();
   }
-  CloseAll();
   DeleteWorkFiles();
+  source_.Close();
+  const std::array<LineWriter*, 4> kept = {&view_, &updates_, &elevations_, &positions_};
+  bool written = mergeFailure.empty();
+  for (LineWriter* file : kept) written = file->Finish() && written;
+  for (LineWriter* file : kept) written = written && file->Place();
+  if (!written) DiscardAll();
   session_.ui.SetBusy(false);
   auto [failure, failureTitle] = FileFailure();
   if (failure.empty() && !mergeFailure.empty()) {
@@ -483,15 +494,15 @@ std::pair<std::string, std::string> DatabaseDump::FileFailure() const {
   return {};
 }
 
-void DatabaseDump::CloseAll() {
+void DatabaseDump::DiscardAll() {
   source_.Close();
   for (LineWriter* file :
        {&view_, &updates_, &viewWork_, &elevations_, &positionWork_, &positions_}) {
-    file->Close();
+    file->Discard();
   }
 }
 
-// The work files never outlive the job, however it ends.
+// The work files, once put under their names, never outlive the job.
 void DatabaseDump::DeleteWorkFiles() {
   std::error_code ignored;
   std::filesystem::remove(FileName(ViewWorkExtension), ignored);

@@ -10,8 +10,6 @@
 #include "batch/station_projector.h"
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
-#include "session/same_file.h"
-#include "session/unfinished_file.h"
 #include "text/angle_text.h"
 #include "text/number_pattern.h"
 #include "text/number_text.h"
@@ -122,11 +120,12 @@ void GeodeticsSpecialJob::WriteStation(std::string_view line) {
 }
 
 // Column titles before the first line that begins with a digit are skipped;
-// from there on every line with a comma is a station.
-bool ReadStations(LineReader& source, GeodeticsSpecialJob& job) {
+// from there on every line with a comma is a station. Stops early when the
+// user cancels the job.
+bool ReadStations(LineReader& source, GeodeticsSpecialJob& job, const bool& cancelled) {
   std::string_view line;
   bool inData = false;
-  while (source.ReadLine(line)) {
+  while (!cancelled && source.ReadLine(line)) {
     if (!inData) inData = BeginsWithDigit(line);
     if (inData && line.find(',') != std::string_view::npos) job.WriteStation(line);
   }
@@ -141,12 +140,8 @@ void RunGeodeticsSpecial(Session& session) {
     RefuseWholeFileJob(session, "The target format must be Geodetics Special", "Invalid target");
     return;
   }
-  // Creating the target must never empty the station list.
-  if (SameFile(settings.SourceFile, settings.TargetFile)) {
-    RefuseWholeFileJob(session, "Source file has same name as target file.",
-                       "Conflicting file names");
-    return;
-  }
+  // Creating the target must never replace the station list or the program's files.
+  if (RefuseConflictingOutput(session, settings.TargetFile)) return;
   // The station list is opened before the target is created, so a list that
   // cannot be read leaves an existing target as it was.
   LineReader source;
@@ -163,13 +158,16 @@ void RunGeodeticsSpecial(Session& session) {
   } else {
     target.WriteLine(Heading);
     GeodeticsSpecialJob job(session, target);
-    if (!ReadStations(source, job)) {
+    if (!ReadStations(source, job, session.CancelRequested)) {
       failure = source.Failure();
       failureTitle = "Source file error";
     }
-    if (!target.Close() && failure.empty()) failure = target.Failure();
-    // A target that stopped part way would pass for the whole list.
-    if (!failure.empty()) RemoveUnfinishedFile(settings.TargetFile);
+    // A target that stopped part way would pass for the whole list: it is
+    // dropped and the file it would have replaced stays as it was.
+    if (failure.empty() && !session.CancelRequested && !target.Close()) {
+      failure = target.Failure();
+    }
+    target.Discard();
   }
   source.Close();
   session.ui.SetBusy(false);

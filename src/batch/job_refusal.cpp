@@ -1,6 +1,7 @@
 #include "batch/job_refusal.h"
 
 #include "session/batch_mode_switch.h"
+#include "session/same_file.h"
 
 namespace ostrel {
 
@@ -9,6 +10,20 @@ void RefuseWholeFileJob(Session& session, const std::string& text, const std::st
   LeaveBatchMode(session.Settings, session.ui);
   session.ui.ShowMessage({title, text, MessageIcon::Warning});
   if (session.Settings.BatchMode == BatchMode::Quiet) session.EndRequested = true;
+}
+
+bool RefuseConflictingOutput(Session& session, const std::string& path) {
+  const ConversionSettings& settings = session.Settings;
+  std::string text;
+  if (SameFile(settings.SourceFile, path)) {
+    text = "Source file has same name as target file.";
+  } else if (const std::string_view own = ProgramFileNamed(path, settings.AppFolder); !own.empty()) {
+    text = "Target file has same name as program file " + std::string(own) + ".";
+  } else {
+    return false;
+  }
+  RefuseWholeFileJob(session, text, "Conflicting file names");
+  return true;
 }
 
 }  // namespace ostrel

@@ -1,6 +1,7 @@
 #include "engine/convert_point.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/datum_shift.h"
@@ -28,6 +29,16 @@ bool Finite(const PointCoordinates& p, const GeodeticState& s) {
          std::isfinite(s.Latitude) && std::isfinite(s.Longitude) &&
          std::isfinite(s.SourceConvergence) && std::isfinite(s.SourceScaleFactor) &&
          std::isfinite(s.TargetConvergence) && std::isfinite(s.TargetScaleFactor);
+}
+
+// A position on the earth: latitude within 90 degrees of the equator,
+// longitude within 180 degrees of Greenwich (west negative, as the working
+// longitude always is here). The bounds themselves pass; a few units in the
+// last place are allowed, so that 90 and 180 as any notation reads them pass.
+bool OnTheEarth(const GeodeticState& s) {
+  constexpr double Slack = 1 + 4 * std::numeric_limits<double>::epsilon();
+  return std::fabs(s.Latitude) <= 90 * RadiansPerDegree * Slack &&
+         s.Longitude >= -180 * RadiansPerDegree * Slack;
 }
 
 // Lets std::visit take one lambda per alternative.
@@ -146,6 +157,7 @@ ConversionOutcome PointConverter::ConvertPoint(PointCoordinates& p, GeodeticStat
 
   UnitsIn(sourceInFeet_, source_.Index, p);
   ToGeodetic(p, s);
+  if (!OnTheEarth(s)) return notConvertible();
 
   ConversionEvent event = ConversionEvent::None;
   if (source_.Datum == 27 && target_.Datum != 27) {

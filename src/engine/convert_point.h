@@ -36,8 +36,9 @@ enum class ConversionEvent {
   // The datum grid file is missing or unreadable: skipped; the message tells
   // DatumGrid::LoadFailure() and the program ends after it.
   GridFileError,
-  // The result is not a finite number (input not a number, a point at a pole
-  // or too far from the zone): skipped, the point and the working state are
+  // The position is no place on the earth (latitude beyond 90 degrees,
+  // longitude beyond 180) or the result is not a finite number (input not a
+  // number, a point at a pole or too far from the zone): skipped, the point and the working state are
   // left as they were before the call.
   NotConvertible,
 };

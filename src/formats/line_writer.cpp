@@ -11,14 +11,14 @@ constexpr std::size_t BlockSize = 1 << 20;
 
 LineWriter::LineWriter() : buffer_(BlockSize) {}
 
-LineWriter::~LineWriter() { Close(); }
+LineWriter::~LineWriter() { Discard(); }
 
 bool LineWriter::Create(const std::string& path) {
-  Close();
+  Discard();
   path_ = path;
   failure_.clear();
   used_ = 0;
-  file_ = std::fopen(path.c_str(), "wb");
+  file_ = staged_.Begin(path);
   if (file_ == nullptr) {
     Fail("create");
     return false;
@@ -60,7 +60,7 @@ void LineWriter::Flush() {
   used_ = 0;
 }
 
-bool LineWriter::Close() {
+bool LineWriter::Finish() {
   if (file_ == nullptr) {
     used_ = 0;
     return Ok();
@@ -69,7 +69,20 @@ bool LineWriter::Close() {
   if (std::fflush(file_) != 0) Fail("write");
   if (std::fclose(file_) != 0) Fail("close");
   file_ = nullptr;
+  if (!Ok()) staged_.Discard();
   return Ok();
+}
+
+bool LineWriter::Place() {
+  if (Ok() && !staged_.Commit()) Fail("replace");
+  return Ok();
+}
+
+void LineWriter::Discard() {
+  used_ = 0;
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  staged_.Discard();
 }
 
 }  // namespace ostrel

@@ -5,11 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/staged_file.h"
+
 namespace ostrel {
 
 // Writes an 8-bit text file through one large buffer, every line ended with
 // CR LF. The first failed write (a full disk, a vanished device) is kept:
 // later writes are dropped and Ok() stays false, so no failure goes unseen.
+// The file is staged (see StagedFile): an existing file of the name is
+// replaced only by Close after everything was written; Discard, or a writer
+// destroyed without Close, leaves it as it was.
 class LineWriter {
  public:
   LineWriter();
@@ -17,10 +22,18 @@ class LineWriter {
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;
 
-  // Creates or replaces the file; false (with Failure()) when it cannot.
+  // Opens the file to create or replace; false (with Failure()) when it cannot.
   bool Create(const std::string& path);
-  // Flushes and closes; false when anything written since Create was lost.
-  bool Close();
+  // Flushes and closes, and puts the file in place when everything written
+  // since Create reached it; false (and the old file kept) otherwise.
+  bool Close() { return Finish() && Place(); }
+  // The two halves of Close, for a job that writes several files and puts
+  // them in place only when every one of them was written: Finish flushes and
+  // closes (false when anything was lost), Place puts the file in place.
+  bool Finish();
+  bool Place();
+  // Closes and drops what was written: the old file stays as it was.
+  void Discard();
 
   void Write(std::string_view text);
   void Put(char c) {
@@ -44,6 +57,7 @@ class LineWriter {
   void Fail(const char* what);
 
   std::FILE* file_ = nullptr;
+  StagedFile staged_;
   std::vector<char> buffer_;
   std::size_t used_ = 0;
   std::string path_;

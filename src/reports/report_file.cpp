@@ -40,8 +40,6 @@ bool ReportFile::Create(const std::string& path) {
   return out_.Create(path);
 }
 
-bool ReportFile::Close() { return out_.Close(); }
-
 void ReportFile::WriteUnitsNote() {
   line_.At(16);
   line_.Write(UnitsNote);

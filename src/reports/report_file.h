@@ -30,8 +30,13 @@ class ReportFile {
   // The units note that closes the last page. False once a write has failed.
   bool WriteReportClosing();
 
-  // Flushes and closes the file; false when anything written was lost.
-  bool Close();
+  // Flushes and closes the file and puts it in place; false when anything
+  // written was lost. Finish and Place are its two halves (see LineWriter);
+  // Discard drops the file and keeps the old one.
+  bool Close() { return out_.Close(); }
+  bool Finish() { return out_.Finish(); }
+  bool Place() { return out_.Place(); }
+  void Discard() { out_.Discard(); }
 
   bool Ok() const { return out_.Ok(); }
   const std::string& Failure() const { return out_.Failure(); }

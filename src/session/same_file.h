@@ -1,11 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ostrel {
 
-// Two names for one file: the same text, or two spellings of a file that
-// exists (creating the target would empty the source).
+// Two names for one file: the same text, two spellings of a file that exists,
+// or two spellings of one place in the same folder for a file not made yet
+// (writing one would replace the other).
 bool SameFile(const std::string& a, const std::string& b);
+
+// The program's own file beside it ("VlDatum.dat", "Ostrel.cdf"; the datum
+// grid also where an installed program keeps it) that `path` names, or
+// empty: no job may write over the datum grid or the layouts.
+std::string_view ProgramFileNamed(const std::string& path, const std::string& appFolder);
 
 }  // namespace ostrel

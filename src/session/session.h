@@ -39,6 +39,12 @@ class Session {
   // Set when an error ends the program (the datum grid could not be read):
   // whoever runs the job ends the program after it.
   bool EndRequested = false;
+
+  // Set while a job runs (by a progress window's Cancel) to stop it at its
+  // next record as a failed job stops: every file it was writing is dropped
+  // and the files it would have replaced stay as they were. Every job clears
+  // it when it starts.
+  bool CancelRequested = false;
 };
 
 }  // namespace ostrel

@@ -225,13 +225,14 @@ TEST_F(ConversionJobTest, GeopakInputFilesEndWithEndOnlyWhenTheJobFinishes) {
             "STO POI 102  N 123456.789  E 2512345.678  EL 0.000\r\n"
             "$ END\r\n");
 
-  // A point the reader refuses ends the job: the points before it stay, but
-  // the file is not closed as a finished input file.
+  // A point the reader refuses fails the job: the target of the run before
+  // stays as it was.
+  const std::string before = Target();
   Source(GeopakReport(first + "102                  123O56.789      2512345.678\r\n"));
   s.BatchMode = BatchMode::Quiet;
   Run();
   EXPECT_EQ(s.Message, "The Northing on line 4 is not a number in\r\n" + s.SourceFile);
-  EXPECT_EQ(Target(), "STO POI 101  N 1234567.891  E 512345.678  EL 256.125\r\n");
+  EXPECT_EQ(Target(), before);
 }
 
 TEST_F(ConversionJobTest, AGeopakReportWithoutPointsIsRefusedBeforeAnyPointIsRead) {
@@ -599,6 +600,44 @@ TEST_F(ConversionJobTest, AMissingDatumGridEndsTheProgramBeforeAnyFileIsMade) {
   ConversionJob(withoutGrid).Run();
   EXPECT_FALSE(withoutGrid.EndRequested);
   EXPECT_TRUE(TargetExists());
+}
+
+// Leaving the output window presses Cancel, as a progress window would.
+class CancellingUi : public testing::ScriptedUi {
+ public:
+  using ScriptedUi::ScriptedUi;
+  void ShowOutputWindow() override {
+    ScriptedUi::ShowOutputWindow();
+    session->CancelRequested = true;
+  }
+  Session* session = nullptr;
+};
+
+TEST_F(ConversionJobTest, ACancelledJobLeavesTheOldFilesAsTheyWere) {
+  CancellingUi ui(err_);
+  Session cancelled(ui, folder_);
+  ui.session = &cancelled;
+  ConversionSettings& s = cancelled.Settings = session_.Settings;
+  s.SourceFormat = 0;
+  s.SourceZone = 0;
+  s.TargetZone = 0;
+  s.ReportsEnabled = true;
+  WriteBytes(s.TargetFile, "old target\r\n");
+  WriteBytes(s.ReportFile, "old report\r\n");
+  KeyboardEntry point;
+  point.Done = 0;
+  point.InLatNorthY = "0.82";
+  point.InLongEastX = "-1.63";
+  ui.KeyboardEntries = {point, point};
+  ConversionJob(cancelled).Run();
+  EXPECT_EQ(ui.OutputWindowShown, 1);
+  EXPECT_EQ(ui.KeyboardEntries.size(), 1u);
+  ASSERT_EQ(ui.Messages.size(), 1u);
+  EXPECT_EQ(ui.Messages[0].Title, "Conversion Cancelled");
+  EXPECT_FALSE(ui.Busy);
+  EXPECT_EQ(Target(), "old target\r\n");
+  EXPECT_EQ(ReadBytes(s.ReportFile), "old report\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
 }
 
 }  // namespace

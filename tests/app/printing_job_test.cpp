@@ -168,7 +168,8 @@ TEST_F(PrintingJobTest, APdfFileThatCannotBeMadeEndsTheJobAndLeavesNoFile) {
   ui_.PdfWritable = false;
   Run();
   EXPECT_EQ(s.Message, "The printed report cannot be written to \"" + s.PrintFile +
-                           "\".\r\nThe conversion was stopped and its unfinished files removed.");
+                           "\".\r\nThe conversion was stopped; the files it would have replaced were "
+                           "left as they were.");
   EXPECT_FALSE(std::filesystem::exists(s.TargetFile));
   EXPECT_FALSE(std::filesystem::exists(s.ReportFile));
 }

@@ -124,6 +124,8 @@ TEST_F(AcpBatchTest, FaultyLinesGetTheirMarkerAndTheJobGoesOn) {
       "93.1,45.0",
       "479000,abc,Ambrose,UTM,no northing",
       "1e300,1e300,Ambrose,SPS,too far",
+      "93.1530,91.0000,Ambrose,LL,beyond the pole",
+      "181.0000,45.0712,Ambrose,LL,beyond the date line",
       "0,0,Ambrose,LL,passed over",
       "93.1530,45.0712,Ambrose,LL,good",
   };
@@ -139,6 +141,8 @@ TEST_F(AcpBatchTest, FaultyLinesGetTheirMarkerAndTheJobGoesOn) {
       " **** No Coordinate Datum Found **** " + lines[7],
       " **** Bad Coordinate Values **** " + lines[8],
       " **** Bad Coordinate Values **** " + lines[9],
+      " **** Bad Coordinate Values **** " + lines[10],
+      " **** Bad Coordinate Values **** " + lines[11],
   };
   ASSERT_EQ(out.size(), wanted.size() + 1);
   for (std::size_t i = 0; i < wanted.size(); ++i) EXPECT_EQ(out[i], wanted[i]);

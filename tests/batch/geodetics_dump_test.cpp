@@ -215,7 +215,7 @@ TEST(GeodeticsDump, SkipsAPositionItsZonesCannotTake) {
   EXPECT_EQ(job.Output(".man").find("POLE"), std::string::npos);
 }
 
-TEST(GeodeticsDump, CancelStopsWithoutSummaryAndRemovesTheWorkFiles) {
+TEST(GeodeticsDump, CancelStopsWithoutSummaryAndWritesNoFile) {
   DumpSession job("dump_cancel");
   job.Accept(Defaults());
   job.ui.Answers.push_back(MessageAnswer::Cancel);
@@ -232,10 +232,7 @@ TEST(GeodeticsDump, CancelStopsWithoutSummaryAndRemovesTheWorkFiles) {
             "This and any other incorrect records will be skipped.\n\n"
             "Select CANCEL to stop this batch job immediately.");
   EXPECT_FALSE(job.ui.Busy);
-  EXPECT_EQ(job.Output(".man").find("LATER"), std::string::npos);
-  EXPECT_EQ(job.Output(".vue").find("ELEV_STATION_NAME"), std::string::npos);
-  EXPECT_FALSE(fs::exists(job.folder / "stations.~~v"));
-  EXPECT_FALSE(fs::exists(job.folder / "stations.~~w"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(job.folder.Path()), fs::directory_iterator()), 1);
 }
 
 TEST(GeodeticsDump, NeverWritesOverItsBlueBookFile) {
@@ -260,26 +257,29 @@ TEST(GeodeticsDump, GivingUpTheDialogWritesNothing) {
   EXPECT_FALSE(fs::exists(job.folder / "stations.vue"));
 }
 
+// Before the first station or after it, a refused record fails the job: the
+// files of an earlier run stay as they were.
 TEST(GeodeticsDump, ReaderRefusalsStopTheJob) {
   struct Case {
     std::string source;
     const char* title;
-    bool filesWritten;
   };
   const Case cases[] = {
-      {ProjectRecord("2001") + "000010*86*  no station here\r\n", "Invalid NGS file", false},
+      {ProjectRecord("2001") + "000010*86*  no station here\r\n", "Invalid NGS file"},
       {Station(1, "GOOD", Ambrose, AmbroseWest, "Ambrose") +
            Station(2, "BAD", "45x00012345", AmbroseWest, "Ambrose"),
-       "Blue Book File Error", true},
+       "Blue Book File Error"},
   };
   for (const Case& c : cases) {
     DumpSession job("dump_reader", BatchMode::Quiet);
     job.SetSource(c.source);
+    testing::WriteBytes(job.folder / "stations.vue", "earlier run\r\n");
     RunGeodeticsDump(job.session);
     ASSERT_EQ(job.ui.Messages.size(), 1u);
     EXPECT_EQ(job.ui.Messages[0].Title, c.title);
     EXPECT_TRUE(job.session.EndRequested);
-    EXPECT_EQ(fs::exists(job.folder / "stations.vue"), c.filesWritten);
+    EXPECT_EQ(job.Output(".vue"), "earlier run\r\n");
+    EXPECT_FALSE(fs::exists(job.folder / "stations.man"));
     EXPECT_FALSE(fs::exists(job.folder / "stations.~~v"));
     EXPECT_FALSE(fs::exists(job.folder / "stations.~~w"));
   }

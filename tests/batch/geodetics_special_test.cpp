@@ -79,14 +79,21 @@ TEST(GeodeticsSpecial, KeepsTheRestOfTheLineAndReachesTheNorthShoreZone) {
       << out;
 }
 
+// The pole, which the zones cannot take, and positions that are no place on
+// the earth (latitude 95 degrees, longitude 181 degrees) are marked.
 TEST(GeodeticsSpecial, MarksAPositionItsZonesCannotTake) {
   JobSession job("special_pole");
   job.session.Settings.TargetFormat = 8;
-  job.SetSource("90000000000,00000000000,POLE,Corran,North Shore,,1\r\n");
+  const std::string lines = "90000000000,00000000000,POLE,Corran,North Shore,,1\r\n"
+                            "95000000000,93150054321,NORTH,Ambrose,,,1\r\n"
+                            "45100012345,181000000000,EAST,Ambrose,,,1\r\n";
+  job.SetSource(lines);
   RunGeodeticsSpecial(job.session);
   EXPECT_EQ(ReadBytes(job.session.Settings.TargetFile),
             "STATION NAME,COUNTY NAME,LATITUDE,LONGITUDE,XCOORD,YCOORD,COUNTY X,COUNTY Y,ORDER\r\n"
-            "90000000000,00000000000,POLE,Corran,North Shore,,1 **** Bad Input Line ****\r\n");
+            "90000000000,00000000000,POLE,Corran,North Shore,,1 **** Bad Input Line ****\r\n"
+            "95000000000,93150054321,NORTH,Ambrose,,,1 **** Bad Input Line ****\r\n"
+            "45100012345,181000000000,EAST,Ambrose,,,1 **** Bad Input Line ****\r\n");
 }
 
 TEST(GeodeticsSpecial, NeverWritesOverItsStationList) {

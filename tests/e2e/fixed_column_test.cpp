@@ -59,28 +59,25 @@ TEST(FixedColumnFiles, TabEndsThePointsAfterTheLinesBeforeIt) {
   EXPECT_EQ(ReadBytes(folder / "out.txt"), expected.substr(0, 2 * 82));
 }
 
-TEST(FixedColumnFiles, RefusalsNameTheFileAndKeepThePointsBefore) {
+// A refused file fails the job: no target is made, not even with the points
+// before the refused record.
+TEST(FixedColumnFiles, RefusalsNameTheFileAndMakeNoTarget) {
   struct Case {
     const char* source;
     std::vector<std::string> options;
     const char* err;
-    std::size_t bytesWritten;
   };
   const Case cases[] = {
       {"eighty_column/no_records.txt", {"-SF3", "-TF3", "-SP3", "-TP3", "-SUE", "-TUE"},
-       "Batch Mode Error: This UCC file does not contain any valid records.  Please correct this.\n",
-       0},
+       "Batch Mode Error: This UCC file does not contain any valid records.  Please correct this.\n"},
       {"eighty_column/bad_northing.txt", {"-SF3", "-TF3", "-SP3", "-TP3", "-SUE", "-TUE"},
        "Batch Mode Error: Line 2 of this UCC file does not hold a number in the northing columns "
-       "46-55.  Please correct this.\n",
-       82},
+       "46-55.  Please correct this.\n"},
       {"blue_book/grid.txt", {"-SF4", "-TF4", "-SP1", "-TP1", "-SUM", "-TUM"},
-       "Batch Mode Error: This NGS file does not contain any valid records.  Please correct this.\n",
-       0},
+       "Batch Mode Error: This NGS file does not contain any valid records.  Please correct this.\n"},
       {"blue_book/bad_geoid.txt", {"-SF4", "-TF4", "-SP1", "-TP1", "-SUM", "-TUM"},
        "Batch Mode Error: Invalid *86* Record Found on line 2: the geoid height in columns 36-42 "
-       "is not a number.\n",
-       0},
+       "is not a number.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -91,8 +88,7 @@ TEST(FixedColumnFiles, RefusalsNameTheFileAndKeepThePointsBefore) {
     const ProgramRun run = RunOstrel(arguments, folder.Path());
     EXPECT_EQ(run.ExitStatus, 1);
     EXPECT_EQ(run.Err, c.err);
-    ASSERT_TRUE(fs::exists(folder / "out.txt"));
-    EXPECT_EQ(fs::file_size(folder / "out.txt"), c.bytesWritten);
+    EXPECT_FALSE(fs::exists(folder / "out.txt"));
   }
 }
 

@@ -14,11 +14,11 @@
 namespace ostrel::e2e {
 
 ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::filesystem::path& cwd,
-              long fileSizeLimit) {
+                     long fileSizeLimit, const std::filesystem::path& program) {
   TempFolder streams;
   const std::string outPath = streams / "stdout";
   const std::string errPath = streams / "stderr";
-  std::vector<std::string> argv{OSTREL_PROGRAM};
+  std::vector<std::string> argv{program.string()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> args;
   for (std::string& a : argv) args.push_back(a.data());

@@ -19,10 +19,10 @@ struct ProgramRun {
   std::string Err;  // standard error
 };
 
-// Runs the built ostrel with these arguments in folder `cwd`, with no display
-// in its environment. A file size
-// limit above 0 makes every write beyond it fail as on a full disk.
+// Runs the built ostrel (or a copy of it at `program`) with these arguments
+// in folder `cwd`, with no display in its environment. A file size limit above
+// 0 makes every write beyond it fail as on a full disk.
 ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::filesystem::path& cwd,
-              long fileSizeLimit = 0);
+                     long fileSizeLimit = 0, const std::filesystem::path& program = OSTREL_PROGRAM);
 
 }  // namespace ostrel::e2e

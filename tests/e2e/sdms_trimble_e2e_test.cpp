@@ -80,7 +80,8 @@ TEST(EndToEnd, PrescanRefusalsOfSdmsAndTrimbleFiles) {
   }
 }
 
-TEST(EndToEnd, AnSdmsCoordinateThatIsNoNumberStopsAfterThePointsBefore) {
+// The refused record fails the job: the points before it are not kept.
+TEST(EndToEnd, AnSdmsCoordinateThatIsNoNumberFailsTheJob) {
   TempFolder folder;
   WriteBytes(folder / "in.txt",
             "AC:SS\r\nPN:1\r\nLT:472530.12345\r\nLG:932215.54321\r\n"
@@ -90,11 +91,9 @@ TEST(EndToEnd, AnSdmsCoordinateThatIsNoNumberStopsAfterThePointsBefore) {
   EXPECT_EQ(run.Err,
             "Invalid SDMS file: Line 7 of this SDMS file does not contain a valid number in its "
             "LT record.  Please correct this.\n"
-            "Ostrel needs a display for its main window; use -B or -Q to convert without one.\n");
-  EXPECT_EQ(ReadBytes(folder / "out.txt"),
-            "XD:NAD83\r\nCM:Projection=Velmora State Plane North Zone\r\nCM:Units=FEET\r\n"
-            "AC:SS\r\nPN:1\r\nYC:665598.837\r\nXC:2557591.813\r\nFE:CTL\r\n"
-            "PD:                              \r\n");
+            "Ostrel needs a display for its main window; use -B or -Q to convert without one.
+");
+  EXPECT_FALSE(fs::exists(folder / "out.txt"));
 }
 
 }  // namespace

@@ -276,6 +276,12 @@ TEST(ConvertPoint, PointThatCannotBeConvertedIsSkippedWithoutTrace) {
       {"infinite northing to NAD27", 1, 105, -inf, 500000},
       {"south pole on a Lambert zone", 0, 2, -90 * Deg, -94 * Deg},
       {"not a number to NAD27", 0, 103, 45 * Deg, nan},
+      {"latitude beyond the north pole", 0, 0, 90.000001 * Deg, -94 * Deg},
+      {"latitude beyond the south pole, NAD27", 103, 103, -91 * Deg, -94 * Deg},
+      {"latitude 1e20 degrees to UTM", 0, 1, 1e20 * Deg, -94 * Deg},
+      {"latitude 1.7e308 radians to NAD27", 0, 103, 1.7e308, -94 * Deg},
+      {"longitude beyond 180 east", 0, 0, 45 * Deg, 181 * Deg},
+      {"longitude beyond 180 west to state plane", 0, 2, 45 * Deg, -200 * Deg},
   };
   DatumGrid grid = NoGrid();
   for (const Case& c : cases) {
@@ -296,6 +302,20 @@ TEST(ConvertPoint, PointThatCannotBeConvertedIsSkippedWithoutTrace) {
     EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
     const Converted next = Convert(CatalogueZone(1), false, 4983436.768, 421184.697, CatalogueZone(0), false, grid, s);
     EXPECT_NEAR(next.point.OutLatNorthY, 45 * Deg, 1e-10);
+  }
+}
+
+// The poles and the 180th meridian themselves are places on the earth.
+TEST(ConvertPoint, PolesAndTheDateLinePassTheRangeOfPositions) {
+  const double positions[][2] = {{90, -94}, {-90, -94}, {45, 180}, {45, -180}};
+  DatumGrid grid = NoGrid();
+  GeodeticState s;
+  for (const auto& position : positions) {
+    const Converted r = Convert(CatalogueZone(0), false, position[0] * Deg, position[1] * Deg,
+                                CatalogueZone(0), false, grid, s);
+    EXPECT_EQ(r.outcome.Status, PointStatus::PointConverted) << position[0] << " " << position[1];
+    EXPECT_EQ(r.point.OutLatNorthY, position[0] * Deg);
+    EXPECT_EQ(r.point.OutLongEastX, -std::fabs(position[1]) * Deg);
   }
 }
 

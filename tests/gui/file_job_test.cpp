@@ -84,7 +84,7 @@ TEST_F(Desktop, CancelStopsALongJobAndRemovesItsFiles) {
   ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].Title, "Conversion Cancelled");
   EXPECT_EQ(dialogs.Messages[0].Text,
-            "The conversion was cancelled and its unfinished files removed.");
+            "The conversion was cancelled; no file was written or replaced.");
   EXPECT_FALSE(fs::exists(folder / "out.csv"));
   EXPECT_FALSE(fs::exists(session.Settings.ReportFile));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

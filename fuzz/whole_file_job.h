@@ -1,0 +1,64 @@
+// Runs one whole-file job on arbitrary bytes as its source file, as a quiet
+// batch run does, with every file in a folder of its own under the system's
+// temporary folder. One session serves every input, as one program run
+// serves many jobs: the datum grid beside the fuzz program is read once.
+#pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "batch/whole_file_jobs.h"
+#include "session/standard_error_ui.h"
+#include "session/session.h"
+
+namespace ostrel::fuzz {
+
+// The folder of the running program, where the build put "VlDatum.dat".
+inline std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+inline std::filesystem::path WorkFolder() {
+  static const std::filesystem::path folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ostrel-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    return std::filesystem::path(pattern);
+  }();
+  return folder;
+}
+
+// Settings of the job before each run: its formats, the source and target
+// in the work folder, quiet batch; `configure` may change more.
+template <class Configure>
+void RunJobOn(const std::uint8_t* data, std::size_t size, std::int16_t sourceFormat,
+              std::int16_t targetFormat, Configure configure) {
+  static std::ostream nowhere(nullptr);
+  static StandardErrorUi ui(nowhere);
+  static Session session(ui, ProgramFolder());
+  const std::filesystem::path folder = WorkFolder();
+  const std::string source = (folder / "source.txt").string();
+  if (std::FILE* file = std::fopen(source.c_str(), "wb")) {
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+  }
+  session.EndRequested = false;
+  ConversionSettings& settings = session.Settings;
+  settings.BatchMode = BatchMode::Quiet;
+  settings.SourceFormat = sourceFormat;
+  settings.TargetFormat = targetFormat;
+  settings.SourceFile = source;
+  settings.TargetFile = (folder / "target.out").string();
+  settings.TargetUnitsLabel = size % 2 == 0 ? "(m)" : "(ft)";
+  configure(settings);
+  RunWholeFileJob(session, sourceFormat);
+}
+
+}  // namespace ostrel::fuzz
