@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QIcon>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <list>
@@ -63,18 +65,33 @@ class PagePrinter : public Printer {
   }
 
   void PrintAt(int column, std::string_view text) override {
-    const double x = std::max(0, column - 1) * current_->Metrics.averageCharWidth();
-    if (x_ > x) EndLine();
-    x_ = x;
+    MoveToColumn(column);
     Print(text);
   }
 
   void Print(std::string_view text) override {
-    const QFontMetricsF& metrics = current_->Metrics;
-    if (y_ > 0 && y_ + metrics.height() > frameHeight_) NewPage();
+    KeepLineOnPage();
     const QString printed = PrintedText(text);
-    painter_.drawText(QPointF(x_, y_ + metrics.ascent()), printed);
+    painter_.drawText(QPointF(x_, y_ + current_->Metrics.ascent()), printed);
     x_ += current_->Advance(printed);
+  }
+
+  // The row laid out once per font and length, so that every separator of a
+  // long report is not shaped again.
+  void PrintHyphens(int column, int count) override {
+    MoveToColumn(column);
+    KeepLineOnPage();
+    LoadedFont& font = *current_;
+    if (font.HyphenCount != count) {
+      QTextLayout layout(QString(count, u'-'), font.Font, &device_);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      font.HyphenRuns = layout.glyphRuns();
+      font.HyphenCount = count;
+    }
+    for (const QGlyphRun& run : font.HyphenRuns) painter_.drawGlyphRun(QPointF(x_, y_), run);
+    x_ += count * font.Advances[u'-'];
   }
 
   void EndLine() override {
@@ -107,6 +124,17 @@ class PagePrinter : public Printer {
   void SetFailure(std::string failure) { failure_ = std::move(failure); }
 
  private:
+  void MoveToColumn(int column) {
+    const double x = std::max(0, column - 1) * current_->Metrics.averageCharWidth();
+    if (x_ > x) EndLine();
+    x_ = x;
+  }
+
+  // Starts a new page when the current line would not fit on this one.
+  void KeepLineOnPage() {
+    if (y_ > 0 && y_ + current_->Metrics.height() > frameHeight_) NewPage();
+  }
+
   void StartPage() {
     painter_.resetTransform();
     painter_.scale(scale_, scale_);
@@ -125,6 +153,9 @@ class PagePrinter : public Printer {
     QFont Font;
     QFontMetricsF Metrics;
     std::array<double, 256> Advances{};
+    // The last row of hyphens, laid out.
+    int HyphenCount = 0;
+    QList<QGlyphRun> HyphenRuns;
 
     double Advance(const QString& text) const {
       double width = 0;
@@ -145,7 +176,7 @@ class PagePrinter : public Printer {
     font.setStrikeOut(asked.StrikeThrough);
     // Without kerning a text is exactly as wide as its characters' advances.
     font.setKerning(false);
-    LoadedFont loaded{asked, font, QFontMetricsF(font, &device_), {}};
+    LoadedFont loaded{asked, font, QFontMetricsF(font, &device_), {}, 0, {}};
     for (std::size_t c = 0; c < loaded.Advances.size(); ++c) {
       loaded.Advances[c] = loaded.Metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
     }
@@ -153,7 +184,7 @@ class PagePrinter : public Printer {
   }
 
   std::list<LoadedFont> fonts_;
-  const LoadedFont* current_ = nullptr;
+  LoadedFont* current_ = nullptr;
   QPixmap logo_;  // one picture, so that a PDF holds it once for all pages
   double scale_ = 1;
   double frameHeight_ = 0;

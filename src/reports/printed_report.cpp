@@ -24,7 +24,7 @@ constexpr std::size_t LatLongWidth = 15;
 constexpr std::size_t HeightWidth = 10;
 constexpr std::size_t ThetaWidth = 12;
 constexpr std::size_t ScaleWidth = 13;
-constexpr std::size_t SeparatorHyphens = 323;
+constexpr int SeparatorHyphens = 323;
 
 std::string RightAligned(std::string_view text, std::size_t width) {
   std::string aligned;
@@ -200,7 +200,7 @@ void PrintedReport::PrintReportPoint(const PointRecord& point, const PointReport
   ++printerPagePoints_;
 
   SetFontSize(5);
-  printer_.PrintAt(17, std::string(SeparatorHyphens, '-'));
+  printer_.PrintHyphens(17, SeparatorHyphens);
   printer_.EndLine();
   SetPrinterFont();
 

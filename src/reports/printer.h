@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,11 @@ class Printer {
   virtual void PrintAt(int column, std::string_view text) = 0;
   // Text right after the previous item.
   virtual void Print(std::string_view text) = 0;
+  // A row of hyphens starting at a column, as PrintAt would put them. Reports
+  // repeat the same row many times, so a page printer may lay it out once.
+  virtual void PrintHyphens(int column, int count) {
+    PrintAt(column, std::string(static_cast<std::size_t>(std::max(count, 0)), '-'));
+  }
   virtual void EndLine() = 0;
   // The program's logo, scaled into the box.
   virtual void DrawLogo(const TwipsBox& box) = 0;
