@@ -8,8 +8,11 @@
 #include <sstream>
 #include <thread>
 
+#include <functional>
+
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/command_line.h"
@@ -17,11 +20,19 @@
 #include "app/main_window_model.h"
 #include "app/start_up.h"
 #include "batch/geodetics_dump_dialog.h"
+#include "gui/about_window.h"
+#include "gui/delimited_utility_window.h"
+#include "gui/delorme_dialog.h"
 #include "gui/geodetics_dump_window.h"
+#include "gui/help_window.h"
+#include "gui/keyboard_entry_window.h"
 #include "gui/main_window.h"
 #include "gui/output_window.h"
+#include "gui/point_numbering_dialog.h"
 #include "gui/progress_dialog.h"
 #include "gui/qt_ui.h"
+#include "gui/user_zone_dialog.h"
+#include "gui/waypoint_name_dialog.h"
 #include "session/standard_error_ui.h"
 #include "session/session.h"
 
@@ -36,6 +47,21 @@ bool Save(QWidget& window, const fs::path& file) {
   const bool saved = window.grab().save(QString::fromStdString(file.string()));
   std::cout << file.string() << (saved ? "" : " could not be written") << '\n';
   window.hide();
+  return saved;
+}
+
+// A modal window is saved once it is up, then closed by its title bar, which
+// gives it up; `open` returns when it has closed.
+bool SaveModal(const fs::path& file, const std::function<void()>& open) {
+  bool saved = false;
+  QTimer::singleShot(300, [&] {
+    if (QWidget* window = QApplication::activeModalWidget()) {
+      saved = window->grab().save(QString::fromStdString(file.string()));
+      window->close();
+    }
+  });
+  open();
+  std::cout << file.string() << (saved ? "" : " could not be written") << '\n';
   return saved;
 }
 
@@ -77,6 +103,30 @@ int main(int argc, char* argv[]) {
   bool saved = true;
   StartUp("", model, session.Settings, ui);
   saved &= Save(*ui.Window(), folder / "main_window.png");
+
+  QWidget* main = ui.Window();
+  session.Settings.SourceZone = 0;
+  session.Settings.SourceUnitsLabel = "(ft)";
+  session.Settings.SourceDatumLabel = "NAD83";
+  saved &= SaveModal(folder / "keyboard_entry_window.png",
+                     [&] { RunKeyboardEntryWindow(main, session.Settings, ui); });
+  saved &= SaveModal(folder / "user_zone_dialog.png",
+                     [&] { RunUserZoneDialog(main, {}, session.Settings, ui); });
+  saved &= SaveModal(folder / "delorme_dialog.png",
+                     [&] { RunDelormeDialog(main, {1, 4, 4, 1, 1}, ui); });
+  saved &= SaveModal(folder / "waypoint_name_dialog.png",
+                     [&] { RunWaypointNameDialog(main, "PN"); });
+  saved &= SaveModal(folder / "point_numbering_dialog.png",
+                     [&] { RunPointNumberingDialog(main, {1, 1, 1}, ui); });
+  saved &= SaveModal(folder / "about_window.png", [&] { RunAboutWindow(main, session.Version); });
+  saved &= SaveModal(folder / "delimited_utility_window.png",
+                     [&] { RunDelimitedFormatUtility(main, session, 'M'); });
+  ShowHelpWindow(main);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QStringLiteral("helpWindow")) {
+      saved &= Save(*window, folder / "help_window.png");
+    }
+  }
 
   StandardErrorUi batchUi(messages);
   Session batch(batchUi, work);

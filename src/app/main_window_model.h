@@ -75,6 +75,9 @@ class MainWindowModel {
   const std::string& SourceFileText() const { return sourceFileText_; }
   const std::string& TargetFileText() const { return targetFileText_; }
   const std::string& PrintFileText() const { return printFileText_; }
+  // Where "Ostrel.cdf" and the default report file are kept: the program's
+  // folder, or the user's configuration folder when that is not writable.
+  const std::string& FilesFolderText() const { return filesFolder_; }
   int NotationRow() const { return notationRow_; }
   bool NotationSelectorVisible() const { return notationVisible_; }  // lblLLForm, lstLLFormat
   const std::string& SourceUnitsCaption() const { return sourceUnitsCaption_; }  // lblSourceUnits
@@ -106,6 +109,7 @@ class MainWindowModel {
   std::string sourceFileText_;
   std::string targetFileText_;
   std::string printFileText_;
+  std::string filesFolder_;
   int notationRow_ = 0;
   bool notationVisible_ = false;
   std::string sourceUnitsCaption_ = "Horizontal + Vertical";

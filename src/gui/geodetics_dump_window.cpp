@@ -11,22 +11,19 @@
 #include <QVBoxLayout>
 
 #include "batch/geodetics_dump_dialog.h"
+#include "gui/qt_text.h"
 #include "gui/window_style.h"
 
 namespace ostrel {
 
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A text box that hands every edit to one member of the dialog model.
 QLineEdit* Box(const char* name, std::string& member, QWidget* parent) {
-  auto* box = new QLineEdit(Text(member), parent);
+  auto* box = new QLineEdit(ToQString(member), parent);
   box->setObjectName(QLatin1String(name));
   QObject::connect(box, &QLineEdit::textChanged,
-                   [&member](const QString& text) { member = text.toStdString(); });
+                   [&member](const QString& text) { member = FromQString(text); });
   return box;
 }
 
@@ -35,7 +32,7 @@ template <typename Rows>
 QComboBox* List(const char* name, const Rows& rows, int& member, QWidget* parent) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QLatin1String(name));
-  for (const auto& row : rows) list->addItem(Text(row));
+  for (const auto& row : rows) list->addItem(ToQString(row));
   list->setCurrentIndex(member);
   QObject::connect(list, &QComboBox::currentIndexChanged, [&member](int row) { member = row; });
   return list;
@@ -47,7 +44,7 @@ QWidget* MakeGeodeticsDumpWindow(QWidget* parent, GeodeticsDumpDialog& dialog) {
   auto* window = new QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                          Qt::MSWindowsFixedSizeDialogHint);
   window->setObjectName(QStringLiteral("frmOstrelGDBDump"));
-  window->setWindowTitle(Text(GeodeticsDumpDialog::Caption));
+  window->setWindowTitle(ToQString(GeodeticsDumpDialog::Caption));
   SetFormBackground(*window);
 
   auto* form = new QFormLayout;

@@ -25,6 +25,7 @@
 #include "gui/help_window.h"
 #include "gui/program_icon.h"
 #include "gui/projection_list.h"
+#include "gui/qt_text.h"
 #include "gui/window_style.h"
 #include "session/session.h"
 
@@ -307,6 +308,9 @@ QWidget* MainWindow::BuildReports() {
           [this](bool ticked) { React([&] { model_.SetReportsDisabled(ticked); }); });
   lblPrintFile_ = Named(new QLabel(QStringLiteral("Write Report File To")), "lblPrintFile");
   txtPrintFile_ = Named(new QLineEdit, "txtPrintFile");
+  txtPrintFile_->setToolTip(
+      QStringLiteral("The delimited formats (Ostrel.cdf) and the default report file are kept in ") +
+      QString::fromStdString(model_.FilesFolderText()));
   connect(txtPrintFile_, &QLineEdit::textEdited, this,
           [this](const QString& text) { React([&] { model_.SetPrintFileText(text.toStdString()); }); });
   cmdChngRept_ = Named(new QPushButton(QStringLiteral("Change")), "cmdChngRept",
@@ -316,7 +320,7 @@ QWidget* MainWindow::BuildReports() {
   lblPrintTitle_ = Named(new QLabel, "lblPrintTitle");
   txtPrintTitle_ = Named(new QLineEdit, "txtPrintTitle");
   connect(txtPrintTitle_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { React([&] { model_.SetReportTitle(text.toStdString()); }); });
+          [this](const QString& text) { React([&] { model_.SetReportTitle(FromQString(text)); }); });
 
   layout->addWidget(chkPrint_, 0, 0);
   layout->addWidget(cmdPrntDlg_, 0, 1);
@@ -423,7 +427,7 @@ void MainWindow::Repaint() {
   }
   lblPrintTitle_->setText(Text(model_.PrintTitleCaption()));
   SetText(*txtPrintFile_, model_.PrintFileText());
-  SetText(*txtPrintTitle_, model_.ReportTitle());
+  ShowText(txtPrintTitle_, model_.ReportTitle());
 
   SetText(*tPNo_, model_.NextPointNumberText());
   SetText(*tPInc_, model_.IncrementText());

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "gui/program_icon.h"
+#include "gui/qt_text.h"
 #include "gui/window_style.h"
 #include "reports/output_grid.h"
 
@@ -27,7 +28,7 @@ namespace ostrel {
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) { return ToQString(text); }
 
 // Row 0 of the grid is the heading row; rows 1..999 are the view's rows.
 class OutputGridModel : public QAbstractTableModel {

@@ -91,8 +91,7 @@ TEST(EndToEnd, AnSdmsCoordinateThatIsNoNumberFailsTheJob) {
   EXPECT_EQ(run.Err,
             "Invalid SDMS file: Line 7 of this SDMS file does not contain a valid number in its "
             "LT record.  Please correct this.\n"
-            "Ostrel needs a display for its main window; use -B or -Q to convert without one.
-");
+            "Ostrel needs a display for its main window; use -B or -Q to convert without one.\n");
   EXPECT_FALSE(fs::exists(folder / "out.txt"));
 }
 

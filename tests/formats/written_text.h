@@ -19,7 +19,9 @@ inline std::string WrittenText(PointWriter& writer, std::vector<PointRecord>& po
   EXPECT_TRUE(out.Create((folder / "out.txt").string()));
   EXPECT_TRUE(writer.WriteHeader(out));
   for (PointRecord& point : points) EXPECT_TRUE(writer.WritePoint(out, point));
-  if (trailer) EXPECT_TRUE(writer.WriteTrailer(out));
+  if (trailer) {
+    EXPECT_TRUE(writer.WriteTrailer(out));
+  }
   EXPECT_TRUE(out.Close());
   return ReadBytes(folder / "out.txt");
 }

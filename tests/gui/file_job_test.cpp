@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QProgressDialog>
+#include <QPushButton>
 
 #include "app/command_line.h"
 #include "app/conversion_job.h"
@@ -14,15 +15,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Accepts the layout the delimited utility opens with, the next `times` times
+// it opens.
+void AcceptDelimitedUtility(QObject& watches, int times) {
+  WhenModalOpens(watches, QStringLiteral("frmOstrelComDel"), [&watches, times](QWidget& window) {
+    if (times > 1) AcceptDelimitedUtility(watches, times - 1);
+    window.findChild<QPushButton*>(QStringLiteral("btnDone"))->click();
+  });
+}
+
 // Comma delimited NAD83 latitude and longitude to North State Plane feet,
-// chosen in the window with the file dialogs answered.
+// chosen in the window with the file dialogs answered; the job takes the
+// standard layout for both files in the delimited utility.
 void ChooseDelimitedToNorthStatePlane(Desktop& d, const fs::path& in, const fs::path& out) {
   d.dialogs.FileNames = {in.string(), out.string()};
   d.List("lstOutProj").setCurrentRow(2);
   d.List("lstSourceFormat").setCurrentRow(1);
   d.List("lstTargetFormat").setCurrentRow(1);
-  // The standard layout for both files, as the delimited utility would hand it.
-  d.withoutWindows.UtilityAnswers = {{false, 0}, {false, 0}};
+  AcceptDelimitedUtility(d.watches, 2);
 }
 
 TEST_F(Desktop, AFileJobThroughTheWindowWritesWhatTheCommandLineWrites) {
