@@ -125,12 +125,14 @@ std::optional<std::string> FileNameConflict(const ConversionSettings& s) {
     return "Report file has same name as target file.";
   }
   if (target) {
-    if (const std::string_view own = ProgramFileNamed(s.TargetFile, s.AppFolder); !own.empty()) {
+    if (const std::string_view own = ProgramFileNamed(s.TargetFile, s.AppFolder, s.FilesFolder);
+        !own.empty()) {
       return "Target file has same name as program file " + std::string(own) + ".";
     }
   }
   if (report) {
-    if (const std::string_view own = ProgramFileNamed(s.ReportFile, s.AppFolder); !own.empty()) {
+    if (const std::string_view own = ProgramFileNamed(s.ReportFile, s.AppFolder, s.FilesFolder);
+        !own.empty()) {
       return "Report file has same name as program file " + std::string(own) + ".";
     }
   }

@@ -41,6 +41,7 @@ MainWindowModel::MainWindowModel(ConversionSettings& settings, Ui& ui, FormatLis
 void MainWindowModel::LoadStep(FormatList& formats) {
   const std::string folder = FilesFolder(settings_.AppFolder);
   filesFolder_ = folder;
+  settings_.FilesFolder = folder;
   if (settings_.ReportFile.empty()) {
     settings_.ReportFile = folder;
     if (!EndsWithSeparator(folder)) settings_.ReportFile += std::filesystem::path::preferred_separator;

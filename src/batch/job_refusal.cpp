@@ -17,7 +17,9 @@ bool RefuseConflictingOutput(Session& session, const std::string& path) {
   std::string text;
   if (SameFile(settings.SourceFile, path)) {
     text = "Source file has same name as target file.";
-  } else if (const std::string_view own = ProgramFileNamed(path, settings.AppFolder); !own.empty()) {
+  } else if (const std::string_view own =
+                 ProgramFileNamed(path, settings.AppFolder, settings.FilesFolder);
+             !own.empty()) {
     text = "Target file has same name as program file " + std::string(own) + ".";
   } else {
     return false;

@@ -69,6 +69,7 @@ struct ConversionSettings {
   std::string WaypointNameSource = "PN";      // "PN", "PD" or "ST"
   char UtilityMode = 'M';                     // 'I', 'O' or 'M': how the delimited utility was opened
   std::string AppFolder;
+  std::string FilesFolder;                    // where "Ostrel.cdf" is kept, when not AppFolder
   std::string InitialFolder;
   bool SourceNameGiven = false;
   bool TargetNameGiven = false;

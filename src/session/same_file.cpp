@@ -10,7 +10,8 @@ namespace ostrel {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> ProgramFiles = {"VlDatum.dat", "Ostrel.cdf"};
+constexpr std::string_view LayoutsFileName = "Ostrel.cdf";
+constexpr std::array<std::string_view, 2> ProgramFiles = {"VlDatum.dat", LayoutsFileName};
 
 }  // namespace
 
@@ -25,8 +26,14 @@ bool SameFile(const std::string& a, const std::string& b) {
   return !error && first == second;
 }
 
-std::string_view ProgramFileNamed(const std::string& path, const std::string& appFolder) {
-  if (path.empty() || appFolder.empty()) return {};
+std::string_view ProgramFileNamed(const std::string& path, const std::string& appFolder,
+                                  const std::string& filesFolder) {
+  if (path.empty()) return {};
+  if (!filesFolder.empty() &&
+      SameFile(path, (std::filesystem::path(filesFolder) / LayoutsFileName).string())) {
+    return LayoutsFileName;
+  }
+  if (appFolder.empty()) return {};
   for (std::string_view name : ProgramFiles) {
     if (SameFile(path, (std::filesystem::path(appFolder) / name).string())) return name;
   }

@@ -11,8 +11,10 @@ namespace ostrel {
 bool SameFile(const std::string& a, const std::string& b);
 
 // The program's own file beside it ("VlDatum.dat", "Ostrel.cdf"; the datum
-// grid also where an installed program keeps it) that `path` names, or
-// empty: no job may write over the datum grid or the layouts.
-std::string_view ProgramFileNamed(const std::string& path, const std::string& appFolder);
+// grid also where an installed program keeps it, and the layouts also in the
+// folder they are kept in when that is not the program's) that `path` names,
+// or empty: no job may write over the datum grid or the layouts.
+std::string_view ProgramFileNamed(const std::string& path, const std::string& appFolder,
+                                  const std::string& filesFolder);
 
 }  // namespace ostrel
