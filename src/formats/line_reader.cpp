@@ -22,7 +22,7 @@ bool LineReader::Open(const std::string& path) {
     failure_ = "Ostrel could not open " + path + " (" + std::strerror(errno) + ").";
     return false;
   }
-  buffer_.resize(BlockSize);
+  buffer_.Reserve(BlockSize);
   begin_ = end_ = 0;
   filled_ = 0;
   struct stat status {};
@@ -34,7 +34,7 @@ bool LineReader::Open(const std::string& path) {
 void LineReader::OpenText(std::string_view text) {
   Close();
   failure_.clear();
-  buffer_.assign(text.begin(), text.end());
+  buffer_.Assign(text);
   begin_ = 0;
   end_ = buffer_.size();
   filled_ = size_ = buffer_.size();
@@ -62,7 +62,7 @@ bool LineReader::Fill() {
     begin_ = 0;
   }
   // Only a line longer than the whole buffer makes it grow.
-  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  if (end_ == buffer_.size()) buffer_.Grow(buffer_.size() * 2, end_);
   const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
   end_ += got;
   filled_ += got;

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "formats/byte_buffer.h"
 
 namespace ostrel {
 
@@ -41,7 +42,7 @@ class LineReader {
   bool Fill();
 
   std::FILE* file_ = nullptr;
-  std::vector<char> buffer_;
+  ByteBuffer buffer_;
   std::size_t begin_ = 0;  // first unread byte
   std::size_t end_ = 0;    // one past the last byte read
   std::uint64_t filled_ = 0;  // bytes taken from the file into the buffer

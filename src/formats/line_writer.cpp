@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t BlockSize = 1 << 20;
 }  // namespace
 
-LineWriter::LineWriter() : buffer_(BlockSize) {}
+LineWriter::LineWriter() { buffer_.Reserve(BlockSize); }
 
 LineWriter::~LineWriter() { Discard(); }
 
@@ -32,12 +32,7 @@ void LineWriter::Fail(const char* what) {
              std::strerror(errno) + ").";
 }
 
-void LineWriter::Write(std::string_view text) {
-  if (text.size() <= buffer_.size() - used_) {
-    std::memcpy(buffer_.data() + used_, text.data(), text.size());
-    used_ += text.size();
-    return;
-  }
+void LineWriter::WriteAfterFlush(std::string_view text) {
   Flush();
   if (text.size() < buffer_.size()) {
     std::memcpy(buffer_.data(), text.data(), text.size());

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "formats/byte_buffer.h"
 #include "formats/staged_file.h"
 
 namespace ostrel {
@@ -35,7 +36,14 @@ class LineWriter {
   // Closes and drops what was written: the old file stays as it was.
   void Discard();
 
-  void Write(std::string_view text);
+  void Write(std::string_view text) {
+    if (text.size() <= buffer_.size() - used_) {
+      std::memcpy(buffer_.data() + used_, text.data(), text.size());
+      used_ += text.size();
+      return;
+    }
+    WriteAfterFlush(text);
+  }
   void Put(char c) {
     if (used_ == buffer_.size()) Flush();
     buffer_[used_++] = c;
@@ -54,11 +62,13 @@ class LineWriter {
 
  private:
   void Flush();
+  // Write's path for a text that does not fit in what is left of the buffer.
+  void WriteAfterFlush(std::string_view text);
   void Fail(const char* what);
 
   std::FILE* file_ = nullptr;
   StagedFile staged_;
-  std::vector<char> buffer_;
+  ByteBuffer buffer_;
   std::size_t used_ = 0;
   std::string path_;
   std::string failure_;
