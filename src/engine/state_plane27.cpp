@@ -28,11 +28,11 @@ constexpr double SeriesUnit = 1e8;
 // The inverse refines the arc a fixed number of times: no loop can hang.
 constexpr int ArcRefinements = 3;
 
-// Grid scale factor at latitude phi on the circle of mapping radius R.
-double ScaleFactorAt(double phi, double R, double l) {
-  const double sinPhi = std::sin(phi);
+// Grid scale factor at latitude phi (given by its sine and cosine) on the
+// circle of mapping radius R.
+double ScaleFactorAt(double sinPhi, double cosPhi, double R, double l) {
   return std::sqrt(1 - EccentricitySquared * (sinPhi * sinPhi)) * R * l /
-         (std::cos(phi) * SemiMajorAxisFeet);
+         (cosPhi * SemiMajorAxisFeet);
 }
 
 }  // namespace
@@ -68,11 +68,12 @@ void StatePlane27::Forward(GeodeticState& s) const {
   const double lambdaSeconds = split.TotalSeconds;  // seconds west of Greenwich
 
   // Meridian arc (feet) from the point to the parallel of M minutes S seconds.
+  const double sinPhi = std::sin(phi);
   const double c = std::cos(phi);
   const double c2 = c * c;
   const double arc =
       ((z_.M - minutesPhi) * 60 + z_.S - secondsPhi +
-       (ArcSeries1 - (ArcSeries2 - ArcSeries3 * c2) * c2) * std::sin(phi) * c) *
+       (ArcSeries1 - (ArcSeries2 - ArcSeries3 * c2) * c2) * sinPhi * c) *
       FeetPerArcSecond;
 
   const double u = arc / SeriesUnit;
@@ -84,7 +85,7 @@ void StatePlane27::Forward(GeodeticState& s) const {
   const double halfSine = std::sin(theta / 2);
   s.StatePlane27East = R * std::sin(theta) + z_.C;
   s.StatePlane27North = z_.Rb - R + 2 * R * (halfSine * halfSine);
-  s.TargetScaleFactor = ScaleFactorAt(phi, R, z_.l);
+  s.TargetScaleFactor = ScaleFactorAt(sinPhi, c, R, z_.l);
 }
 
 void StatePlane27::Inverse(GeodeticState& s) const {
@@ -118,7 +119,7 @@ void StatePlane27::Inverse(GeodeticState& s) const {
           std::sin(phi1) * c1;
   s.Latitude = phiSeconds / 3600 * RadiansPerDegree;
 
-  s.SourceScaleFactor = ScaleFactorAt(s.Latitude, R, z_.l);
+  s.SourceScaleFactor = ScaleFactorAt(std::sin(s.Latitude), std::cos(s.Latitude), R, z_.l);
   if (s.Longitude > 0) s.Longitude = -s.Longitude;
 }
 
