@@ -37,10 +37,9 @@ std::array<double, ValueCount> GridValues() {
 void LatLongText(benchmark::State& state) {
   const auto angles = Angles();
   const int notation = static_cast<int>(state.range(0));
-  DmsParts parts;
   std::size_t i = 0;
   for (auto _ : state) {
-    std::string text = FormatLatLong(angles[i++ % ValueCount], notation, 0, parts);
+    std::string text = FormatLatLong(angles[i++ % ValueCount], notation, 0);
     benchmark::DoNotOptimize(text);
   }
 }

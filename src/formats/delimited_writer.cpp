@@ -1,6 +1,7 @@
 #include "formats/delimited_writer.h"
 
 #include "formats/field_kind.h"
+#include "text/angle_text.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -34,7 +35,8 @@ void DelimitedWriter::AppendLinear(double value) {
 
 void DelimitedWriter::AppendCoordinate(double value) {
   if (geographic_) {
-    line_ += FormatLatLong(value, format_.LatLongNotation, accuracy_, parts_);
+    char text[LatLongTextCapacity];
+    line_.append(text, WriteLatLong(text, value, format_.LatLongNotation, accuracy_));
   } else {
     AppendLinear(value);
   }

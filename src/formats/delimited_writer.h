@@ -7,7 +7,6 @@
 #include "formats/format_context.h"
 #include "formats/format_spec.h"
 #include "formats/point_format.h"
-#include "text/angle_text.h"
 
 namespace ostrel {
 
@@ -33,7 +32,6 @@ class DelimitedWriter : public PointWriter {
   int accuracy_;
   std::string runDateTime_;
   std::string line_;  // reused for every point
-  DmsParts parts_;
 };
 
 }  // namespace ostrel

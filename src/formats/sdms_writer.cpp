@@ -1,6 +1,7 @@
 #include "formats/sdms_writer.h"
 
 #include "formats/field_code.h"
+#include "text/angle_text.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -23,7 +24,8 @@ void SdmsWriter::WriteLinear(LineWriter& target, std::string_view code, double v
 }
 
 void SdmsWriter::WriteAngle(LineWriter& target, std::string_view code, double radians) {
-  WriteRecord(target, code, FormatLatLong(radians, PackedDms, accuracy_, parts_));
+  char text[LatLongTextCapacity];
+  WriteRecord(target, code, std::string_view(text, WriteLatLong(text, radians, PackedDms, accuracy_)));
 }
 
 bool SdmsWriter::WriteHeader(LineWriter& target) {

@@ -4,7 +4,6 @@
 
 #include "formats/format_context.h"
 #include "formats/point_format.h"
-#include "text/angle_text.h"
 
 namespace ostrel {
 
@@ -29,7 +28,6 @@ class SdmsWriter : public PointWriter {
   bool geographic_;
   int accuracy_;
   std::string line_;  // reused for every record
-  DmsParts parts_;
 };
 
 }  // namespace ostrel

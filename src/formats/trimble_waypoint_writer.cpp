@@ -1,6 +1,7 @@
 #include "formats/trimble_waypoint_writer.h"
 
 #include "formats/field_code.h"
+#include "text/angle_text.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -21,7 +22,8 @@ TrimbleWaypointWriter::TrimbleWaypointWriter(const FormatContext& context)
 
 void TrimbleWaypointWriter::AppendCoordinate(double value) {
   if (geographic_) {
-    line_ += FormatLatLong(value, DecimalDegrees, accuracy_, parts_);
+    char text[LatLongTextCapacity];
+    line_.append(text, WriteLatLong(text, value, DecimalDegrees, accuracy_));
   } else {
     char text[NumberTextCapacity];
     line_.append(text, WriteToAccuracy(text, value, accuracy_));

@@ -4,7 +4,6 @@
 
 #include "formats/format_context.h"
 #include "formats/point_format.h"
-#include "text/angle_text.h"
 
 namespace ostrel {
 
@@ -26,7 +25,6 @@ class TrimbleWaypointWriter : public PointWriter {
   std::string nameSource_;        // "PN", "PD" or "ST"
   std::string defaultElevation_;  // for a point without elevation
   std::string line_;              // reused for every point
-  DmsParts parts_;
 };
 
 }  // namespace ostrel

@@ -12,24 +12,27 @@ namespace {
 // seconds decimals of accuracy row 3, whatever the job's accuracy.
 constexpr int ThetaAccuracy = 3;
 
-std::string CoordinateText(double value, bool latLong, int accuracy, DmsParts& parts) {
-  if (latLong) return FormatLatLong(value, SpacedDms, accuracy, parts);
-  return FormatToAccuracy(value, accuracy);
+// The text of a coordinate written over the previous point's text, which
+// keeps the string's room: no allocation per point.
+void AssignCoordinateText(std::string& out, double value, bool latLong, int accuracy) {
+  char text[LatLongTextCapacity];
+  const std::size_t length = latLong ? WriteLatLong(text, value, SpacedDms, accuracy)
+                                     : WriteToAccuracy(text, value, accuracy);
+  out.assign(text, length);
 }
 
 }  // namespace
 
 void MakePointReportTexts(const PointCoordinates& point, const GeodeticState& state,
                           const ReportContext& context, PointReportTexts& texts) {
-  DmsParts parts;
   const bool sourceLatLong = IsLatLongRow(context.SourceRow);
   const bool targetLatLong = IsLatLongRow(context.TargetRow);
-  texts.SrcNorthText = CoordinateText(point.InLatNorthY, sourceLatLong, context.Accuracy, parts);
-  texts.SrcEastText = CoordinateText(point.InLongEastX, sourceLatLong, context.Accuracy, parts);
-  texts.TgtNorthText = CoordinateText(point.OutLatNorthY, targetLatLong, context.Accuracy, parts);
-  texts.TgtEastText = CoordinateText(point.OutLongEastX, targetLatLong, context.Accuracy, parts);
+  AssignCoordinateText(texts.SrcNorthText, point.InLatNorthY, sourceLatLong, context.Accuracy);
+  AssignCoordinateText(texts.SrcEastText, point.InLongEastX, sourceLatLong, context.Accuracy);
+  AssignCoordinateText(texts.TgtNorthText, point.OutLatNorthY, targetLatLong, context.Accuracy);
+  AssignCoordinateText(texts.TgtEastText, point.OutLongEastX, targetLatLong, context.Accuracy);
   if (IsConvergenceTarget(context.TargetRow)) {
-    texts.ThetaText = FormatLatLong(state.TargetConvergence, SpacedDms, ThetaAccuracy, parts);
+    AssignCoordinateText(texts.ThetaText, state.TargetConvergence, true, ThetaAccuracy);
   }
   if (IsScaleTarget(context.TargetRow)) texts.ScaleText = ScaleFactorText(state.TargetScaleFactor);
 }

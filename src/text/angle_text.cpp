@@ -39,9 +39,17 @@ bool AllZero(std::string_view text) {
 // A packed text, the sign and the six-digit padding fit in this.
 constexpr std::size_t PackedAngleRoom = NumberTextCapacity + 8;
 
-// The text of FormatPackedAngle, written in room; fills the parts.
-std::string_view WritePackedAngle(char (&room)[PackedAngleRoom], double packed, int accuracy,
-                                  DmsParts& parts) {
+// The text of FormatPackedAngle and its pieces, all within the room they
+// were written in. Degrees has no sign and no leading zeros; Whole has the sign.
+struct PackedAngleText {
+  std::string_view Whole;
+  std::string_view Degrees;
+  std::string_view Minutes;
+  std::string_view Seconds;
+  bool Negative = false;
+};
+
+PackedAngleText WritePackedAngle(char (&room)[PackedAngleRoom], double packed, int accuracy) {
   const double magnitude = std::fabs(packed);
   const int decimals = accuracy >= 0 && accuracy <= 4 ? 5 - accuracy : 0;
   // Room for the sign and the zeros that make six digits before the point.
@@ -64,21 +72,28 @@ std::string_view WritePackedAngle(char (&room)[PackedAngleRoom], double packed, 
     ++length;
     ++point;
   }
+  PackedAngleText text;
   const std::string_view whole(t, length);
-  std::string_view degrees = whole.substr(0, point - 4);
-  while (degrees.size() > 1 && degrees.front() == '0') degrees.remove_prefix(1);
+  text.Degrees = whole.substr(0, point - 4);
+  while (text.Degrees.size() > 1 && text.Degrees.front() == '0') text.Degrees.remove_prefix(1);
+  text.Minutes = whole.substr(point - 4, 2);
+  text.Seconds = whole.substr(point - 2);
   // A value that rounds to zero has no sign.
-  const bool negative = packed < 0 && !AllZero(whole);
-  parts.Degrees.clear();
-  if (negative) parts.Degrees.push_back('-');
-  parts.Degrees.append(degrees.data(), degrees.size());
-  parts.Minutes.assign(whole.substr(point - 4, 2));
-  parts.Seconds.assign(whole.substr(point - 2));
-  if (negative) {
+  text.Negative = packed < 0 && !AllZero(whole);
+  if (text.Negative) {
     *--t = '-';
     ++length;
   }
-  return std::string_view(t, length);
+  text.Whole = std::string_view(t, length);
+  return text;
+}
+
+void AssignParts(const PackedAngleText& text, DmsParts& parts) {
+  parts.Degrees.clear();
+  if (text.Negative) parts.Degrees.push_back('-');
+  parts.Degrees.append(text.Degrees.data(), text.Degrees.size());
+  parts.Minutes.assign(text.Minutes);
+  parts.Seconds.assign(text.Seconds);
 }
 
 }  // namespace
@@ -125,12 +140,14 @@ void SplitAngleToParts(double radians, int accuracy, DmsParts& parts) {
   parts.TotalMinutes = v.TotalMinutes;
   parts.TotalSeconds = v.TotalSeconds;
   char room[PackedAngleRoom];
-  WritePackedAngle(room, packed, accuracy, parts);
+  AssignParts(WritePackedAngle(room, packed, accuracy), parts);
 }
 
 std::string FormatPackedAngle(double packed, int accuracy, DmsParts& parts) {
   char room[PackedAngleRoom];
-  return std::string(WritePackedAngle(room, packed, accuracy, parts));
+  const PackedAngleText text = WritePackedAngle(room, packed, accuracy);
+  AssignParts(text, parts);
+  return std::string(text.Whole);
 }
 
 double AngleFromNotation(double value, int notation, DmsParts& parts) {
@@ -155,45 +172,50 @@ double AngleFromNotation(double value, int notation, DmsParts& parts) {
   return degrees * sign * RadiansPerDegree;
 }
 
-std::string FormatLatLong(double radians, int notation, int accuracy, DmsParts& parts) {
+std::size_t WriteLatLong(char* out, double radians, int notation, int accuracy) {
   if (notation == DecimalDegrees) {
     const double degrees = radians * DegreesPerRadian;
-    char text[NumberTextCapacity + 1];
     // Halves away from zero, and no sign on a value that rounds to zero.
-    std::size_t length = WriteRoundedDecimals(text + 1, std::fabs(degrees), 7);
-    const std::string_view digits(text + 1, length);
-    if (degrees < 0 && !AllZero(digits)) {
-      text[0] = '-';
-      return std::string(text, length + 1);
+    const std::size_t length = WriteRoundedDecimals(out + 1, std::fabs(degrees), 7);
+    if (degrees < 0 && !AllZero(std::string_view(out + 1, length))) {
+      out[0] = '-';
+      return length + 1;
     }
-    return std::string(digits);
+    std::memmove(out, out + 1, length);
+    return length;
   }
-  if (notation != PackedDms && notation != DottedDms && notation != SpacedDms) return {};
-  SplitAngleToParts(radians, accuracy, parts);
-  // Room for the packed text and the two separators.
-  char text[NumberTextCapacity + 16];
-  char* p = text;
+  if (notation != PackedDms && notation != DottedDms && notation != SpacedDms) return 0;
+  DmsValues values;
+  const double packed = SplitAngleValues(radians, values);
+  char room[PackedAngleRoom];
+  const PackedAngleText text = WritePackedAngle(room, packed, accuracy);
+  char* p = out;
   const auto put = [&p](std::string_view part) {
     std::memcpy(p, part.data(), part.size());
     p += part.size();
   };
-  const std::string_view seconds = parts.Seconds;
-  put(parts.Degrees);
+  if (text.Negative) *p++ = '-';
+  put(text.Degrees);
   if (notation == PackedDms) {
-    put(parts.Minutes);
-    put(seconds);
+    put(text.Minutes);
+    put(text.Seconds);
   } else if (notation == DottedDms) {
     *p++ = '.';
-    put(parts.Minutes);
-    put(seconds.substr(0, 2));
-    if (seconds.size() > 3) put(seconds.substr(3));
+    put(text.Minutes);
+    put(text.Seconds.substr(0, 2));
+    if (text.Seconds.size() > 3) put(text.Seconds.substr(3));
   } else {
     *p++ = ' ';
-    put(parts.Minutes);
+    put(text.Minutes);
     *p++ = ' ';
-    put(seconds);
+    put(text.Seconds);
   }
-  return std::string(text, p);
+  return static_cast<std::size_t>(p - out);
+}
+
+std::string FormatLatLong(double radians, int notation, int accuracy) {
+  char text[LatLongTextCapacity];
+  return std::string(text, WriteLatLong(text, radians, notation, accuracy));
 }
 
 }  // namespace ostrel

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+#include "text/number_text.h"
 
 namespace ostrel {
 
@@ -59,7 +62,13 @@ void SplitAngleToParts(double radians, int accuracy, DmsParts& parts);
 // the packed notations fills Degrees, Minutes and Seconds with D, M, S.
 double AngleFromNotation(double value, int notation, DmsParts& parts);
 
-// An angle in radians written in an output notation at the accuracy row.
-std::string FormatLatLong(double radians, int notation, int accuracy, DmsParts& parts);
+// Room for the text of WriteLatLong.
+inline constexpr std::size_t LatLongTextCapacity = NumberTextCapacity + 16;
+
+// An angle in radians written in an output notation at the accuracy row;
+// nothing for a notation that is not an output notation.
+std::string FormatLatLong(double radians, int notation, int accuracy);
+// The same text written to out (LatLongTextCapacity bytes); returns its length.
+std::size_t WriteLatLong(char* out, double radians, int notation, int accuracy);
 
 }  // namespace ostrel

@@ -130,6 +130,9 @@ TEST(FormatLatLong, WritesEachOutputNotation) {
   } cases[] = {
       {north, PackedDms, 0, "452130.12346"},
       {west, PackedDms, 0, "-931520.12346"},
+      // Degrees below 10 take no padding zero.
+      {Radians(5, 2, 4.5), PackedDms, 3, "50204.50"},
+      {-Radians(5, 2, 4.5), PackedDms, 3, "-50204.50"},
       {north, DottedDms, 0, "45.213012346"},
       {west, DottedDms, 0, "-93.152012346"},
       {north, DottedDms, 5, "45.2130"},
@@ -142,8 +145,7 @@ TEST(FormatLatLong, WritesEachOutputNotation) {
       {north, DegreesDecimalMinutes, 0, ""},
   };
   for (const auto& c : cases) {
-    DmsParts parts;
-    EXPECT_EQ(FormatLatLong(c.radians, c.notation, c.accuracy, parts), c.text)
+    EXPECT_EQ(FormatLatLong(c.radians, c.notation, c.accuracy), c.text)
         << c.notation << " at " << c.accuracy;
   }
 }
