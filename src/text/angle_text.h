@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
+#include "text/constants.h"
+#include "text/fifteen_digits.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -26,12 +29,47 @@ struct DmsParts {
   double TotalSeconds = 0;
 };
 
+inline constexpr double SplitCarryThreshold = 59.999995;
+inline constexpr double SplitZeroThreshold = 0.000005;
+inline constexpr double SplitNegligibleSeconds = 1e-8;
+
 // Splits an angle in radians into whole degrees, whole minutes and seconds
 // (seconds kept to 15 significant digits), carrying 59.999995 seconds or
 // minutes into the next unit and clearing values below 0.000005. Returns the
 // packed value (D * 10000 + M * 100 + S) with the angle's sign. Allocates
-// nothing: the engine's hot paths use this form.
-double SplitAngleValues(double radians, DmsValues& values);
+// nothing and is inline: the engine's hot paths use this form.
+inline double SplitAngleValues(double radians, DmsValues& v) {
+  const double sign = radians < 0 ? -1.0 : 1.0;
+  const double d = std::fabs(radians * DegreesPerRadian);
+  double degrees = std::floor(d);
+  double minutes = std::floor((d - degrees) * 60);
+  // The seconds pass through their number text, so they keep 15 significant
+  // digits. Below 10^-8 they round to a value that is cleared as zero below
+  // anyway, so they skip the rounding, which is slow for such small values.
+  const double rawSeconds = ((d - degrees) * 60 - minutes) * 60;
+  double seconds = 0;
+  if (rawSeconds >= SplitNegligibleSeconds) {
+    seconds = fifteen_digits::InScaledRange(rawSeconds)
+                  ? fifteen_digits::RoundMagnitude(rawSeconds)
+                  : RoundToNumberText(rawSeconds);
+  }
+  if (seconds >= SplitCarryThreshold) {
+    seconds -= 60;
+    minutes += 1;
+  }
+  if (minutes >= SplitCarryThreshold) {
+    minutes -= 60;
+    degrees += 1;
+  }
+  if (minutes < SplitZeroThreshold) minutes = 0;
+  if (seconds < SplitZeroThreshold) seconds = 0;
+  v.Degrees = degrees;
+  v.Minutes = minutes;
+  v.Seconds = seconds;
+  v.TotalMinutes = degrees * 60 + minutes;
+  v.TotalSeconds = degrees * 3600 + minutes * 60 + seconds;
+  return (degrees * 10000 + minutes * 100 + seconds) * sign;
+}
 
 // The same, filling the texts of DmsParts with the number texts of D, M, S.
 double SplitAngle(double radians, DmsParts& parts);

@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/fifteen_digits.h"
+
 namespace ostrel {
 
 namespace {
+
+using namespace fifteen_digits;
 
 // The 15 significant digits of value and its decimal exponent.
 struct Digits {
@@ -18,69 +22,6 @@ struct Digits {
   int exponent;  // value = 0.d1d2... x 10^(exponent + 1)
   bool negative;
 };
-
-constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int LargestExactPower = 22;
-constexpr double Lowest15Digits = 1e14;
-constexpr double Beyond15Digits = 1e15;
-
-// Magnitudes for which |value| x 10^k, scaled to 15 digits before the point,
-// uses an exact power of ten and leaves the integer part exact in a double.
-constexpr double ScaledRangeLow = 1e-8;
-constexpr double ScaledRangeHigh = 1e15;
-
-// A magnitude rounded to 15 significant digits: n x 10^-k with
-// 10^14 <= n <= 10^15. Exact, halves to even, like the correctly rounded
-// scientific text with 14 decimals. Only for magnitudes in the scaled range.
-struct Scaled {
-  double n;
-  int k;
-};
-
-Scaled ScaleTo15Digits(double magnitude) {
-  // With magnitude in [2^e, 2^(e+1)), floor(log10(2) x (e + 1)) is the
-  // decimal exponent or one more.
-  const int binaryExponent =
-      static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
-  int k = 14 - (((binaryExponent + 1) * 78913) >> 18);
-  k = std::clamp(k, 0, LargestExactPower);
-  // In range, hi is below 10^15 < 2^50, so its ulp is at most 1/8 and it
-  // lies within 1/16 of the exact product: only near the range limits and
-  // near a half does the exact remainder lo (hi + lo = magnitude x 10^k) decide.
-  constexpr double Margin = 1.0 / 16;
-  double hi = 0;
-  for (;;) {
-    hi = magnitude * ExactPowersOfTen[k];
-    if (hi > Lowest15Digits + 1 && hi < Beyond15Digits - 1) break;
-    const double lo = std::fma(magnitude, ExactPowersOfTen[k], -hi);
-    if ((hi < Lowest15Digits || (hi == Lowest15Digits && lo < 0)) && k < LargestExactPower) {
-      ++k;
-    } else if ((hi > Beyond15Digits || (hi == Beyond15Digits && lo >= 0)) && k > 0) {
-      --k;
-    } else {
-      break;
-    }
-  }
-  // Round hi + lo to an integer, halves to even: compare its fraction with 1/2.
-  const double whole = std::floor(hi);
-  const double aboveHalf = (hi - whole) - 0.5;  // exact
-  if (aboveHalf > Margin) return {whole + 1, k};
-  if (aboveHalf < -Margin) return {whole, k};
-  const double lo = std::fma(magnitude, ExactPowersOfTen[k], -hi);
-  double n = whole;
-  if (aboveHalf > -lo) {
-    n = whole + 1;
-  } else if (aboveHalf == -lo && (static_cast<std::int64_t>(whole) & 1) != 0) {
-    n = whole + 1;
-  }
-  return {n, k};
-}
-
-bool InScaledRange(double magnitude) {
-  return magnitude >= ScaledRangeLow && magnitude < ScaledRangeHigh;
-}
 
 Digits SignificantDigits(double value) {
   Digits d{};
@@ -231,10 +172,7 @@ std::string NumberText(double value) {
 double RoundToNumberText(double value) {
   const double magnitude = std::fabs(value);
   if (InScaledRange(magnitude)) {
-    // n and 10^k are exact, so one correctly rounded division gives the
-    // double nearest to the 15-digit decimal, as reading its text back would.
-    const Scaled s = ScaleTo15Digits(magnitude);
-    const double rounded = s.n / ExactPowersOfTen[s.k];
+    const double rounded = RoundMagnitude(magnitude);
     return value < 0 ? -rounded : rounded;
   }
   char buffer[32];
