@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QIcon>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <list>
 
 #include "gui/program_icon.h"
@@ -47,6 +49,9 @@ class PagePrinter : public Printer {
 
   bool Begin() {
     if (!painter_.begin(&device_)) return false;
+    // Pictures are kept exact: a photo encoding would smear the logo's edges
+    // and the separators' dashes.
+    painter_.setRenderHint(QPainter::LosslessImageRendering);
     const QRectF area = device_.pageLayout().paintRectPixels(resolution_);
     const double width = PrintedPageWidthInches * resolution_;
     frameHeight_ = PrintedPageHeightInches * resolution_;
@@ -76,21 +81,19 @@ class PagePrinter : public Printer {
     x_ += current_->Advance(printed);
   }
 
-  // The row laid out once per font and length, so that every separator of a
-  // long report is not shaped again.
+  // The row is drawn once per font and length into a picture at the device's
+  // resolution, and each separator then places that picture: a page device
+  // writes every glyph of a text on its own, and a long report's rows of
+  // hyphens would be most of the document.
   void PrintHyphens(int column, int count) override {
     MoveToColumn(column);
     KeepLineOnPage();
     LoadedFont& font = *current_;
     if (font.HyphenCount != count) {
-      QTextLayout layout(QString(count, u'-'), font.Font, &device_);
-      layout.beginLayout();
-      layout.createLine();
-      layout.endLayout();
-      font.HyphenRuns = layout.glyphRuns();
+      font.Hyphens = DrawHyphens(font, count);
       font.HyphenCount = count;
     }
-    for (const QGlyphRun& run : font.HyphenRuns) painter_.drawGlyphRun(QPointF(x_, y_), run);
+    painter_.drawImage(QPointF(x_, y_), font.Hyphens);
     x_ += count * font.Advances[u'-'];
   }
 
@@ -153,9 +156,9 @@ class PagePrinter : public Printer {
     QFont Font;
     QFontMetricsF Metrics;
     std::array<double, 256> Advances{};
-    // The last row of hyphens, laid out.
+    // The last row of hyphens, drawn.
     int HyphenCount = 0;
-    QList<QGlyphRun> HyphenRuns;
+    QImage Hyphens;
 
     double Advance(const QString& text) const {
       double width = 0;
@@ -166,6 +169,26 @@ class PagePrinter : public Printer {
       return width;
     }
   };
+
+  // Lays the row out in the font as a text would be and draws its glyphs into
+  // a picture of the line: black ink on a transparent ground, so that placing
+  // it paints only the ink. The picture keeps the line's empty rows above and
+  // below the ink: a viewer that shows the page small averages them in and
+  // draws the row as faint as the text's hyphens, where a picture of the ink
+  // alone would come out bold.
+  QImage DrawHyphens(const LoadedFont& font, int count) const {
+    QTextLayout layout(QString(count, u'-'), font.Font, &device_);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QImage line(static_cast<int>(std::ceil(count * font.Advances[u'-'])) + 1,
+                static_cast<int>(std::ceil(font.Metrics.lineSpacing())) + 1,
+                QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::transparent);
+    QPainter painter(&line);
+    for (const QGlyphRun& run : layout.glyphRuns()) painter.drawGlyphRun(QPointF(0, 0), run);
+    return line;
+  }
 
   LoadedFont LoadFont(const PrinterFont& asked) {
     QFont font(QString::fromStdString(asked.Name));

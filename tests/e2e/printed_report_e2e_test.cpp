@@ -2,9 +2,12 @@
 // as text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,28 @@ TEST(PrintedReportPdf, BatchRunPrintsSixteenPointsOnTwoPages) {
     for (int i = page == 0 ? 1 : 16; i <= (page == 0 ? 15 : 16); ++i) expected.push_back(i);
     EXPECT_EQ(stations, expected);
   }
+
+  // The logo on each page and the row of hyphens under each point are
+  // pictures that the document holds once and places again: a logo for each
+  // of the two pages, a row for each of the sixteen points.
+  std::istringstream images(
+      CommandOutput("pdfimages -list '" + (folder / "north report.pdf").string() + "'"));
+  std::map<int, int> placements;  // object number -> placements
+  for (std::string line; std::getline(images, line);) {
+    std::istringstream fields(line);
+    std::string page, number, type, width, height, color, components, bits, encoding,
+        interpolated;
+    int object = 0;
+    if (fields >> page >> number >> type >> width >> height >> color >> components >> bits >>
+            encoding >> interpolated >> object &&
+        type == "image") {
+      ++placements[object];
+    }
+  }
+  std::vector<int> counts;
+  for (const auto& [object, count] : placements) counts.push_back(count);
+  std::sort(counts.begin(), counts.end());
+  EXPECT_EQ(counts, (std::vector<int>{2, 16}));
 }
 
 }  // namespace
