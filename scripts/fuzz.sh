@@ -16,10 +16,6 @@ fi
 seconds="${1:-60}"
 shift || true
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DOSTREL_BUILD_FUZZ=ON -DOSTREL_BUILD_TESTS=OFF -DOSTREL_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz --parallel 2
-
 if [ $# -gt 0 ]; then
   targets=("$@")
 else
@@ -29,6 +25,11 @@ else
     targets+=("$(basename "$source" .cpp)")
   done
 fi
+
+# Only the fuzz targets: the windows are not fuzzed.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DOSTREL_BUILD_FUZZ=ON -DOSTREL_BUILD_TESTS=OFF -DOSTREL_BUILD_BENCH=OFF >/dev/null
+cmake --build build-fuzz --parallel 2 --target "${targets[@]}"
 
 mkdir -p build-fuzz/findings
 status=0

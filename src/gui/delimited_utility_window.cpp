@@ -243,7 +243,7 @@ class DelimitedUtilityWindow : public QDialog {
     };
     for (const auto& [button, call] : buttons) {
       connect(button, &QPushButton::clicked, this,
-              [this, call] { Act([&] { (model_.*call)(); }); });
+              [this, call = call] { Act([&] { (model_.*call)(); }); });
     }
     connect(edit_, &QPushButton::clicked, hdrList_, [this] { hdrList_->setFocus(); });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
