@@ -13,12 +13,14 @@ namespace {
 
 constexpr std::size_t PointCount = 64;
 
-// Positions spread over the North state plane zone and the North Shore zones.
+// Positions spread over the North state plane zone and the North Shore zones,
+// with seconds of arc that are not whole, as surveyed points have them.
 std::array<GeodeticState, PointCount> Positions() {
   std::array<GeodeticState, PointCount> points{};
   for (std::size_t i = 0; i < PointCount; ++i) {
-    points[i].Latitude = (46.6 + 0.025 * static_cast<double>(i)) * RadiansPerDegree;
-    points[i].Longitude = (-92.4 + 0.04 * static_cast<double>(i)) * RadiansPerDegree;
+    const double step = static_cast<double>(i);
+    points[i].Latitude = (46.6 + 0.0250123457 * step) * RadiansPerDegree;
+    points[i].Longitude = (-92.4 + 0.0400987654 * step) * RadiansPerDegree;
   }
   return points;
 }

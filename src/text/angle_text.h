@@ -48,10 +48,11 @@ inline double SplitAngleValues(double radians, DmsValues& v) {
   // anyway, so they skip the rounding, which is slow for such small values.
   const double rawSeconds = ((d - degrees) * 60 - minutes) * 60;
   double seconds = 0;
-  if (rawSeconds >= SplitNegligibleSeconds) {
-    seconds = fifteen_digits::InScaledRange(rawSeconds)
-                  ? fifteen_digits::RoundMagnitude(rawSeconds)
-                  : RoundToNumberText(rawSeconds);
+  if (rawSeconds >= 1 && rawSeconds < 100) {
+    seconds = fifteen_digits::RoundSeconds(rawSeconds);
+  } else if (rawSeconds >= SplitNegligibleSeconds) {
+    seconds = fifteen_digits::InScaledRange(rawSeconds) ? fifteen_digits::RoundMagnitude(rawSeconds)
+                                                        : RoundToNumberText(rawSeconds);
   }
   if (seconds >= SplitCarryThreshold) {
     seconds -= 60;

@@ -30,13 +30,9 @@ struct Scaled {
   int k;
 };
 
-inline Scaled ScaleTo15Digits(double magnitude) {
-  // With magnitude in [2^e, 2^(e+1)), floor(log10(2) x (e + 1)) is the
-  // decimal exponent or one more.
-  const int binaryExponent =
-      static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
-  int k = 14 - (((binaryExponent + 1) * 78913) >> 18);
-  k = std::clamp(k, 0, LargestExactPower);
+// ScaleTo15Digits starting from a guess of k in [0, LargestExactPower]: a
+// caller that knows the magnitude's decade saves the estimate.
+inline Scaled ScaleFrom(double magnitude, int k) {
   // In range, hi is below 10^15 < 2^50, so its ulp is at most 1/8 and it
   // lies within 1/16 of the exact product: only near the range limits and
   // near a half does the exact remainder lo (hi + lo = magnitude x 10^k) decide.
@@ -74,11 +70,26 @@ inline bool InScaledRange(double magnitude) {
   return magnitude >= ScaledRangeLow && magnitude < ScaledRangeHigh;
 }
 
+inline Scaled ScaleTo15Digits(double magnitude) {
+  // With magnitude in [2^e, 2^(e+1)), floor(log10(2) x (e + 1)) is the
+  // decimal exponent or one more.
+  const int binaryExponent =
+      static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+  const int k = 14 - (((binaryExponent + 1) * 78913) >> 18);
+  return ScaleFrom(magnitude, std::clamp(k, 0, LargestExactPower));
+}
+
 // A magnitude in the scaled range rounded to 15 significant digits: n and
 // 10^k are exact, so one correctly rounded division gives the double nearest
 // to the 15-digit decimal, as reading its text back would.
 inline double RoundMagnitude(double magnitude) {
   const Scaled s = ScaleTo15Digits(magnitude);
+  return s.n / ExactPowersOfTen[s.k];
+}
+
+// The same for seconds of arc from 1 up to 100, whose k is 13 or 14.
+inline double RoundSeconds(double seconds) {
+  const Scaled s = ScaleFrom(seconds, seconds >= 10 ? 13 : 14);
   return s.n / ExactPowersOfTen[s.k];
 }
 
