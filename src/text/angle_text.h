@@ -44,8 +44,9 @@ inline double SplitAngleValues(double radians, DmsValues& v) {
   double degrees = std::floor(d);
   double minutes = std::floor((d - degrees) * 60);
   // The seconds pass through their number text, so they keep 15 significant
-  // digits. Below 10^-8 they round to a value that is cleared as zero below
-  // anyway, so they skip the rounding, which is slow for such small values.
+  // digits; seconds of 1 and more start the rounding at their decade. Below
+  // 10^-8 they round to a value that is cleared as zero below anyway, so they
+  // skip the rounding, which is slow for such small values.
   const double rawSeconds = ((d - degrees) * 60 - minutes) * 60;
   double seconds = 0;
   if (rawSeconds >= 1 && rawSeconds < 100) {

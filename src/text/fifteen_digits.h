@@ -11,8 +11,8 @@
 namespace ostrel::fifteen_digits {
 
 inline constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 inline constexpr int LargestExactPower = 22;
 inline constexpr double Lowest15Digits = 1e14;
 inline constexpr double Beyond15Digits = 1e15;
