@@ -4,7 +4,8 @@
 // turns the program interactive. Message boxes of a run without windows go to
 // standard error as "Title: text". Exit status: 0 success, 1 the job or the
 // datum grid failed, 2 the command line was refused or the main window could
-// not be shown.
+// not be shown. A line that starts with --definition, --definitions or
+// --identify writes standard definitions of coordinate systems instead.
 #include <unistd.h>
 
 #include <ctime>
@@ -16,6 +17,7 @@
 
 #include "app/command_line.h"
 #include "app/conversion_job.h"
+#include "app/definition_command.h"
 #include "app/help_text.h"
 #include "app/main_window_model.h"
 #include "app/start_up.h"
@@ -58,6 +60,7 @@ int NoDisplay(int status) {
 int main(int argc, char* argv[]) {
   using namespace ostrel;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (AsksForDefinitions(arguments)) return RunDefinitionCommand(arguments, std::cout, std::cerr);
   const std::string commandText = JoinArguments(arguments);
 
   PdfBatchUi withoutWindows(std::cerr);

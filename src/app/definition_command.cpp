@@ -1,0 +1,284 @@
+#include "app/definition_command.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "definitions/standard_definitions.h"
+#include "engine/zone_catalogue.h"
+#include "formats/staged_file.h"
+#include "text/letter_case.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int UserDefinedRow = 263;
+constexpr std::string_view CommandLineError = "Command Line Error";
+constexpr std::string_view DefinitionError = "Definition Error";
+
+enum class Action { Definition, Definitions, Identify };
+
+struct DefinitionRequest {
+  Action What = Action::Definition;
+  std::string Operand;  // the row number, the folder or the file
+  DefinitionForm Form = DefinitionForm::Wkt2;
+  bool InFeet = true;
+  std::optional<UserDefinedZoneAnswer> UserZone;
+};
+
+bool SameWord(std::string_view argument, std::string_view word) {
+  return argument.size() == word.size() && StartsWithIgnoringCase(argument, word);
+}
+
+bool ReadNumber(std::string_view text, double& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end;
+}
+
+// "Z,Y,X,F[,NAME]": the state plane letter, the Y and X constants (feet), the
+// combined factor and an optional zone name, as the dialog takes them.
+std::optional<UserDefinedZoneAnswer> ReadUserZone(std::string_view text) {
+  std::vector<std::string_view> parts;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) {
+      if (i < 3) return std::nullopt;
+      parts.push_back(text);
+      text = {};
+      break;
+    }
+    parts.push_back(text.substr(0, comma));
+    text.remove_prefix(comma + 1);
+    if (i == 3) break;
+  }
+  UserDefinedZoneAnswer answer;
+  const std::string letter = UpperCase(parts[0]);
+  if (letter != "N" && letter != "C" && letter != "S") return std::nullopt;
+  answer.StatePlane = letter[0];
+  if (!ReadNumber(parts[1], answer.YConst) || !ReadNumber(parts[2], answer.XConst) ||
+      !ReadNumber(parts[3], answer.CombFact) || !(answer.CombFact > 0)) {
+    return std::nullopt;
+  }
+  answer.ProjZoneName = std::string(text);
+  return answer;
+}
+
+// Reads the command line; on refusal `message` says why.
+std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arguments,
+                                             std::string& message) {
+  DefinitionRequest request;
+  const std::string& first = arguments[0];
+  if (SameWord(first, "--definition")) request.What = Action::Definition;
+  else if (SameWord(first, "--definitions")) request.What = Action::Definitions;
+  else request.What = Action::Identify;
+  if (arguments.size() < 2) {
+    message = first + " needs " +
+              (request.What == Action::Definition    ? "a projection row."
+               : request.What == Action::Definitions ? "a folder."
+                                                     : "a file.");
+    return std::nullopt;
+  }
+  request.Operand = arguments[1];
+  for (std::size_t i = 2; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (SameWord(option, "--as") && request.What != Action::Identify) {
+      const std::optional<DefinitionForm> form =
+          hasValue ? DefinitionFormNamed(arguments[i + 1]) : std::nullopt;
+      if (!form) {
+        message = "--as takes wkt2, projjson, esri or proj.";
+        return std::nullopt;
+      }
+      request.Form = *form;
+      ++i;
+    } else if (SameWord(option, "-TUE") && request.What != Action::Identify) {
+      request.InFeet = true;
+    } else if (SameWord(option, "-TUM") && request.What != Action::Identify) {
+      request.InFeet = false;
+    } else if (SameWord(option, "--user-zone")) {
+      request.UserZone = hasValue ? ReadUserZone(arguments[i + 1]) : std::nullopt;
+      if (!request.UserZone) {
+        message = "--user-zone takes the state plane zone (N, C or S), the Y constant, the X "
+                  "constant and the combined factor, with an optional name, separated by commas.";
+        return std::nullopt;
+      }
+      ++i;
+    } else {
+      message = "Unknown option " + option + " after " + first + ".";
+      return std::nullopt;
+    }
+  }
+  return request;
+}
+
+class GivenZoneProvider : public UserDefinedZoneProvider {
+ public:
+  explicit GivenZoneProvider(UserDefinedZoneAnswer answer) : answer_(std::move(answer)) {}
+  UserDefinedZoneAnswer AskUserDefinedZone() override { return answer_; }
+
+ private:
+  UserDefinedZoneAnswer answer_;
+};
+
+// The catalogue rows a request can speak of: every row, the user-defined one
+// only with the values given for it.
+std::vector<ZoneDefinition> CatalogueRows(const DefinitionRequest& request) {
+  GivenZoneProvider provider(request.UserZone.value_or(UserDefinedZoneAnswer{}));
+  std::vector<ZoneDefinition> rows;
+  for (int index = 0; index < ZoneCatalogueSize; ++index) {
+    if (index == UserDefinedRow && !request.UserZone) continue;
+    ZoneDefinition zone;
+    LookupZone(index, zone, provider);
+    rows.push_back(std::move(zone));
+  }
+  return rows;
+}
+
+std::string UnitsText(const ZoneDefinition& zone, bool inFeet) {
+  if (zone.Type == ProjectionType::Geo) return "degrees";
+  return inFeet ? "U.S. survey feet (-TUE)" : "metres (-TUM)";
+}
+
+// A file name for a row: its number (as -TP counts it) and its name, with
+// every character but letters and digits made an underscore.
+std::string FileNameFor(const ZoneDefinition& zone, DefinitionForm form) {
+  char number[8];
+  std::snprintf(number, sizeof number, "%03d", zone.Index + 1);
+  std::string name = number;
+  name += '_';
+  for (const char c : zone.Name) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (plain) name += c;
+    else if (name.back() != '_') name += '_';
+  }
+  while (name.back() == '_') name.pop_back();
+  name += DefinitionFileExtension(form);
+  return name;
+}
+
+int PrintDefinition(const DefinitionRequest& request, std::ostream& out, std::ostream& err) {
+  int row = 0;
+  const std::string& text = request.Operand;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), row);
+  if (error != std::errc() || stop != text.data() + text.size() || row < 1 ||
+      row > ZoneCatalogueSize + 1) {
+    err << CommandLineError << ": --definition takes a projection row from 1 to "
+        << ZoneCatalogueSize << ".\n";
+    return 2;
+  }
+  if (row == ZoneCatalogueSize + 1) {
+    err << DefinitionError << ": Determined by Batch File is no coordinate system.\n";
+    return 1;
+  }
+  if (row - 1 == UserDefinedRow && !request.UserZone) {
+    err << DefinitionError
+        << ": The user-defined project zone needs its values: --user-zone Z,Y,X,F[,NAME].\n";
+    return 1;
+  }
+  GivenZoneProvider provider(request.UserZone.value_or(UserDefinedZoneAnswer{}));
+  ZoneDefinition zone;
+  LookupZone(row - 1, zone, provider);
+  StandardDefinitions definitions;
+  const Definition definition = definitions.Make(zone, request.InFeet, request.Form);
+  if (!definition.Refusal.empty()) {
+    err << DefinitionError << ": " << definition.Refusal << '\n';
+    return 1;
+  }
+  out << definition.Text << '\n';
+  return 0;
+}
+
+// Writes one file through the staged-file path: an old file of the name is
+// replaced only by a complete one.
+bool WriteFile(const std::string& path, const std::string& text, std::ostream& err) {
+  StagedFile file;
+  std::FILE* stream = file.Begin(path);
+  bool written = stream != nullptr;
+  if (written) {
+    written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+              std::fputc('\n', stream) != EOF;
+    written = std::fclose(stream) == 0 && written;
+  }
+  if (written) written = file.Commit();
+  if (!written) {
+    err << DefinitionError << ": Cannot write " << path << ": " << std::strerror(errno) << '\n';
+  }
+  return written;
+}
+
+int WriteDefinitions(const DefinitionRequest& request, std::ostream& err) {
+  StandardDefinitions definitions;
+  std::string folder = request.Operand;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  for (const ZoneDefinition& zone : CatalogueRows(request)) {
+    const Definition definition = definitions.Make(zone, request.InFeet, request.Form);
+    if (!definition.Refusal.empty()) {
+      err << DefinitionError << ": Row " << zone.Index + 1 << " has no file: "
+          << definition.Refusal << '\n';
+      continue;
+    }
+    if (!WriteFile(folder + FileNameFor(zone, request.Form), definition.Text, err)) {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int IdentifyFile(const DefinitionRequest& request, std::ostream& out, std::ostream& err) {
+  std::ifstream file(request.Operand, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (!file && !file.eof()) {
+    err << DefinitionError << ": Cannot read " << request.Operand << ".\n";
+    return 1;
+  }
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  StandardDefinitions definitions;
+  std::string why;
+  const std::vector<ZoneDefinition> rows = CatalogueRows(request);
+  const std::vector<IdentifiedRow> found = definitions.Identify(text, rows, why);
+  if (found.empty()) {
+    err << DefinitionError << ": " << request.Operand << " matches none of Ostrel's coordinate systems"
+        << (why.empty() ? "." : ": " + why) << '\n';
+    return 1;
+  }
+  for (const IdentifiedRow& match : found) {
+    const ZoneDefinition& zone = rows[match.Candidate];
+    out << "-TP" << zone.Index + 1 << ' ' << zone.Name << ", NAD" << zone.Datum << ", "
+        << UnitsText(zone, match.InFeet) << '\n';
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool AsksForDefinitions(const std::vector<std::string>& arguments) {
+  return !arguments.empty() &&
+         (SameWord(arguments[0], "--definition") || SameWord(arguments[0], "--definitions") ||
+          SameWord(arguments[0], "--identify"));
+}
+
+int RunDefinitionCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                         std::ostream& err) {
+  std::string message;
+  const std::optional<DefinitionRequest> request = ReadRequest(arguments, message);
+  if (!request) {
+    err << CommandLineError << ": " << message << '\n';
+    return 2;
+  }
+  switch (request->What) {
+    case Action::Definition: return PrintDefinition(*request, out, err);
+    case Action::Definitions: return WriteDefinitions(*request, err);
+    case Action::Identify: return IdentifyFile(*request, out, err);
+  }
+  return 2;
+}
+
+}  // namespace ostrel

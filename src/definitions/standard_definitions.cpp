@@ -1,0 +1,111 @@
+#include "definitions/standard_definitions.h"
+
+#include "definitions/zone_crs.h"
+#include "text/letter_case.h"
+
+namespace ostrel {
+
+namespace {
+
+std::string FormName(DefinitionForm form) {
+  switch (form) {
+    case DefinitionForm::Wkt2: return "WKT2";
+    case DefinitionForm::ProjJson: return "PROJJSON";
+    case DefinitionForm::Esri: return "ESRI WKT";
+    case DefinitionForm::ProjString: return "PROJ string";
+  }
+  return {};
+}
+
+const char* Exported(PJ_CONTEXT* context, const PJ* crs, DefinitionForm form) {
+  switch (form) {
+    case DefinitionForm::Wkt2:
+      return proj_as_wkt(context, crs, PJ_WKT2_2019, nullptr);
+    case DefinitionForm::ProjJson:
+      return proj_as_projjson(context, crs, nullptr);
+    case DefinitionForm::Esri: {
+      const char* const options[] = {"MULTILINE=NO", nullptr};
+      return proj_as_wkt(context, crs, PJ_WKT1_ESRI, options);
+    }
+    case DefinitionForm::ProjString:
+      return proj_as_proj_string(context, crs, PJ_PROJ_5, nullptr);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<DefinitionForm> DefinitionFormNamed(std::string_view name) {
+  const std::string upper = UpperCase(name);
+  if (upper == "WKT2") return DefinitionForm::Wkt2;
+  if (upper == "PROJJSON") return DefinitionForm::ProjJson;
+  if (upper == "ESRI") return DefinitionForm::Esri;
+  if (upper == "PROJ") return DefinitionForm::ProjString;
+  return std::nullopt;
+}
+
+std::string_view DefinitionFileExtension(DefinitionForm form) {
+  switch (form) {
+    case DefinitionForm::Wkt2: return ".wkt";
+    case DefinitionForm::ProjJson: return ".json";
+    case DefinitionForm::Esri: return ".prj";
+    case DefinitionForm::ProjString: return ".proj";
+  }
+  return {};
+}
+
+struct StandardDefinitions::Impl {
+  ZoneCrsFactory factory;
+};
+
+StandardDefinitions::StandardDefinitions() : impl_(std::make_unique<Impl>()) {}
+StandardDefinitions::~StandardDefinitions() = default;
+
+Definition StandardDefinitions::Make(const ZoneDefinition& zone, bool inFeet,
+                                     DefinitionForm form) {
+  Definition definition;
+  const ZoneCrs crs = impl_->factory.Build(zone, inFeet);
+  if (!crs.Crs) {
+    definition.Refusal = crs.Refusal;
+    return definition;
+  }
+  if (crs.BoundToNad83 &&
+      (form == DefinitionForm::Esri || form == DefinitionForm::ProjString)) {
+    definition.Refusal = "The " + FormName(form) + " form cannot tie the ellipsoid of " +
+                         zone.Name +
+                         " to NAD83 exactly; use the WKT2 or PROJJSON form.";
+    return definition;
+  }
+  const char* text = Exported(impl_->factory.Context(), crs.Crs.get(), form);
+  if (text == nullptr) {
+    definition.Refusal = "PROJ cannot write " + zone.Name + " in the " + FormName(form) + " form.";
+    return definition;
+  }
+  definition.Text = text;
+  return definition;
+}
+
+std::vector<IdentifiedRow> StandardDefinitions::Identify(
+    std::string_view text, const std::vector<ZoneDefinition>& candidates, std::string& error) {
+  std::vector<IdentifiedRow> rows;
+  PJ_CONTEXT* context = impl_->factory.Context();
+  const ProjObject given(proj_create(context, std::string(text).c_str()));
+  if (!given || !proj_is_crs(given.get())) {
+    error = "PROJ cannot read it as a coordinate reference system.";
+    return rows;
+  }
+  for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
+    const ZoneDefinition& zone = candidates[candidate];
+    for (const bool inFeet : {true, false}) {
+      const ZoneCrs crs = impl_->factory.Build(zone, inFeet);
+      if (crs.Crs && proj_is_equivalent_to_with_ctx(context, crs.Crs.get(), given.get(),
+                                                    PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS)) {
+        rows.push_back({candidate, inFeet});
+      }
+      if (zone.Type == ProjectionType::Geo) break;
+    }
+  }
+  return rows;
+}
+
+}  // namespace ostrel

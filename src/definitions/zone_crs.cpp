@@ -1,0 +1,206 @@
+#include "definitions/zone_crs.h"
+
+#include <proj_experimental.h>
+
+#include <cmath>
+
+#include "text/constants.h"
+
+namespace ostrel {
+
+namespace {
+
+// PROJ's degree and U.S. survey foot, as its own exporters write them.
+constexpr const char* Degree = "degree";
+constexpr double DegreeInRadians = 0.0174532925199433;
+constexpr const char* SurveyFoot = "US survey foot";
+constexpr double SurveyFootInMetres = 0.304800609601219;
+constexpr const char* Metre = "metre";
+
+constexpr double Grs80SemiMajorAxis = 6378137;
+constexpr double Grs80Flattening = 0.00335281068118364;
+
+// The catalogue's angles in degrees again: LookupZone multiplied them by the
+// engine's own RadiansPerDegree, so dividing by it gives back the stored values.
+double CatalogueDegrees(double radians) { return radians / RadiansPerDegree; }
+
+// A length of the engine (metres) or of the NAD27 formulas (feet) in the
+// chosen unit.
+double FromMetres(double metres, bool inFeet) { return inFeet ? metres * FeetPerMetre : metres; }
+double FromFeet(double feet, bool inFeet) { return inFeet ? feet : feet / FeetPerMetre; }
+const char* UnitName(bool inFeet) { return inFeet ? SurveyFoot : Metre; }
+double UnitFactor(bool inFeet) { return inFeet ? SurveyFootInMetres : 1.0; }
+
+bool OnGrs80(const ZoneDefinition& zone) {
+  return zone.SemiMajorAxis == Grs80SemiMajorAxis && zone.Flattening == Grs80Flattening;
+}
+
+ZoneCrs Refused(std::string why) {
+  ZoneCrs crs;
+  crs.Refusal = std::move(why);
+  return crs;
+}
+
+ZoneCrs Made(ProjObject object, const ZoneDefinition& zone) {
+  ZoneCrs crs;
+  if (!object) crs.Refusal = "PROJ could not build the definition of " + zone.Name + ".";
+  crs.Crs = std::move(object);
+  return crs;
+}
+
+ProjObject GeographicFromDatum(PJ_CONTEXT* context, const char* name, const char* datumCode) {
+  const ProjObject datum(
+      proj_create_from_database(context, "EPSG", datumCode, PJ_CATEGORY_DATUM, 0, nullptr));
+  const ProjObject axes(proj_create_ellipsoidal_2D_cs(context, PJ_ELLPS2D_LATITUDE_LONGITUDE,
+                                                      Degree, DegreeInRadians));
+  if (!datum || !axes) return nullptr;
+  return ProjObject(proj_create_geographic_crs_from_datum(context, name, datum.get(), axes.get()));
+}
+
+}  // namespace
+
+ZoneCrsFactory::ZoneCrsFactory() : context_(proj_context_create()) {
+  proj_log_level(context_.get(), PJ_LOG_NONE);
+  nad83_ = GeographicFromDatum(context_.get(), "NAD83", "6269");
+  nad27_ = GeographicFromDatum(context_.get(), "NAD27", "6267");
+}
+
+ProjObject ZoneCrsFactory::Projected(const ZoneDefinition& zone, const PJ* geodetic,
+                                     const PJ* conversion, bool inFeet) const {
+  PJ_CONTEXT* context = context_.get();
+  const ProjObject axes(proj_create_cartesian_2D_cs(context, PJ_CART2D_EASTING_NORTHING,
+                                                    UnitName(inFeet), UnitFactor(inFeet)));
+  if (!geodetic || !conversion || !axes) return nullptr;
+  return ProjObject(
+      proj_create_projected_crs(context, zone.Name.c_str(), geodetic, conversion, axes.get()));
+}
+
+ZoneCrs ZoneCrsFactory::Build(const ZoneDefinition& zone, bool inFeet) const {
+  PJ_CONTEXT* context = context_.get();
+  switch (zone.Type) {
+    case ProjectionType::Geo: {
+      const char* datumCode = zone.Datum == 27 ? "6267" : "6269";
+      return Made(GeographicFromDatum(context, zone.Name.c_str(), datumCode), zone);
+    }
+    case ProjectionType::T:
+    case ProjectionType::UTM:
+      return TransverseMercatorCrs(zone, inFeet);
+    case ProjectionType::L:
+      return LambertCrs(zone, inFeet);
+    case ProjectionType::SP:
+    case ProjectionType::Proj:
+      return StatePlane27Crs(zone);
+    case ProjectionType::O:
+      return Refused(
+          zone.Name +
+          " has no standard definition: its county height scales the grid offsets, counted "
+          "from the natural origin thousands of kilometres away, by (N + h) / N with N taken "
+          "at each point's latitude. No standard oblique Mercator carries a scale that changes "
+          "with the latitude, and the closest one differs by up to 58 mm within the county.");
+  }
+  return Refused(zone.Name + " has no standard definition.");
+}
+
+// UTM rows become PROJ's UTM conversions. A county zone's height scale
+// (R + h) / R, R = k0 a / W, depends on the point's latitude; it is taken at
+// the origin latitude and folded into the scale factor and the false origin,
+// which the zone scales with the rest (within 1 mm over a county, see the
+// definition tests). A zone on an ellipsoid other than GRS 80 keeps it, on a
+// datum tied to NAD83 by an identity transformation.
+ZoneCrs ZoneCrsFactory::TransverseMercatorCrs(const ZoneDefinition& zone, bool inFeet) const {
+  PJ_CONTEXT* context = context_.get();
+  const PJ* geodetic = zone.Datum == 27 ? nad27_.get() : nad83_.get();
+  const double lon0 = CatalogueDegrees(zone.CentralMeridian);
+  const double utmZone = (lon0 + 183) / 6;
+  const bool utm = zone.ScaleFactor == 0.9996 && zone.FalseEasting == 500000 &&
+                   zone.FalseNorthing == 0 && zone.OriginLatitude == 0 &&
+                   zone.SurfaceHeight == 0 && utmZone == std::floor(utmZone);
+  const bool ownEllipsoid = zone.Datum == 83 && !OnGrs80(zone);
+  if (utm && !ownEllipsoid) {
+    const ProjObject conversion(proj_create_conversion_utm(context, static_cast<int>(utmZone), 1));
+    return Made(Projected(zone, geodetic, conversion.get(), inFeet), zone);
+  }
+
+  const double e2 = zone.Flattening * (2 - zone.Flattening);
+  const double sinPhi0 = std::sin(zone.OriginLatitude);
+  const double w0 = std::sqrt(1 - e2 * sinPhi0 * sinPhi0);
+  const double heightScale = 1 + zone.SurfaceHeight * w0 / (zone.ScaleFactor * zone.SemiMajorAxis);
+  const ProjObject conversion(proj_create_conversion_transverse_mercator(
+      context, CatalogueDegrees(zone.OriginLatitude), lon0, zone.ScaleFactor * heightScale,
+      FromMetres(zone.FalseEasting * heightScale, inFeet),
+      FromMetres(zone.FalseNorthing * heightScale, inFeet), Degree, DegreeInRadians,
+      UnitName(inFeet), UnitFactor(inFeet)));
+  if (!ownEllipsoid) return Made(Projected(zone, geodetic, conversion.get(), inFeet), zone);
+
+  const ProjObject axes(proj_create_ellipsoidal_2D_cs(context, PJ_ELLPS2D_LATITUDE_LONGITUDE,
+                                                      Degree, DegreeInRadians));
+  const std::string datumName = "NAD83 on the " + zone.Name + " ellipsoid";
+  const ProjObject own(proj_create_geographic_crs(
+      context, datumName.c_str(), datumName.c_str(), (zone.Name + " ellipsoid").c_str(),
+      zone.SemiMajorAxis, 1 / zone.Flattening, "Greenwich", 0, Degree, DegreeInRadians,
+      axes.get()));
+  const ProjObject projected = Projected(zone, own.get(), conversion.get(), inFeet);
+  const PJ_PARAM_DESCRIPTION noOffsets[] = {
+      {"Latitude offset", "EPSG", "8601", 0, Degree, DegreeInRadians, PJ_UT_ANGULAR},
+      {"Longitude offset", "EPSG", "8602", 0, Degree, DegreeInRadians, PJ_UT_ANGULAR}};
+  const ProjObject identity(proj_create_transformation(
+      context, (datumName + " to NAD83").c_str(), nullptr, nullptr, own.get(), nad83_.get(),
+      nullptr, "Geographic2D offsets", "EPSG", "9619", 2, noOffsets, 0));
+  if (!projected || !identity) return Made(nullptr, zone);
+  ZoneCrs crs = Made(ProjObject(proj_crs_create_bound_crs(context, projected.get(), nad83_.get(),
+                                                          identity.get())),
+                     zone);
+  crs.BoundToNad83 = true;
+  return crs;
+}
+
+// The state plane zones are plain Lambert zones with two standard parallels on
+// GRS 80. A county zone's raised ellipsoid is GRS 80 scaled by a / 6378137:
+// the 2SP Michigan method's ellipsoid scaling factor, so the zone stays on NAD83.
+ZoneCrs ZoneCrsFactory::LambertCrs(const ZoneDefinition& zone, bool inFeet) const {
+  PJ_CONTEXT* context = context_.get();
+  if (zone.Flattening != Grs80Flattening) {
+    return Refused(zone.Name + " has no standard definition: its ellipsoid is no scaled GRS 80.");
+  }
+  const double phiB = CatalogueDegrees(zone.OriginLatitude);
+  const double lon0 = CatalogueDegrees(zone.CentralMeridian);
+  const double phi1 = CatalogueDegrees(zone.StandardParallel1);
+  const double phi2 = CatalogueDegrees(zone.StandardParallel2);
+  const double fe = FromMetres(zone.FalseEasting, inFeet);
+  const double fn = FromMetres(zone.FalseNorthing, inFeet);
+  const ProjObject conversion(
+      zone.SemiMajorAxis == Grs80SemiMajorAxis
+          ? proj_create_conversion_lambert_conic_conformal_2sp(
+                context, phiB, lon0, phi1, phi2, fe, fn, Degree, DegreeInRadians,
+                UnitName(inFeet), UnitFactor(inFeet))
+          : proj_create_conversion_lambert_conic_conformal_2sp_michigan(
+                context, phiB, lon0, phi1, phi2, fe, fn, zone.SemiMajorAxis / Grs80SemiMajorAxis,
+                Degree, DegreeInRadians, UnitName(inFeet), UnitFactor(inFeet)));
+  return Made(Projected(zone, nad83_.get(), conversion.get(), inFeet), zone);
+}
+
+// The NAD27 state plane formulas take the meridian arc and the mapping radius
+// from tabulated constants and truncated series. Against the exact Lambert
+// conformal conic on Clarke 1866 that they approximate (one standard parallel
+// at the central parallel, k0, the central meridian and the origin's offsets),
+// the mapping radius differs by a function of the latitude alone, flat in the
+// middle of a zone and growing towards its edges: over the state's extent within
+// the zone, North 7.0 mm, Central 1.9 mm, South 2.1 mm (see the definition
+// tests). Another false northing takes only a constant part away, and another
+// scale factor moves the eastings by more than it corrects, so more than 1 mm
+// remains in every zone. A project zone is its state plane zone scaled and shifted,
+// and inherits the difference.
+ZoneCrs ZoneCrsFactory::StatePlane27Crs(const ZoneDefinition& zone) const {
+  const char* const zoneName = zone.StatePlaneZone == 'N'   ? "North"
+                               : zone.StatePlaneZone == 'C' ? "Central"
+                                                            : "South";
+  const char* const figure = zone.StatePlaneZone == 'N'   ? "7.0"
+                             : zone.StatePlaneZone == 'C' ? "1.9"
+                                                          : "2.1";
+  return Refused(zone.Name + " has no standard definition: the NAD27 state plane formulas, " +
+                 "with their tabulated constants and series, depart from the exact Lambert " +
+                 "conformal conic projection on Clarke 1866 by up to " + figure +
+                 " mm within the " + zoneName + " zone, more than the 1 mm a definition is held to.");
+}
+
+}  // namespace ostrel
