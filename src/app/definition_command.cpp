@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 #include "definitions/standard_definitions.h"
+#include "engine/list_rows.h"
 #include "engine/zone_catalogue.h"
 #include "formats/staged_file.h"
 #include "text/letter_case.h"
@@ -19,7 +18,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr int UserDefinedRow = 263;
 constexpr std::string_view CommandLineError = "Command Line Error";
 constexpr std::string_view DefinitionError = "Definition Error";
 
@@ -30,45 +28,10 @@ struct DefinitionRequest {
   std::string Operand;  // the row number, the folder or the file
   DefinitionForm Form = DefinitionForm::Wkt2;
   bool InFeet = true;
-  std::optional<UserDefinedZoneAnswer> UserZone;
 };
 
 bool SameWord(std::string_view argument, std::string_view word) {
   return argument.size() == word.size() && StartsWithIgnoringCase(argument, word);
-}
-
-bool ReadNumber(std::string_view text, double& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && stop == end;
-}
-
-// "Z,Y,X,F[,NAME]": the state plane letter, the Y and X constants (feet), the
-// combined factor and an optional zone name, as the dialog takes them.
-std::optional<UserDefinedZoneAnswer> ReadUserZone(std::string_view text) {
-  std::vector<std::string_view> parts;
-  for (int i = 0; i < 4; ++i) {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos) {
-      if (i < 3) return std::nullopt;
-      parts.push_back(text);
-      text = {};
-      break;
-    }
-    parts.push_back(text.substr(0, comma));
-    text.remove_prefix(comma + 1);
-    if (i == 3) break;
-  }
-  UserDefinedZoneAnswer answer;
-  const std::string letter = UpperCase(parts[0]);
-  if (letter != "N" && letter != "C" && letter != "S") return std::nullopt;
-  answer.StatePlane = letter[0];
-  if (!ReadNumber(parts[1], answer.YConst) || !ReadNumber(parts[2], answer.XConst) ||
-      !ReadNumber(parts[3], answer.CombFact) || !(answer.CombFact > 0)) {
-    return std::nullopt;
-  }
-  answer.ProjZoneName = std::string(text);
-  return answer;
 }
 
 // Reads the command line; on refusal `message` says why.
@@ -103,14 +66,6 @@ std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arg
       request.InFeet = true;
     } else if (SameWord(option, "-TUM") && request.What != Action::Identify) {
       request.InFeet = false;
-    } else if (SameWord(option, "--user-zone")) {
-      request.UserZone = hasValue ? ReadUserZone(arguments[i + 1]) : std::nullopt;
-      if (!request.UserZone) {
-        message = "--user-zone takes the state plane zone (N, C or S), the Y constant, the X "
-                  "constant and the combined factor, with an optional name, separated by commas.";
-        return std::nullopt;
-      }
-      ++i;
     } else {
       message = "Unknown option " + option + " after " + first + ".";
       return std::nullopt;
@@ -119,25 +74,26 @@ std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arg
   return request;
 }
 
-class GivenZoneProvider : public UserDefinedZoneProvider {
+// The user-defined project zone takes its values from its dialog; whatever they
+// are, it is a NAD27 project zone, which has no standard definition.
+class NoUserZone : public UserDefinedZoneProvider {
  public:
-  explicit GivenZoneProvider(UserDefinedZoneAnswer answer) : answer_(std::move(answer)) {}
-  UserDefinedZoneAnswer AskUserDefinedZone() override { return answer_; }
-
- private:
-  UserDefinedZoneAnswer answer_;
+  UserDefinedZoneAnswer AskUserDefinedZone() override { return {}; }
 };
 
-// The catalogue rows a request can speak of: every row, the user-defined one
-// only with the values given for it.
-std::vector<ZoneDefinition> CatalogueRows(const DefinitionRequest& request) {
-  GivenZoneProvider provider(request.UserZone.value_or(UserDefinedZoneAnswer{}));
+ZoneDefinition CatalogueRow(int index) {
+  NoUserZone provider;
+  ZoneDefinition zone;
+  LookupZone(index, zone, provider);
+  if (index == UserDefinedRow) zone.Name = "User Defined Project Zone";
+  return zone;
+}
+
+// Every catalogue row but the user-defined one.
+std::vector<ZoneDefinition> CatalogueRows() {
   std::vector<ZoneDefinition> rows;
   for (int index = 0; index < ZoneCatalogueSize; ++index) {
-    if (index == UserDefinedRow && !request.UserZone) continue;
-    ZoneDefinition zone;
-    LookupZone(index, zone, provider);
-    rows.push_back(std::move(zone));
+    if (index != UserDefinedRow) rows.push_back(CatalogueRow(index));
   }
   return rows;
 }
@@ -178,14 +134,7 @@ int PrintDefinition(const DefinitionRequest& request, std::ostream& out, std::os
     err << DefinitionError << ": Determined by Batch File is no coordinate system.\n";
     return 1;
   }
-  if (row - 1 == UserDefinedRow && !request.UserZone) {
-    err << DefinitionError
-        << ": The user-defined project zone needs its values: --user-zone Z,Y,X,F[,NAME].\n";
-    return 1;
-  }
-  GivenZoneProvider provider(request.UserZone.value_or(UserDefinedZoneAnswer{}));
-  ZoneDefinition zone;
-  LookupZone(row - 1, zone, provider);
+  const ZoneDefinition zone = CatalogueRow(row - 1);
   StandardDefinitions definitions;
   const Definition definition = definitions.Make(zone, request.InFeet, request.Form);
   if (!definition.Refusal.empty()) {
@@ -218,7 +167,7 @@ int WriteDefinitions(const DefinitionRequest& request, std::ostream& err) {
   StandardDefinitions definitions;
   std::string folder = request.Operand;
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  for (const ZoneDefinition& zone : CatalogueRows(request)) {
+  for (const ZoneDefinition& zone : CatalogueRows()) {
     const Definition definition = definitions.Make(zone, request.InFeet, request.Form);
     if (!definition.Refusal.empty()) {
       err << DefinitionError << ": Row " << zone.Index + 1 << " has no file: "
@@ -232,17 +181,27 @@ int WriteDefinitions(const DefinitionRequest& request, std::ostream& err) {
   return 0;
 }
 
+// A definition is a few kilobytes; a longer file (or an endless device) is
+// no definition, and reading stops there.
+constexpr std::size_t LongestDefinition = 1 << 20;
+
 int IdentifyFile(const DefinitionRequest& request, std::ostream& out, std::ostream& err) {
   std::ifstream file(request.Operand, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (!file && !file.eof()) {
+  std::string text(LongestDefinition + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file.bad() || (!file.eof() && file.gcount() == 0) || !file.is_open()) {
     err << DefinitionError << ": Cannot read " << request.Operand << ".\n";
+    return 1;
+  }
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  if (text.size() > LongestDefinition) {
+    err << DefinitionError << ": " << request.Operand << " is too long for a definition.\n";
     return 1;
   }
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   StandardDefinitions definitions;
   std::string why;
-  const std::vector<ZoneDefinition> rows = CatalogueRows(request);
+  const std::vector<ZoneDefinition> rows = CatalogueRows();
   const std::vector<IdentifiedRow> found = definitions.Identify(text, rows, why);
   if (found.empty()) {
     err << DefinitionError << ": " << request.Operand << " matches none of Ostrel's coordinate systems"

@@ -12,15 +12,15 @@ namespace ostrel {
 bool AsksForDefinitions(const std::vector<std::string>& arguments);
 
 // Runs such a command line, without windows:
-//   --definition N [--as wkt2|projjson|esri|proj] [-TUE|-TUM] [--user-zone Z,Y,X,F[,NAME]]
-//     writes the definition of projection row N (counted from 1, as -TP) to `out`;
-//   --definitions FOLDER [--as ...] [-TUE|-TUM] [--user-zone ...]
-//     writes one file per row into FOLDER;
-//   --identify FILE [--user-zone ...]
-//     names the rows the definition in FILE describes.
-// The user-defined project zone (row 264) takes the letter of its state plane
-// zone, its Y and X constants (feet), combined factor and optional name from
-// --user-zone. Messages go to `err` as "Title: text". Returns the exit status:
+//   --definition N [--as wkt2|projjson|esri|proj] [-TUE|-TUM]
+//     writes the definition of projection row N (counted from 1, as -TP) to `out`
+//     (WKT2 and U.S. survey feet unless chosen otherwise);
+//   --definitions FOLDER [--as ...] [-TUE|-TUM]
+//     writes one file per row that has a definition into FOLDER, named after
+//     the row's number and name, and says on `err` why the others have none;
+//   --identify FILE
+//     names the rows (and units) the definition in FILE describes.
+// Messages go to `err` as "Title: text". Returns the exit status:
 // 0 done, 1 no definition or no matching row, 2 the command line was refused.
 int RunDefinitionCommand(const std::vector<std::string>& arguments, std::ostream& out,
                          std::ostream& err);

@@ -1,6 +1,10 @@
 #include "definitions/standard_definitions.h"
 
+#include <map>
+#include <utility>
+
 #include "definitions/zone_crs.h"
+#include "engine/list_rows.h"
 #include "text/letter_case.h"
 
 namespace ostrel {
@@ -56,6 +60,20 @@ std::string_view DefinitionFileExtension(DefinitionForm form) {
 
 struct StandardDefinitions::Impl {
   ZoneCrsFactory factory;
+  // Identify's candidates by catalogue row and units; every row but the
+  // user-defined one is the same at every lookup.
+  std::map<std::pair<int, bool>, ZoneCrs> candidates;
+
+  const ZoneCrs& Candidate(const ZoneDefinition& zone, bool inFeet, ZoneCrs& scratch) {
+    if (zone.Index == UserDefinedRow) {
+      scratch = factory.Build(zone, inFeet);
+      return scratch;
+    }
+    const auto key = std::make_pair(static_cast<int>(zone.Index), inFeet);
+    auto found = candidates.find(key);
+    if (found == candidates.end()) found = candidates.emplace(key, factory.Build(zone, inFeet)).first;
+    return found->second;
+  }
 };
 
 StandardDefinitions::StandardDefinitions() : impl_(std::make_unique<Impl>()) {}
@@ -97,7 +115,8 @@ std::vector<IdentifiedRow> StandardDefinitions::Identify(
   for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
     const ZoneDefinition& zone = candidates[candidate];
     for (const bool inFeet : {true, false}) {
-      const ZoneCrs crs = impl_->factory.Build(zone, inFeet);
+      ZoneCrs scratch;
+      const ZoneCrs& crs = impl_->Candidate(zone, inFeet, scratch);
       if (crs.Crs && proj_is_equivalent_to_with_ctx(context, crs.Crs.get(), given.get(),
                                                     PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS)) {
         rows.push_back({candidate, inFeet});

@@ -191,16 +191,12 @@ ZoneCrs ZoneCrsFactory::LambertCrs(const ZoneDefinition& zone, bool inFeet) cons
 // remains in every zone. A project zone is its state plane zone scaled and shifted,
 // and inherits the difference.
 ZoneCrs ZoneCrsFactory::StatePlane27Crs(const ZoneDefinition& zone) const {
-  const char* const zoneName = zone.StatePlaneZone == 'N'   ? "North"
-                               : zone.StatePlaneZone == 'C' ? "Central"
-                                                            : "South";
-  const char* const figure = zone.StatePlaneZone == 'N'   ? "7.0"
-                             : zone.StatePlaneZone == 'C' ? "1.9"
-                                                          : "2.1";
-  return Refused(zone.Name + " has no standard definition: the NAD27 state plane formulas, " +
-                 "with their tabulated constants and series, depart from the exact Lambert " +
-                 "conformal conic projection on Clarke 1866 by up to " + figure +
-                 " mm within the " + zoneName + " zone, more than the 1 mm a definition is held to.");
+  return Refused(zone.Name +
+                 " has no standard definition: the NAD27 state plane formulas, with their "
+                 "tabulated constants and series, depart from the exact Lambert conformal conic "
+                 "projection on Clarke 1866 by up to 7.0 mm in the North zone, 1.9 mm in the "
+                 "Central and 2.1 mm in the South zone, more than the 1 mm a definition is held "
+                 "to.");
 }
 
 }  // namespace ostrel

@@ -58,8 +58,7 @@ struct Area {
 // A county zone is proven over a box around its origin at least as large as a
 // county (1 degree of latitude by 1.4 degrees of longitude, about 111 by 108
 // km); a state plane zone over the state's longitudes and the latitudes of its
-// project bands; a project zone over the area of the state plane zone it refers
-// to; a UTM zone over the state's extent within the zone (zone 15 extended:
+// project bands (NAD27 project zones: those of their state plane zone); a UTM zone over the state's extent within the zone (zone 15 extended:
 // the whole state).
 inline Area AreaOf(const ZoneDefinition& zone) {
   const double phi0 = zone.OriginLatitude / RadiansPerDegree;

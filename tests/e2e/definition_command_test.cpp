@@ -1,0 +1,141 @@
+// The standard definitions through the real command line: --definition,
+// --definitions and --identify, without a display.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_ostrel.h"
+
+namespace ostrel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DefinitionCase {
+  std::vector<std::string> arguments;
+  int exitStatus;
+  std::string outStart;  // the beginning of standard output
+  std::string errPart;   // a part of standard error, or nothing on it
+};
+
+TEST(DefinitionCommand, PrintsARowsDefinitionOrSaysWhyNot) {
+  const TempFolder folder;
+  const DefinitionCase cases[] = {
+      {{"--definition", "7"}, 0, "PROJCRS[\"Ambrose County\",\n    BASEGEOGCRS[\"NAD83\",", ""},
+      {{"--definition", "7", "--as", "esri"}, 0,
+       "PROJCS[\"Ambrose_County\",GEOGCS[\"GCS_North_American_1983\"", ""},
+      {{"--definition", "2", "--as", "proj", "-TUM"}, 0,
+       "+proj=utm +zone=15 +datum=NAD83 +units=m +no_defs +type=crs\n", ""},
+      {{"--DEFINITION", "3", "--AS", "PROJJSON", "-tue"}, 0, "{\n  \"$schema\"", ""},
+      {{"--definition", "1", "--as", "proj"}, 0, "+proj=longlat +datum=NAD83", ""},
+      {{"--definition", "25"}, 1, "",
+       "Definition Error: Corran County North Shore Zone has no standard definition"},
+      {{"--definition", "85", "--as", "esri"}, 1, "",
+       "Definition Error: The ESRI WKT form cannot tie the ellipsoid of Saint Aubin County "
+       "Transverse Mercator 96 to NAD83 exactly; use the WKT2 or PROJJSON form."},
+      {{"--definition", "106"}, 1, "", "NAD27 state plane formulas"},
+      {{"--definition", "264"}, 1, "", "User Defined Project Zone has no standard definition"},
+      {{"--definition", "270"}, 1, "", "Determined by Batch File is no coordinate system."},
+      {{"--definition", "0"}, 2, "",
+       "Command Line Error: --definition takes a projection row from 1 to 269."},
+      {{"--definition", "7x"}, 2, "", "--definition takes a projection row"},
+      {{"--definition", "7", "--as", "kml"}, 2, "", "--as takes wkt2, projjson, esri or proj."},
+      {{"--definition", "7", "-B"}, 2, "", "Unknown option -B after --definition."},
+      {{"--definition"}, 2, "", "--definition needs a projection row."},
+      {{"--identify"}, 2, "", "--identify needs a file."},
+      {{"--identify", "x.prj", "-TUE"}, 2, "", "Unknown option -TUE after --identify."},
+  };
+  for (const DefinitionCase& c : cases) {
+    std::string line;
+    for (const std::string& argument : c.arguments) line += argument + " ";
+    const ProgramRun run = RunOstrel(c.arguments, folder.Path());
+    EXPECT_EQ(run.ExitStatus, c.exitStatus) << line << run.Err;
+    EXPECT_EQ(run.Out.substr(0, c.outStart.size()), c.outStart) << line;
+    if (c.errPart.empty()) EXPECT_EQ(run.Err, "") << line;
+    else EXPECT_NE(run.Err.find(c.errPart), std::string::npos) << line << run.Err;
+  }
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// --definitions writes one file per row that has a definition, replacing an
+// old file of the name; --identify names the row of each file it wrote.
+TEST(DefinitionCommand, WritesEveryRowsFileAndIdentifiesItsOwnFiles) {
+  const TempFolder folder;
+  fs::create_directory(folder / "prj");
+  WriteBytes(folder / "prj" / "007_Ambrose_County.prj", "old");
+  const ProgramRun written =
+      RunOstrel({"--definitions", "prj", "--as", "esri", "-TUM"}, folder.Path());
+  EXPECT_EQ(written.ExitStatus, 0) << written.Err;
+  const std::vector<std::string> names = Names(folder / "prj");
+  EXPECT_EQ(names.size(), 106u);  // 107 rows with definitions; one cannot be ESRI WKT
+  EXPECT_EQ(names.front(), "001_Latitude_and_Longitude.prj");
+  EXPECT_EQ(std::count(names.begin(), names.end(), "009_Bellweather_County_North_Zone_Good.prj"),
+            1);
+  EXPECT_EQ(ReadBytes(folder / "prj" / "007_Ambrose_County.prj").substr(0, 24),
+            "PROJCS[\"Ambrose_County\",");
+  // One line for every row without a file: 3 oblique, 3 state plane and 155
+  // project zones on NAD27, and the zone that only WKT2 and PROJJSON can carry.
+  EXPECT_EQ(std::count(written.Err.begin(), written.Err.end(), '\n'), 3 + 3 + 155 + 1);
+
+  const struct {
+    const char* file;
+    std::string out;
+  } identified[] = {
+      {"prj/007_Ambrose_County.prj", "-TP7 Ambrose County, NAD83, metres (-TUM)\n"},
+      {"prj/105_Universal_Transverse_Mercator_Zone_15E.prj",
+       "-TP105 Universal Transverse Mercator Zone 15E, NAD27, metres (-TUM)\n"},
+      {"prj/001_Latitude_and_Longitude.prj", "-TP1 Latitude and Longitude, NAD83, degrees\n"},
+  };
+  for (const auto& c : identified) {
+    const ProgramRun run = RunOstrel({"--identify", c.file}, folder.Path());
+    EXPECT_EQ(run.ExitStatus, 0) << c.file << run.Err;
+    EXPECT_EQ(run.Out, c.out);
+  }
+}
+
+TEST(DefinitionCommand, IdentifySaysWhenNoRowMatches) {
+  const TempFolder folder;
+  const fs::path madeUp = fs::path(OSTREL_FIXTURES) / "definitions" / "made_up_lambert.prj";
+  WriteBytes(folder / "broken.prj", "PROJCS[\"Broken\",");
+  const struct {
+    std::string file;
+    std::string err;
+  } cases[] = {
+      {madeUp.string(),
+       "Definition Error: " + madeUp.string() + " matches none of Ostrel's coordinate systems.\n"},
+      {"broken.prj",
+       "Definition Error: broken.prj matches none of Ostrel's coordinate systems: PROJ cannot "
+       "read it as a coordinate reference system.\n"},
+      {"missing.prj", "Definition Error: Cannot read missing.prj.\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunOstrel({"--identify", c.file}, folder.Path());
+    EXPECT_EQ(run.ExitStatus, 1) << c.file;
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, c.err);
+  }
+}
+
+TEST(DefinitionCommand, AFolderThatCannotBeWrittenFailsWithItsName) {
+  const TempFolder folder;
+  const ProgramRun run = RunOstrel({"--definitions", "missing", "--as", "proj"}, folder.Path());
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_NE(run.Err.find("Definition Error: Cannot write missing/001_Latitude_and_Longitude.proj"),
+            std::string::npos)
+      << run.Err;
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+}  // namespace
+}  // namespace ostrel::e2e
