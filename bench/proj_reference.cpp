@@ -1,5 +1,5 @@
 // The same conversions as convert_point_bench, run by PROJ in-process, for a
-// reference figure (PROJ is a benchmark-only dependency, never the product's).
+// reference figure.
 // The pipelines match the zones' projections and parameters; the county
 // surface height is folded into the scale factor, which costs the same.
 //   build/proj_reference [--benchmark_filter=...]   (grid cases need

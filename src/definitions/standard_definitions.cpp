@@ -1,7 +1,7 @@
 #include "definitions/standard_definitions.h"
 
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include "definitions/zone_crs.h"
 #include "engine/list_rows.h"
@@ -59,19 +59,21 @@ std::string_view DefinitionFileExtension(DefinitionForm form) {
 }
 
 struct StandardDefinitions::Impl {
-  ZoneCrsFactory factory;
-  // Identify's candidates by catalogue row and units; every row but the
-  // user-defined one is the same at every lookup.
-  std::map<std::pair<int, bool>, ZoneCrs> candidates;
+  ZoneCrsFactory factory{ZoneCrsFactory::Names::FromDatabase};
+  ZoneCrsFactory esriFactory{ZoneCrsFactory::Names::ForEsriWithoutDatabase};
+  // The systems built so far, by catalogue row, units and factory; every row
+  // but the user-defined one is the same at every lookup.
+  std::map<std::tuple<int, bool, bool>, ZoneCrs> built;
 
-  const ZoneCrs& Candidate(const ZoneDefinition& zone, bool inFeet, ZoneCrs& scratch) {
+  const ZoneCrs& Crs(const ZoneDefinition& zone, bool inFeet, bool forEsri, ZoneCrs& scratch) {
+    const ZoneCrsFactory& maker = forEsri ? esriFactory : factory;
     if (zone.Index == UserDefinedRow) {
-      scratch = factory.Build(zone, inFeet);
+      scratch = maker.Build(zone, inFeet);
       return scratch;
     }
-    const auto key = std::make_pair(static_cast<int>(zone.Index), inFeet);
-    auto found = candidates.find(key);
-    if (found == candidates.end()) found = candidates.emplace(key, factory.Build(zone, inFeet)).first;
+    const auto key = std::make_tuple(static_cast<int>(zone.Index), inFeet, forEsri);
+    auto found = built.find(key);
+    if (found == built.end()) found = built.emplace(key, maker.Build(zone, inFeet)).first;
     return found->second;
   }
 };
@@ -82,7 +84,9 @@ StandardDefinitions::~StandardDefinitions() = default;
 Definition StandardDefinitions::Make(const ZoneDefinition& zone, bool inFeet,
                                      DefinitionForm form) {
   Definition definition;
-  const ZoneCrs crs = impl_->factory.Build(zone, inFeet);
+  ZoneCrs scratch;
+  const bool esri = form == DefinitionForm::Esri;
+  const ZoneCrs& crs = impl_->Crs(zone, inFeet, esri, scratch);
   if (!crs.Crs) {
     definition.Refusal = crs.Refusal;
     return definition;
@@ -94,7 +98,8 @@ Definition StandardDefinitions::Make(const ZoneDefinition& zone, bool inFeet,
                          " to NAD83 exactly; use the WKT2 or PROJJSON form.";
     return definition;
   }
-  const char* text = Exported(impl_->factory.Context(), crs.Crs.get(), form);
+  const ZoneCrsFactory& maker = esri ? impl_->esriFactory : impl_->factory;
+  const char* text = Exported(maker.Context(), crs.Crs.get(), form);
   if (text == nullptr) {
     definition.Refusal = "PROJ cannot write " + zone.Name + " in the " + FormName(form) + " form.";
     return definition;
@@ -116,7 +121,7 @@ std::vector<IdentifiedRow> StandardDefinitions::Identify(
     const ZoneDefinition& zone = candidates[candidate];
     for (const bool inFeet : {true, false}) {
       ZoneCrs scratch;
-      const ZoneCrs& crs = impl_->Candidate(zone, inFeet, scratch);
+      const ZoneCrs& crs = impl_->Crs(zone, inFeet, false, scratch);
       if (crs.Crs && proj_is_equivalent_to_with_ctx(context, crs.Crs.get(), given.get(),
                                                     PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS)) {
         rows.push_back({candidate, inFeet});

@@ -48,21 +48,47 @@ ZoneCrs Made(ProjObject object, const ZoneDefinition& zone) {
   return crs;
 }
 
-ProjObject GeographicFromDatum(PJ_CONTEXT* context, const char* name, const char* datumCode) {
-  const ProjObject datum(
-      proj_create_from_database(context, "EPSG", datumCode, PJ_CATEGORY_DATUM, 0, nullptr));
-  const ProjObject axes(proj_create_ellipsoidal_2D_cs(context, PJ_ELLPS2D_LATITUDE_LONGITUDE,
-                                                      Degree, DegreeInRadians));
-  if (!datum || !axes) return nullptr;
-  return ProjObject(proj_create_geographic_crs_from_datum(context, name, datum.get(), axes.get()));
-}
-
 }  // namespace
 
-ZoneCrsFactory::ZoneCrsFactory() : context_(proj_context_create()) {
-  proj_log_level(context_.get(), PJ_LOG_NONE);
-  nad83_ = GeographicFromDatum(context_.get(), "NAD83", "6269");
-  nad27_ = GeographicFromDatum(context_.get(), "NAD27", "6267");
+// The two datums, by their codes in PROJ's database and by their defining
+// constants under the names the ESRI form writes for them.
+struct DatumSource {
+  const char* code;
+  const char* esriName;
+  const char* ellipsoid;
+  double semiMajorAxis;
+  double inverseFlattening;
+};
+constexpr DatumSource Nad83Source{"6269", "North American 1983", "GRS 1980", 6378137,
+                                  298.257222101};
+constexpr DatumSource Nad27Source{"6267", "North American 1927", "Clarke 1866", 6378206.4,
+                                  294.978698213898};
+
+ZoneCrsFactory::ZoneCrsFactory(Names names)
+    : context_(proj_context_create()), withDatabase_(names == Names::FromDatabase) {
+  if (!withDatabase_) {
+    const char* const nowhere[] = {"/nonexistent/ostrel/no-database"};
+    proj_context_set_search_paths(context_.get(), 1, nowhere);
+  }
+  proj_log_func(context_.get(), nullptr, [](void*, int, const char*) {});
+  nad83_ = Geographic(withDatabase_ ? "NAD83" : Nad83Source.esriName, Nad83Source);
+  nad27_ = Geographic(withDatabase_ ? "NAD27" : Nad27Source.esriName, Nad27Source);
+}
+
+ProjObject ZoneCrsFactory::Geographic(const char* name, const DatumSource& source) const {
+  PJ_CONTEXT* context = context_.get();
+  const ProjObject axes(proj_create_ellipsoidal_2D_cs(context, PJ_ELLPS2D_LATITUDE_LONGITUDE,
+                                                      Degree, DegreeInRadians));
+  if (!axes) return nullptr;
+  if (!withDatabase_) {
+    return ProjObject(proj_create_geographic_crs(
+        context, name, source.esriName, source.ellipsoid, source.semiMajorAxis,
+        source.inverseFlattening, "Greenwich", 0, Degree, DegreeInRadians, axes.get()));
+  }
+  const ProjObject datum(
+      proj_create_from_database(context, "EPSG", source.code, PJ_CATEGORY_DATUM, 0, nullptr));
+  if (!datum) return nullptr;
+  return ProjObject(proj_create_geographic_crs_from_datum(context, name, datum.get(), axes.get()));
 }
 
 ProjObject ZoneCrsFactory::Projected(const ZoneDefinition& zone, const PJ* geodetic,
@@ -78,10 +104,9 @@ ProjObject ZoneCrsFactory::Projected(const ZoneDefinition& zone, const PJ* geode
 ZoneCrs ZoneCrsFactory::Build(const ZoneDefinition& zone, bool inFeet) const {
   PJ_CONTEXT* context = context_.get();
   switch (zone.Type) {
-    case ProjectionType::Geo: {
-      const char* datumCode = zone.Datum == 27 ? "6267" : "6269";
-      return Made(GeographicFromDatum(context, zone.Name.c_str(), datumCode), zone);
-    }
+    case ProjectionType::Geo:
+      return Made(Geographic(zone.Name.c_str(), zone.Datum == 27 ? Nad27Source : Nad83Source),
+                  zone);
     case ProjectionType::T:
     case ProjectionType::UTM:
       return TransverseMercatorCrs(zone, inFeet);

@@ -16,6 +16,8 @@ struct ZoneCrs {
   bool BoundToNad83 = false;
 };
 
+struct DatumSource;
+
 // Builds the coordinate reference systems of catalogue rows through PROJ's API:
 // the geodetic CRS, the row's conversion with its method and parameters, the
 // projected CRS in the chosen units. Only the datums NAD83 and NAD27 (with
@@ -23,7 +25,16 @@ struct ZoneCrs {
 // looked up by name or searched.
 class ZoneCrsFactory {
  public:
-  ZoneCrsFactory();
+  enum class Names {
+    FromDatabase,
+    // No database: the datums come from their defining constants under the
+    // names the ESRI form gives them, so PROJ writes that form without the
+    // dozens of milliseconds of database queries it spends on each system,
+    // to the same text.
+    ForEsriWithoutDatabase,
+  };
+
+  explicit ZoneCrsFactory(Names names);
 
   PJ_CONTEXT* Context() const { return context_.get(); }
 
@@ -38,7 +49,10 @@ class ZoneCrsFactory {
   ZoneCrs LambertCrs(const ZoneDefinition& zone, bool inFeet) const;
   ZoneCrs StatePlane27Crs(const ZoneDefinition& zone) const;
 
+  ProjObject Geographic(const char* name, const DatumSource& source) const;
+
   ProjContext context_;
+  bool withDatabase_;
   ProjObject nad83_;  // geographic, latitude and longitude in degrees
   ProjObject nad27_;
 };

@@ -88,7 +88,7 @@ Proof Prove(PJ_CONTEXT* context, const ZoneDefinition& zone, bool inFeet, const 
 
 // What a class of rows reached, over every form and unit.
 struct ClassFigure {
-  double Largest = 0;
+  double Largest = -1;
   std::string WorstRow;
 };
 
@@ -165,6 +165,29 @@ TEST(DefinitionProof, DefinitionsCarryNoCodeOfARegisteredSystem) {
       EXPECT_EQ(std::string(proj_get_name(named.get())), zone.Name);
     }
   }
+}
+
+// The ESRI form is written without PROJ's database (for speed); it must be the
+// very text PROJ writes from the WKT2 definition with its database.
+TEST(DefinitionProof, EsriFormIsWhatProjWritesWithItsDatabase) {
+  StandardDefinitions definitions;
+  const ProjContext context(proj_context_create());
+  const char* const options[] = {"MULTILINE=NO", nullptr};
+  int compared = 0;
+  for (const ZoneDefinition& zone : AllCatalogueRows()) {
+    for (const bool inFeet : {true, false}) {
+      const Definition esri = definitions.Make(zone, inFeet, DefinitionForm::Esri);
+      if (esri.Text.empty()) continue;
+      const Definition wkt2 = definitions.Make(zone, inFeet, DefinitionForm::Wkt2);
+      const ProjObject crs(proj_create(context.get(), wkt2.Text.c_str()));
+      ASSERT_TRUE(crs) << zone.Name;
+      const char* withDatabase = proj_as_wkt(context.get(), crs.get(), PJ_WKT1_ESRI, options);
+      ASSERT_NE(withDatabase, nullptr) << zone.Name;
+      EXPECT_EQ(esri.Text, withDatabase);
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, 106 * 2);
 }
 
 // The refused rows, against the standard form closest to them: the difference
