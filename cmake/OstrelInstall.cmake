@@ -1,6 +1,8 @@
 # Installation and the Debian package. The program looks for its datum grid
-# beside itself and then in ../share/ostrel/, so the layout below is fixed:
-# bin/ for the program, share/ostrel/ for the grid.
+# beside itself and then in ../share/ostrel/, and for its definitions program
+# beside itself and then in ../libexec/ostrel/, so the layout below is fixed:
+# bin/ for the program, share/ostrel/ for the grid, libexec/ostrel/ for the
+# definitions program.
 
 set(OSTREL_APP_ID "org.ostrel.Ostrel"
     CACHE STRING "Desktop and AppStream identifier of the program")
@@ -36,6 +38,7 @@ configure_file("${packaging}/ostrel.metainfo.xml.in" "${generated}/${OSTREL_APP_
 configure_file("${packaging}/ostrel.1.in" "${generated}/ostrel.1" @ONLY)
 
 install(TARGETS ostrel RUNTIME DESTINATION bin)
+install(TARGETS ostrel-definitions RUNTIME DESTINATION libexec/ostrel)
 if(EXISTS "${OSTREL_DATUM_GRID}")
   install(FILES "${OSTREL_DATUM_GRID}" DESTINATION share/ostrel)
 endif()

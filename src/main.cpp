@@ -5,7 +5,7 @@
 // standard error as "Title: text". Exit status: 0 success, 1 the job or the
 // datum grid failed, 2 the command line was refused or the main window could
 // not be shown. A line that starts with --definition, --definitions or
-// --identify writes standard definitions of coordinate systems instead.
+// --identify runs the standard definitions program instead.
 #include <unistd.h>
 
 #include <ctime>
@@ -17,7 +17,7 @@
 
 #include "app/command_line.h"
 #include "app/conversion_job.h"
-#include "app/definition_command.h"
+#include "app/definition_launch.h"
 #include "app/help_text.h"
 #include "app/main_window_model.h"
 #include "app/start_up.h"
@@ -60,7 +60,9 @@ int NoDisplay(int status) {
 int main(int argc, char* argv[]) {
   using namespace ostrel;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (AsksForDefinitions(arguments)) return RunDefinitionCommand(arguments, std::cout, std::cerr);
+  if (AsksForDefinitions(arguments)) {
+    return StartDefinitionProgram(ProgramFolder(argv[0]), argv, std::cerr);
+  }
   const std::string commandText = JoinArguments(arguments);
 
   PdfBatchUi withoutWindows(std::cerr);

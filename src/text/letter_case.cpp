@@ -32,4 +32,8 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view part) {
          std::equal(part.begin(), part.end(), text.begin(), SameLetter);
 }
 
+bool EqualsIgnoringCase(std::string_view text, std::string_view other) {
+  return text.size() == other.size() && StartsWithIgnoringCase(text, other);
+}
+
 }  // namespace ostrel

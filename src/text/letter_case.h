@@ -20,4 +20,7 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 // Whether `text` begins with `part`, letter case ignored.
 bool StartsWithIgnoringCase(std::string_view text, std::string_view part);
 
+// Whether the two texts are the same, letter case ignored.
+bool EqualsIgnoringCase(std::string_view text, std::string_view other);
+
 }  // namespace ostrel

@@ -139,7 +139,9 @@ TEST(DefinitionProof, RefusedFormsSayWhyAndAreOnlyThoseThatCannotBeExact) {
       SCOPED_TRACE(zone.Name + " " + FormName(form));
       EXPECT_EQ(!definition.Refusal.empty(), oblique || bindingLost) << definition.Refusal;
       EXPECT_EQ(definition.Text.empty(), oblique || bindingLost);
-      if (oblique || bindingLost) EXPECT_NE(definition.Refusal.find(zone.Name), std::string::npos);
+      if (oblique || bindingLost) {
+        EXPECT_NE(definition.Refusal.find(zone.Name), std::string::npos);
+      }
     }
   }
 }

@@ -137,5 +137,18 @@ TEST(DefinitionCommand, AFolderThatCannotBeWrittenFailsWithItsName) {
   EXPECT_FALSE(fs::exists(folder / "missing"));
 }
 
+// A copy of the program without its definitions program says so; it never
+// needs it for anything else.
+TEST(DefinitionCommand, AProgramWithoutItsDefinitionProgramSaysSo) {
+  const TempFolder folder;
+  fs::copy_file(OSTREL_PROGRAM, folder / "ostrel");
+  const ProgramRun run = RunOstrel({"--definition", "2"}, folder.Path(), 0, folder / "ostrel");
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err,
+            "Definition Error: Cannot start ostrel-definitions (looked for beside the program and "
+            "in ../libexec/ostrel/): No such file or directory\n");
+}
+
 }  // namespace
 }  // namespace ostrel::e2e

@@ -27,7 +27,8 @@ example=(survey_nad83.csv north.csv -B -SF2 -TF2 -SP1 -TP3 -SUE -TUE -Rnorth.rpt
 # $1: the folder holding bin/ and share/ of one installed copy.
 check_installed() {
   local root=$1
-  local files=(bin/ostrel "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+  local files=(bin/ostrel libexec/ostrel/ostrel-definitions
+    "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/ostrel.1
     share/doc/ostrel/user_guide.md)
   for size in 48 128 256; do files+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
@@ -50,6 +51,11 @@ check_installed() {
   [ ! -s "$run/said" ] || fail "the example printed: $(cat "$run/said")"
   cmp "$run/north.csv" "$source/tests/fixtures/install/north.csv" || fail "north.csv differs"
   [ -s "$run/north.rpt" ] || fail "no report file"
+  local definition
+  definition=$("$root/bin/ostrel" --definition 2 --as proj -TUM) ||
+    fail "--definition exited with $?"
+  [ "$definition" = "+proj=utm +zone=15 +datum=NAD83 +units=m +no_defs +type=crs" ] ||
+    fail "--definition printed: $definition"
 
   if [ -f "$build/VlDatum.dat" ]; then
     [ -f "$root/share/ostrel/VlDatum.dat" ] || fail "the datum grid is not installed"
@@ -99,7 +105,7 @@ layout="Debian package"
 package="$work/package/ostrel_${version}_$(dpkg --print-architecture).deb"
 [ -f "$package" ] || fail "no $(basename "$package"): $(ls "$work/package")"
 fields=$(dpkg-deb --field "$package" Depends Maintainer Section Description)
-for field in "Depends: .*libc6" "Maintainer: ." "Section: science" "Description: ."; do
+for field in "Depends: .*libc6" "Depends: .*libproj" "Maintainer: ." "Section: science" "Description: ."; do
   grep -q "^$field" <<<"$fields" || fail "control field missing: $field"
 done
 dpkg-deb -x "$package" "$work/deb"

@@ -1,4 +1,4 @@
-#include "app/definition_command.h"
+#include "definitions_program/definition_command.h"
 
 #include <cerrno>
 #include <charconv>
@@ -30,17 +30,13 @@ struct DefinitionRequest {
   bool InFeet = true;
 };
 
-bool SameWord(std::string_view argument, std::string_view word) {
-  return argument.size() == word.size() && StartsWithIgnoringCase(argument, word);
-}
-
 // Reads the command line; on refusal `message` says why.
 std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arguments,
                                              std::string& message) {
   DefinitionRequest request;
   const std::string& first = arguments[0];
-  if (SameWord(first, "--definition")) request.What = Action::Definition;
-  else if (SameWord(first, "--definitions")) request.What = Action::Definitions;
+  if (EqualsIgnoringCase(first, "--definition")) request.What = Action::Definition;
+  else if (EqualsIgnoringCase(first, "--definitions")) request.What = Action::Definitions;
   else request.What = Action::Identify;
   if (arguments.size() < 2) {
     message = first + " needs " +
@@ -53,7 +49,7 @@ std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arg
   for (std::size_t i = 2; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
-    if (SameWord(option, "--as") && request.What != Action::Identify) {
+    if (EqualsIgnoringCase(option, "--as") && request.What != Action::Identify) {
       const std::optional<DefinitionForm> form =
           hasValue ? DefinitionFormNamed(arguments[i + 1]) : std::nullopt;
       if (!form) {
@@ -62,9 +58,9 @@ std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arg
       }
       request.Form = *form;
       ++i;
-    } else if (SameWord(option, "-TUE") && request.What != Action::Identify) {
+    } else if (EqualsIgnoringCase(option, "-TUE") && request.What != Action::Identify) {
       request.InFeet = true;
-    } else if (SameWord(option, "-TUM") && request.What != Action::Identify) {
+    } else if (EqualsIgnoringCase(option, "-TUM") && request.What != Action::Identify) {
       request.InFeet = false;
     } else {
       message = "Unknown option " + option + " after " + first + ".";
@@ -217,12 +213,6 @@ int IdentifyFile(const DefinitionRequest& request, std::ostream& out, std::ostre
 }
 
 }  // namespace
-
-bool AsksForDefinitions(const std::vector<std::string>& arguments) {
-  return !arguments.empty() &&
-         (SameWord(arguments[0], "--definition") || SameWord(arguments[0], "--definitions") ||
-          SameWord(arguments[0], "--identify"));
-}
 
 int RunDefinitionCommand(const std::vector<std::string>& arguments, std::ostream& out,
                          std::ostream& err) {

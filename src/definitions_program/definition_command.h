@@ -6,12 +6,8 @@
 
 namespace ostrel {
 
-// True when the arguments ask for a standard definition rather than a
-// conversion: the first one is --definition, --definitions or --identify (any
-// letter case). No other command line starts so.
-bool AsksForDefinitions(const std::vector<std::string>& arguments);
-
-// Runs such a command line, without windows:
+// Runs a command line that asks for standard definitions (AsksForDefinitions),
+// without windows:
 //   --definition N [--as wkt2|projjson|esri|proj] [-TUE|-TUM]
 //     writes the definition of projection row N (counted from 1, as -TP) to `out`
 //     (WKT2 and U.S. survey feet unless chosen otherwise);

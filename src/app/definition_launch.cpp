@@ -1,0 +1,36 @@
+#include "app/definition_launch.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "text/letter_case.h"
+
+namespace ostrel {
+
+bool AsksForDefinitions(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return false;
+  const std::string& first = arguments[0];
+  return EqualsIgnoringCase(first, "--definition") || EqualsIgnoringCase(first, "--definitions") ||
+         EqualsIgnoringCase(first, "--identify");
+}
+
+int StartDefinitionProgram(const std::filesystem::path& programFolder, char* argv[],
+                           std::ostream& err) {
+  const std::filesystem::path places[] = {
+      programFolder / DefinitionProgramName,
+      programFolder.parent_path() / "libexec" / "ostrel" / DefinitionProgramName};
+  int why = ENOENT;
+  for (const std::filesystem::path& place : places) {
+    const std::string program = place.string();
+    argv[0] = const_cast<char*>(program.c_str());
+    execv(program.c_str(), argv);
+    if (errno != ENOENT) why = errno;
+  }
+  err << "Definition Error: Cannot start " << DefinitionProgramName << " (looked for beside "
+      << "the program and in ../libexec/ostrel/): " << std::strerror(why) << '\n';
+  return 1;
+}
+
+}  // namespace ostrel
