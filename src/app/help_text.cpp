@@ -61,6 +61,14 @@ std::string HelpText() {
       "  -Yd       NAD83 adjustment on reports: 8 1986, 9 1996, 0 2007\n"
       "  -h        show this help and end\n"
       "\n"
+      "Standard definitions of the coordinate systems, for GIS programs:\n"
+      "  ostrel --definition n [--as wkt2|projjson|esri|proj] [-TUE|-TUM]\n"
+      "            print the definition of projection row n (WKT2 in feet unless chosen)\n"
+      "  ostrel --definitions folder [--as form] [-TUE|-TUM]\n"
+      "            write one file per row into folder\n"
+      "  ostrel --identify file\n"
+      "            print the projection row that the definition in file describes\n"
+      "\n"
       "Exit status: 0 success, 1 the conversion failed, 2 the command line was refused.\n";
   AppendRows(text, "\nSource formats (-SF):\n", SourceFormatItems);
   AppendRows(text, "\nTarget formats (-TF):\n", TargetFormatItems);
