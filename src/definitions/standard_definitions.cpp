@@ -37,6 +37,19 @@ const char* Exported(PJ_CONTEXT* context, const PJ* crs, DefinitionForm form) {
   return nullptr;
 }
 
+// A definition as PROJ reads it: PROJJSON, a PROJ string, or WKT of either
+// edition or ESRI's. Any other text (a code or a name that PROJ would look up
+// in its register) is no definition.
+ProjObject ReadDefinition(PJ_CONTEXT* context, std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return nullptr;
+  const std::string definition(text.substr(start));
+  if (definition[0] == '{' || definition[0] == '+' || definition.rfind("proj=", 0) == 0) {
+    return ProjObject(proj_create(context, definition.c_str()));
+  }
+  return ProjObject(proj_create_from_wkt(context, definition.c_str(), nullptr, nullptr, nullptr));
+}
+
 }  // namespace
 
 std::optional<DefinitionForm> DefinitionFormNamed(std::string_view name) {
@@ -112,7 +125,7 @@ std::vector<IdentifiedRow> StandardDefinitions::Identify(
     std::string_view text, const std::vector<ZoneDefinition>& candidates, std::string& error) {
   std::vector<IdentifiedRow> rows;
   PJ_CONTEXT* context = impl_->factory.Context();
-  const ProjObject given(proj_create(context, std::string(text).c_str()));
+  const ProjObject given = ReadDefinition(context, text);
   if (!given || !proj_is_crs(given.get())) {
     error = "PROJ cannot read it as a coordinate reference system.";
     return rows;

@@ -24,10 +24,8 @@ constexpr double Grs80Flattening = 0.00335281068118364;
 // engine's own RadiansPerDegree, so dividing by it gives back the stored values.
 double CatalogueDegrees(double radians) { return radians / RadiansPerDegree; }
 
-// A length of the engine (metres) or of the NAD27 formulas (feet) in the
-// chosen unit.
+// A length of the engine (metres) in the chosen unit.
 double FromMetres(double metres, bool inFeet) { return inFeet ? metres * FeetPerMetre : metres; }
-double FromFeet(double feet, bool inFeet) { return inFeet ? feet : feet / FeetPerMetre; }
 const char* UnitName(bool inFeet) { return inFeet ? SurveyFoot : Metre; }
 double UnitFactor(bool inFeet) { return inFeet ? SurveyFootInMetres : 1.0; }
 

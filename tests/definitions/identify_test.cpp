@@ -71,6 +71,8 @@ TEST(Identify, DefinitionsOfOtherSystemsMatchNoRow) {
        "+units=us-ft +type=crs",
        true},
       {"no definition at all", "PROJCS[\"broken\",", false},
+      {"a name PROJ would look up in its register", "NAD83 / UTM zone 15N", false},
+      {"a code PROJ would look up in its register", "EPSG:26915", false},
       {"an empty file", "", false},
   };
   for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,15 +60,6 @@ TEST(DefinitionCommand, PrintsARowsDefinitionOrSaysWhyNot) {
   }
 }
 
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // --definitions writes one file per row that has a definition, replacing an
 // old file of the name; --identify names the row of each file it wrote.
 TEST(DefinitionCommand, WritesEveryRowsFileAndIdentifiesItsOwnFiles) {
@@ -77,11 +69,10 @@ TEST(DefinitionCommand, WritesEveryRowsFileAndIdentifiesItsOwnFiles) {
   const ProgramRun written =
       RunOstrel({"--definitions", "prj", "--as", "esri", "-TUM"}, folder.Path());
   EXPECT_EQ(written.ExitStatus, 0) << written.Err;
-  const std::vector<std::string> names = Names(folder / "prj");
-  EXPECT_EQ(names.size(), 106u);  // 107 rows with definitions; one cannot be ESRI WKT
-  EXPECT_EQ(names.front(), "001_Latitude_and_Longitude.prj");
-  EXPECT_EQ(std::count(names.begin(), names.end(), "009_Bellweather_County_North_Zone_Good.prj"),
-            1);
+  // 107 rows with definitions; one cannot be ESRI WKT.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "prj"), fs::directory_iterator()), 106);
+  EXPECT_TRUE(fs::exists(folder / "prj" / "001_Latitude_and_Longitude.prj"));
+  EXPECT_TRUE(fs::exists(folder / "prj" / "009_Bellweather_County_North_Zone_Good.prj"));
   EXPECT_EQ(ReadBytes(folder / "prj" / "007_Ambrose_County.prj").substr(0, 24),
             "PROJCS[\"Ambrose_County\",");
   // One line for every row without a file: 3 oblique, 3 state plane and 155
