@@ -1,5 +1,6 @@
 #include "definitions_program/definition_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -102,9 +103,8 @@ std::string UnitsText(const ZoneDefinition& zone, bool inFeet) {
 // A file name for a row: its number (as -TP counts it) and its name, with
 // every character but letters and digits made an underscore.
 std::string FileNameFor(const ZoneDefinition& zone, DefinitionForm form) {
-  char number[8];
-  std::snprintf(number, sizeof number, "%03d", zone.Index + 1);
-  std::string name = number;
+  std::string name = std::to_string(zone.Index + 1);
+  name.insert(0, 3 - std::min<std::size_t>(name.size(), 3), '0');
   name += '_';
   for (const char c : zone.Name) {
     const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
