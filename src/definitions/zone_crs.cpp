@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/state_plane27.h"
 #include "text/constants.h"
 
 namespace ostrel {
@@ -24,8 +25,10 @@ constexpr double Grs80Flattening = 0.00335281068118364;
 // engine's own RadiansPerDegree, so dividing by it gives back the stored values.
 double CatalogueDegrees(double radians) { return radians / RadiansPerDegree; }
 
-// A length of the engine (metres) in the chosen unit.
+// A length of the engine (metres) or of the NAD27 formulas (feet) in the
+// chosen unit.
 double FromMetres(double metres, bool inFeet) { return inFeet ? metres * FeetPerMetre : metres; }
+double FromFeet(double feet, bool inFeet) { return inFeet ? feet : feet / FeetPerMetre; }
 const char* UnitName(bool inFeet) { return inFeet ? SurveyFoot : Metre; }
 double UnitFactor(bool inFeet) { return inFeet ? SurveyFootInMetres : 1.0; }
 
@@ -112,7 +115,7 @@ ZoneCrs ZoneCrsFactory::Build(const ZoneDefinition& zone, bool inFeet) const {
       return LambertCrs(zone, inFeet);
     case ProjectionType::SP:
     case ProjectionType::Proj:
-      return StatePlane27Crs(zone);
+      return StatePlane27Crs(zone, inFeet);
     case ProjectionType::O:
       return Refused(
           zone.Name +
@@ -203,23 +206,48 @@ ZoneCrs ZoneCrsFactory::LambertCrs(const ZoneDefinition& zone, bool inFeet) cons
 }
 
 // The NAD27 state plane formulas take the meridian arc and the mapping radius
-// from tabulated constants and truncated series. Against the exact Lambert
-// conformal conic on Clarke 1866 that they approximate (one standard parallel
-// at the central parallel, k0, the central meridian and the origin's offsets),
-// the mapping radius differs by a function of the latitude alone, flat in the
-// middle of a zone and growing towards its edges: over the state's extent within
-// the zone, North 7.0 mm, Central 1.9 mm, South 2.1 mm (see the definition
-// tests). Another false northing takes only a constant part away, and another
-// scale factor moves the eastings by more than it corrects, so more than 1 mm
-// remains in every zone. A project zone is its state plane zone scaled and shifted,
-// and inherits the difference.
-ZoneCrs ZoneCrsFactory::StatePlane27Crs(const ZoneDefinition& zone) const {
-  return Refused(zone.Name +
-                 " has no standard definition: the NAD27 state plane formulas, with their "
-                 "tabulated constants and series, depart from the exact Lambert conformal conic "
-                 "projection on Clarke 1866 by up to 7.0 mm in the North zone, 1.9 mm in the "
-                 "Central and 2.1 mm in the South zone, more than the 1 mm a definition is held "
-                 "to.");
+// from tabulated constants and truncated series. The exact Lambert conformal
+// conic on Clarke 1866 that they approximate has one standard parallel at the
+// central parallel (sine l), k0 there, the central meridian L1 and the origin's
+// offsets C and Rb - R0; the two mapping radii differ by a function of the
+// latitude alone, flat in the middle of a zone and growing towards its edges.
+// Over the state's extent within the South zone a scale factor and a false
+// northing fitted to the zone's own coordinates hold the difference to 0.79 mm
+// (see the definition tests); in the North and Central zones no choice of the
+// two holds it under 3.4 mm and 1.5 mm, and those zones have no definition.
+// A project zone is its state plane zone divided by the combined factor and
+// shifted by the constants: the factor divides k0 and the false origin and the
+// constants are taken off it, the same method exactly.
+constexpr double SouthScaleFit = 1 - 2.3e-9;
+constexpr double SouthNorthingFitFeet = 0.00317;
+
+ZoneCrs ZoneCrsFactory::StatePlane27Crs(const ZoneDefinition& zone, bool inFeet) const {
+  if (zone.StatePlaneZone == 'N' || zone.StatePlaneZone == 'C') {
+    return Refused(zone.Name +
+                   " has no standard definition: the NAD27 state plane formulas, with their "
+                   "tabulated constants and series, depart from the exact Lambert conformal "
+                   "conic projection on Clarke 1866 towards the edges of the zone; with its scale "
+                   "factor and false northing fitted the closest one still differs by 3.4 mm "
+                   "within the North zone and 1.5 mm within the Central zone, more than the 1 mm "
+                   "a definition is held to.");
+  }
+  if (zone.StatePlaneZone != 'S') return Refused(zone.Name + " refers to no state plane zone.");
+  const StatePlane27Zone plane = StatePlane27Constants(zone.StatePlaneZone);
+  double scale = plane.k0 * SouthScaleFit;
+  double eastFeet = plane.C;
+  double northFeet = plane.Rb - plane.R0 + SouthNorthingFitFeet;
+  if (zone.Type == ProjectionType::Proj) {
+    if (!(zone.ScaleFactor > 0)) return Refused(zone.Name + " has no combined factor above 0.");
+    scale /= zone.ScaleFactor;
+    eastFeet = eastFeet / zone.ScaleFactor - zone.FalseEasting;
+    northFeet = northFeet / zone.ScaleFactor - zone.FalseNorthing;
+  }
+  const double degreesPerRadian = 180 / 3.14159265358979323846;
+  const ProjObject conversion(proj_create_conversion_lambert_conic_conformal_1sp(
+      context_.get(), std::asin(plane.l) * degreesPerRadian, -plane.L1 / 3600, scale,
+      FromFeet(eastFeet, inFeet), FromFeet(northFeet, inFeet), Degree, DegreeInRadians,
+      UnitName(inFeet), UnitFactor(inFeet)));
+  return Made(Projected(zone, nad27_.get(), conversion.get(), inFeet), zone);
 }
 
 }  // namespace ostrel

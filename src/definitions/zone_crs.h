@@ -47,7 +47,7 @@ class ZoneCrsFactory {
                        bool inFeet) const;
   ZoneCrs TransverseMercatorCrs(const ZoneDefinition& zone, bool inFeet) const;
   ZoneCrs LambertCrs(const ZoneDefinition& zone, bool inFeet) const;
-  ZoneCrs StatePlane27Crs(const ZoneDefinition& zone) const;
+  ZoneCrs StatePlane27Crs(const ZoneDefinition& zone, bool inFeet) const;
 
   ProjObject Geographic(const char* name, const DatumSource& source) const;
 

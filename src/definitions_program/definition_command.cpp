@@ -71,8 +71,8 @@ std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arg
   return request;
 }
 
-// The user-defined project zone takes its values from its dialog; whatever they
-// are, it is a NAD27 project zone, which has no standard definition.
+// The user-defined project zone takes its values from its dialog in the main
+// window, which these command lines never open: they leave that row out.
 class NoUserZone : public UserDefinedZoneProvider {
  public:
   UserDefinedZoneAnswer AskUserDefinedZone() override { return {}; }
@@ -82,7 +82,6 @@ ZoneDefinition CatalogueRow(int index) {
   NoUserZone provider;
   ZoneDefinition zone;
   LookupZone(index, zone, provider);
-  if (index == UserDefinedRow) zone.Name = "User Defined Project Zone";
   return zone;
 }
 
@@ -128,6 +127,11 @@ int PrintDefinition(const DefinitionRequest& request, std::ostream& out, std::os
   }
   if (row == ZoneCatalogueSize + 1) {
     err << DefinitionError << ": Determined by Batch File is no coordinate system.\n";
+    return 1;
+  }
+  if (row - 1 == UserDefinedRow) {
+    err << DefinitionError << ": The User Defined Project Zone takes its values from its "
+        << "dialog in the main window, which a command line does not open.\n";
     return 1;
   }
   const ZoneDefinition zone = CatalogueRow(row - 1);

@@ -12,7 +12,7 @@ namespace ostrel::test {
 inline UserDefinedZoneAnswer SampleUserZone() {
   UserDefinedZoneAnswer answer;
   answer.ProjZoneName = "Test Project";
-  answer.StatePlane = 'C';
+  answer.StatePlane = 'S';
   answer.YConst = 162000;
   answer.XConst = 1300000;
   answer.CombFact = 0.99995;

@@ -118,7 +118,10 @@ TEST(DefinitionProof, EveryDefinitionReproducesOstrelsCoordinatesToUnderAMillime
       }
     }
   }
-  EXPECT_EQ(proven, (2 + 6 + 3 + 87 + 9) * 2 * 4 - 2 * 2);
+  // Rows: 2 geographic, 6 UTM, 3 state plane, 87 Lambert and 9 transverse
+  // Mercator county zones, and on NAD27 the South state plane zone with its 58
+  // project zones and the user-defined one; one row has two forms only.
+  EXPECT_EQ(proven, (2 + 6 + 3 + 87 + 9 + 1 + 58 + 1) * 2 * 4 - 2 * 2);
   std::cout << "Largest difference from Ostrel's own coordinates, per class of rows:\n";
   for (const auto& [rowClass, figure] : figures) {
     std::cout << "  " << rowClass << ": " << figure.Largest * 1e6 << " micrometres ("
@@ -131,8 +134,8 @@ TEST(DefinitionProof, RefusedFormsSayWhyAndAreOnlyThoseThatCannotBeExact) {
   for (const ZoneDefinition& zone : AllCatalogueRows()) {
     for (const DefinitionForm form : AllDefinitionForms) {
       const Definition definition = definitions.Make(zone, false, form);
-      const bool oblique = zone.Type == ProjectionType::O || zone.Type == ProjectionType::SP ||
-                           zone.Type == ProjectionType::Proj;
+      const bool nad27Plane = zone.Type == ProjectionType::SP || zone.Type == ProjectionType::Proj;
+      const bool oblique = zone.Type == ProjectionType::O || (nad27Plane && zone.StatePlaneZone != 'S');
       const bool ownEllipsoid = zone.Type == ProjectionType::T && zone.SemiMajorAxis != 6378137;
       const bool bindingLost =
           ownEllipsoid && (form == DefinitionForm::Esri || form == DefinitionForm::ProjString);
@@ -189,37 +192,57 @@ TEST(DefinitionProof, EsriFormIsWhatProjWritesWithItsDatabase) {
       ++compared;
     }
   }
-  EXPECT_EQ(compared, 106 * 2);
+  EXPECT_EQ(compared, (167 - 1) * 2);  // every row with a definition but one
 }
 
 // The refused rows, against the standard form closest to them: the difference
-// stays above 1 mm, so they rightly have no definition. The figures are those
-// the refusals quote.
-ProjObject Nad27StatePlaneAsLambert1sp(PJ_CONTEXT* context, char letter) {
+// stays above 1 mm, so they rightly have no definition.
+ProjObject Nad27StatePlaneAsLambert1sp(PJ_CONTEXT* context, char letter, double scale,
+                                       double northShift) {
   const StatePlane27Zone plane = StatePlane27Constants(letter);
   const ProjObject geographic(proj_create(context, "EPSG:4267"));
   const ProjObject conversion(proj_create_conversion_lambert_conic_conformal_1sp(
-      context, std::asin(plane.l) * 180 / M_PI, -plane.L1 / 3600, plane.k0, plane.C,
-      plane.Rb - plane.R0, "degree", 0.0174532925199433, "US survey foot", 0.304800609601219));
+      context, std::asin(plane.l) * 180 / M_PI, -plane.L1 / 3600, plane.k0 * scale, plane.C,
+      plane.Rb - plane.R0 + northShift, "degree", 0.0174532925199433, "US survey foot",
+      0.304800609601219));
   const ProjObject axes(proj_create_cartesian_2D_cs(context, PJ_CART2D_EASTING_NORTHING,
                                                     "US survey foot", 0.304800609601219));
   return ProjObject(
       proj_create_projected_crs(context, "test", geographic.get(), conversion.get(), axes.get()));
 }
 
-TEST(DefinitionProof, Nad27StatePlaneZonesDepartFromTheExactLambertByMoreThanAMillimetre) {
+// The North and Central zones: the exact Lambert from the tabulated constants,
+// then with the best false northing for each of a range of scale factors (the
+// largest difference is convex in the false northing: a ternary search).
+TEST(DefinitionProof, Nad27NorthAndCentralZonesDepartFromEveryFittedLambertByOverAMillimetre) {
   const ProjContext context(proj_context_create());
   const std::vector<ZoneDefinition> rows = AllCatalogueRows();
   const struct {
     int index;
-    double expectedMillimetres;
-  } cases[] = {{105, 7.0}, {106, 1.9}, {107, 2.1}};
+    double tabulatedMillimetres;  // with the tabulated constants alone
+  } cases[] = {{105, 7.0}, {106, 1.9}};
   for (const auto& c : cases) {
     const ZoneDefinition& zone = rows[c.index];
-    const ProjObject crs = Nad27StatePlaneAsLambert1sp(context.get(), zone.StatePlaneZone);
-    const Proof proof = Prove(context.get(), zone, true, crs.get());
-    EXPECT_EQ(proof.Failure, "");
-    EXPECT_NEAR(proof.Largest * 1000, c.expectedMillimetres, 0.05) << zone.Name;
+    const auto largestWith = [&](double scale, double northShift) {
+      const ProjObject crs =
+          Nad27StatePlaneAsLambert1sp(context.get(), zone.StatePlaneZone, scale, northShift);
+      return Prove(context.get(), zone, true, crs.get()).Largest;
+    };
+    EXPECT_NEAR(largestWith(1, 0) * 1000, c.tabulatedMillimetres, 0.05) << zone.Name;
+    double best = largestWith(1, 0);
+    for (double scale = 1 - 5e-9; scale <= 1 + 5e-9; scale += 1e-9) {
+      double low = -0.2;
+      double high = 0.2;
+      for (int i = 0; i < 30; ++i) {
+        const double a = low + (high - low) / 3;
+        const double b = high - (high - low) / 3;
+        if (largestWith(scale, a) < largestWith(scale, b)) high = b;
+        else low = a;
+      }
+      best = std::min(best, largestWith(scale, (low + high) / 2));
+    }
+    EXPECT_GT(best, Millimetre) << zone.Name;
+    std::cout << "  closest Lambert to " << zone.Name << ": " << best * 1000 << " mm\n";
   }
 }
 

@@ -46,7 +46,7 @@ TEST(Identify, EveryDefinitionOstrelWritesNamesItsOwnRowAndUnits) {
       }
     }
   }
-  EXPECT_EQ(identified, 107 * 2 * 4 - 2 * 2);
+  EXPECT_EQ(identified, 167 * 2 * 4 - 2 * 2);
 }
 
 std::string Fixture(const char* name) {

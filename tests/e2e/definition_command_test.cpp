@@ -38,7 +38,11 @@ TEST(DefinitionCommand, PrintsARowsDefinitionOrSaysWhyNot) {
        "Definition Error: The ESRI WKT form cannot tie the ellipsoid of Saint Aubin County "
        "Transverse Mercator 96 to NAD83 exactly; use the WKT2 or PROJJSON form."},
       {{"--definition", "106"}, 1, "", "NAD27 state plane formulas"},
-      {{"--definition", "264"}, 1, "", "User Defined Project Zone has no standard definition"},
+      {{"--definition", "108", "--as", "proj"}, 0,
+       "+proj=lcc +lat_1=44.5014875875929 +lat_0=44.5014875875929 +lon_0=-94 ", ""},
+      {{"--definition", "264"}, 1, "",
+       "Definition Error: The User Defined Project Zone takes its values from its dialog in the "
+       "main window, which a command line does not open."},
       {{"--definition", "270"}, 1, "", "Determined by Batch File is no coordinate system."},
       {{"--definition", "0"}, 2, "",
        "Command Line Error: --definition takes a projection row from 1 to 269."},
@@ -69,15 +73,16 @@ TEST(DefinitionCommand, WritesEveryRowsFileAndIdentifiesItsOwnFiles) {
   const ProgramRun written =
       RunOstrel({"--definitions", "prj", "--as", "esri", "-TUM"}, folder.Path());
   EXPECT_EQ(written.ExitStatus, 0) << written.Err;
-  // 107 rows with definitions; one cannot be ESRI WKT.
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "prj"), fs::directory_iterator()), 106);
+  // 166 rows with definitions (the user-defined one left out); one cannot be ESRI WKT.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "prj"), fs::directory_iterator()), 165);
   EXPECT_TRUE(fs::exists(folder / "prj" / "001_Latitude_and_Longitude.prj"));
   EXPECT_TRUE(fs::exists(folder / "prj" / "009_Bellweather_County_North_Zone_Good.prj"));
   EXPECT_EQ(ReadBytes(folder / "prj" / "007_Ambrose_County.prj").substr(0, 24),
             "PROJCS[\"Ambrose_County\",");
-  // One line for every row without a file: 3 oblique, 3 state plane and 155
-  // project zones on NAD27, and the zone that only WKT2 and PROJJSON can carry.
-  EXPECT_EQ(std::count(written.Err.begin(), written.Err.end(), '\n'), 3 + 3 + 155 + 1);
+  // One line for every row without a file: 3 oblique zones, the North and
+  // Central state plane zones on NAD27 with their 97 project zones, and the zone
+  // that only WKT2 and PROJJSON can carry.
+  EXPECT_EQ(std::count(written.Err.begin(), written.Err.end(), '\n'), 3 + 2 + 97 + 1);
 
   const struct {
     const char* file;
@@ -87,6 +92,8 @@ TEST(DefinitionCommand, WritesEveryRowsFileAndIdentifiesItsOwnFiles) {
       {"prj/105_Universal_Transverse_Mercator_Zone_15E.prj",
        "-TP105 Universal Transverse Mercator Zone 15E, NAD27, metres (-TUM)\n"},
       {"prj/001_Latitude_and_Longitude.prj", "-TP1 Latitude and Longitude, NAD83, degrees\n"},
+      {"prj/253_Bramley_Project_South_SP.prj",
+       "-TP253 Bramley Project (South SP), NAD27, metres (-TUM)\n"},
   };
   for (const auto& c : identified) {
     const ProgramRun run = RunOstrel({"--identify", c.file}, folder.Path());
