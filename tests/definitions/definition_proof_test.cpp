@@ -135,14 +135,15 @@ TEST(DefinitionProof, RefusedFormsSayWhyAndAreOnlyThoseThatCannotBeExact) {
     for (const DefinitionForm form : AllDefinitionForms) {
       const Definition definition = definitions.Make(zone, false, form);
       const bool nad27Plane = zone.Type == ProjectionType::SP || zone.Type == ProjectionType::Proj;
-      const bool oblique = zone.Type == ProjectionType::O || (nad27Plane && zone.StatePlaneZone != 'S');
+      const bool noDefinition =
+          zone.Type == ProjectionType::O || (nad27Plane && zone.StatePlaneZone != 'S');
       const bool ownEllipsoid = zone.Type == ProjectionType::T && zone.SemiMajorAxis != 6378137;
       const bool bindingLost =
           ownEllipsoid && (form == DefinitionForm::Esri || form == DefinitionForm::ProjString);
       SCOPED_TRACE(zone.Name + " " + FormName(form));
-      EXPECT_EQ(!definition.Refusal.empty(), oblique || bindingLost) << definition.Refusal;
-      EXPECT_EQ(definition.Text.empty(), oblique || bindingLost);
-      if (oblique || bindingLost) {
+      EXPECT_EQ(!definition.Refusal.empty(), noDefinition || bindingLost) << definition.Refusal;
+      EXPECT_EQ(definition.Text.empty(), noDefinition || bindingLost);
+      if (noDefinition || bindingLost) {
         EXPECT_NE(definition.Refusal.find(zone.Name), std::string::npos);
       }
     }
