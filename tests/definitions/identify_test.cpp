@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue_rows.h"
+#include "definitions/proj_handle.h"
 #include "definitions/standard_definitions.h"
 
 namespace ostrel {
@@ -102,6 +103,31 @@ TEST(Identify, HandWrittenDefinitionsOfARowMatchIt) {
     ASSERT_EQ(found.size(), 1u) << c.text << error;
     EXPECT_EQ(found[0].Candidate, c.row) << c.text;
     if (c.row != 0) EXPECT_EQ(found[0].InFeet, c.inFeet) << c.text;
+  }
+}
+
+// A definition that comes back from a GIS in another edition of WKT (written
+// here by PROJ from Ostrel's WKT2) still names its row. WKT1 has no Lambert
+// with an ellipsoid scaling factor, so no county Lambert zone comes back so.
+TEST(Identify, OtherEditionsOfWktNameTheirRow) {
+  StandardDefinitions definitions;
+  const std::vector<ZoneDefinition> rows = test::AllCatalogueRows();
+  const ProjContext context(proj_context_create());
+  const char* const options[] = {"MULTILINE=NO", nullptr};
+  for (const int index : {2, 5, 6, 47, 104, 107, 230, 263}) {
+    for (const PJ_WKT_TYPE edition : {PJ_WKT1_GDAL, PJ_WKT2_2015}) {
+      const Definition wkt2 = definitions.Make(rows[index], false, DefinitionForm::Wkt2);
+      const ProjObject crs(proj_create(context.get(), wkt2.Text.c_str()));
+      const char* text = proj_as_wkt(context.get(), crs.get(), edition, options);
+      const bool countyLambert = rows[index].Type == ProjectionType::L && index != 2;
+      ASSERT_EQ(text == nullptr, countyLambert && edition == PJ_WKT1_GDAL) << rows[index].Name;
+      if (text == nullptr) continue;
+      std::string error;
+      const std::vector<IdentifiedRow> found = definitions.Identify(text, rows, error);
+      ASSERT_EQ(found.size(), 1u) << text << error;
+      EXPECT_EQ(found[0].Candidate, static_cast<std::size_t>(index)) << text;
+      EXPECT_FALSE(found[0].InFeet) << text;
+    }
   }
 }
 
