@@ -112,7 +112,7 @@ TEST(KeyboardEntryLabels, UnitsOrTheNotationPattern) {
   EXPECT_EQ(feet.LatNorthYUnits(), "(ft)");
   EXPECT_EQ(feet.LongEastXUnits(), "(ft)");
   EXPECT_EQ(feet.HeightUnits(), "(ft)");
-  EXPECT_EQ(feet.InProjCaption(), "NAD83  ");
+  EXPECT_EQ(feet.InProjCaption(), "NAD83  North State Plane");
 
   const struct {
     int notation;
@@ -126,7 +126,7 @@ TEST(KeyboardEntryLabels, UnitsOrTheNotationPattern) {
     EXPECT_EQ(model.LatNorthYUnits(), c.pattern) << c.notation;
     EXPECT_EQ(model.LongEastXUnits(), c.pattern) << c.notation;
     EXPECT_EQ(model.HeightUnits(), "(ft)");
-    EXPECT_EQ(model.InProjCaption(), "NAD27  ");
+    EXPECT_EQ(model.InProjCaption(), "NAD27  Latitude & Longitude");
   }
 }
 
