@@ -203,8 +203,9 @@ class DelimitedUtilityWindow : public QDialog {
                                           "fields of the current format."));
       preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
       preview_->setFocusPolicy(Qt::NoFocus);
-      preview_->verticalHeader()->hide();
-      preview_->setMinimumHeight(preview_->fontMetrics().lineSpacing() * 8);
+      const int line = preview_->fontMetrics().lineSpacing() + 6;
+      preview_->verticalHeader()->setDefaultSectionSize(line);
+      preview_->setMinimumSize(preview_->fontMetrics().averageCharWidth() * 60, line * 7);
       (new QVBoxLayout(preview))->addWidget(preview_);
     }
 
@@ -223,11 +224,17 @@ class DelimitedUtilityWindow : public QDialog {
     saveStatus_->setWordWrap(true);
     definedLayout->addWidget(saveStatus_, 3, 0, 1, 4);
 
+    // The preview stands beside the layout it shows, so the window stays
+    // low enough for a small screen.
+    auto* edit = new QVBoxLayout;
+    edit->addWidget(defined);
+    edit->addWidget(current, 1);
+    edit->addWidget(header);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(edit, 1);
+    if (preview != nullptr) columns->addWidget(preview, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(defined);
-    layout->addWidget(current, 1);
-    layout->addWidget(header);
-    if (preview != nullptr) layout->addWidget(preview, 1);
+    layout->addLayout(columns, 1);
     layout->addLayout(leave);
 
     fmtList_->installEventFilter(this);
@@ -344,20 +351,26 @@ class DelimitedUtilityWindow : public QDialog {
                                            ToQString(field) + QLatin1Char('.'));
   }
 
+  // One row per field of the layout, one column per line of the file.
   void ShowPreview() {
     if (preview_ == nullptr) return;
     const std::vector<std::string> headings = model_.PreviewHeadings();
-    const auto rows = model_.PreviewRows();
+    const auto lines = model_.PreviewRows();
     preview_->clear();
-    preview_->setColumnCount(static_cast<int>(headings.size()));
-    preview_->setRowCount(static_cast<int>(rows.size()));
-    QStringList labels;
-    for (const std::string& heading : headings) labels << ToQString(heading);
-    preview_->setHorizontalHeaderLabels(labels);
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-      for (std::size_t column = 0; column < rows[row].size() && column < headings.size(); ++column) {
-        preview_->setItem(static_cast<int>(row), static_cast<int>(column),
-                          new QTableWidgetItem(ToQString(rows[row][column])));
+    preview_->setRowCount(static_cast<int>(headings.size()));
+    preview_->setColumnCount(static_cast<int>(lines.size()));
+    QStringList fields;
+    for (const std::string& heading : headings) fields << ToQString(heading);
+    preview_->setVerticalHeaderLabels(fields);
+    QStringList numbers;
+    for (std::size_t line = 1; line <= lines.size(); ++line) {
+      numbers << QStringLiteral("Line %1").arg(line);
+    }
+    preview_->setHorizontalHeaderLabels(numbers);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      for (std::size_t field = 0; field < lines[line].size() && field < headings.size(); ++field) {
+        preview_->setItem(static_cast<int>(field), static_cast<int>(line),
+                          new QTableWidgetItem(ToQString(lines[line][field])));
       }
     }
     preview_->resizeColumnsToContents();

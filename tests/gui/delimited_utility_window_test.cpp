@@ -211,10 +211,12 @@ TEST_F(DelimitedUtilityWindowTest, SourcePreviewInsertionPointAndSavePlace) {
   ui_.WindowMode = 'I';
   ui_.User = [&](QDialog* window) {
     auto* preview = Control<QTableWidget>(window, "tblPreview");
-    ASSERT_EQ(preview->rowCount(), 5);
-    ASSERT_EQ(preview->columnCount(), 8);
-    EXPECT_EQ(preview->horizontalHeaderItem(2)->text(), "Name");
-    EXPECT_EQ(preview->item(4, 2)->text(), "D");
+    // A row per field, a column per line.
+    ASSERT_EQ(preview->rowCount(), 8);
+    ASSERT_EQ(preview->columnCount(), 5);
+    EXPECT_EQ(preview->verticalHeaderItem(2)->text(), "Name");
+    EXPECT_EQ(preview->horizontalHeaderItem(4)->text(), "Line 5");
+    EXPECT_EQ(preview->item(2, 4)->text(), "D");
     EXPECT_EQ(Control<QLabel>(window, "lblInsertAt")->text(),
               "A new field goes before YCoord-Northing-Latitude.");
     Click(window, "btnNextFld");
@@ -226,8 +228,8 @@ TEST_F(DelimitedUtilityWindowTest, SourcePreviewInsertionPointAndSavePlace) {
     Click(window, "btnNewFmt");
     EXPECT_EQ(Control<QLabel>(window, "lblInsertAt")->text(), "A new field goes at the end.");
     emit Control<QComboBox>(window, "AddFmt")->activated(2);
-    EXPECT_EQ(preview->columnCount(), 1);
-    EXPECT_EQ(preview->item(1, 0)->text(), "1");
+    EXPECT_EQ(preview->rowCount(), 1);
+    EXPECT_EQ(preview->item(0, 1)->text(), "1");
 
     auto* saved = Control<QLabel>(window, "lblSaveStatus");
     EXPECT_TRUE(saved->isHidden());
