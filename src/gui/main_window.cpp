@@ -401,6 +401,8 @@ void MainWindow::Convert() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // A description typed but never used by a job is kept all the same.
+  model_.RememberReport();
   event->accept();
   QApplication::quit();
 }
