@@ -193,6 +193,13 @@ TEST_F(DelimitedUtilityWindowTest, EnterAcceptsEscCancelsAndEnterInABoxMovesOn) 
     EXPECT_EQ(choice.wasCanceled, c.canceled) << c.what;
   }
   ui_.User = [](QDialog* w) {
+    // Tab goes down the window as it stands on the screen, the buttons last.
+    EXPECT_EQ(testing::TabChain(w),
+              (std::vector<std::string>{"FmtNames", "btnCpyFmt", "btnNewFmt", "btnDelFmt",
+                                        "btnSaveFmts", "FmtList", "btnPrevFld", "btnNextFld",
+                                        "btnDelete", "AddFmt", "lstLLFormat", "Delim",
+                                        "btnEditHdr", "btnGenHdr", "chkShowHead", "btnCancel",
+                                        "btnDone"}));
     auto* done = Control<QPushButton>(w, "btnDone");
     EXPECT_TRUE(done->isDefault());
     EXPECT_EQ(done->text(), "&Accept and Continue");

@@ -35,19 +35,7 @@ namespace {
 
 using testing::Desktop;
 using testing::ScriptedUi;
-
-// The named controls that Tab reaches from the window's start, in order.
-std::vector<std::string> TabChain(QWidget* window) {
-  std::vector<std::string> names;
-  for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-    if ((w->focusPolicy() & Qt::TabFocus) == 0 || !w->isVisibleTo(window) || !w->isEnabled() ||
-        w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) {
-      continue;
-    }
-    names.push_back(w->objectName().toStdString());
-  }
-  return names;
-}
+using testing::TabChain;
 
 ConversionSettings GeographicSource() {
   ConversionSettings settings;
