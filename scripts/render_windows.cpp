@@ -121,6 +121,10 @@ int main(int argc, char* argv[]) {
   saved &= SaveModal(folder / "about_window.png", [&] { RunAboutWindow(main, session.Version); });
   saved &= SaveModal(folder / "delimited_utility_window.png",
                      [&] { RunDelimitedFormatUtility(main, session, 'M'); });
+  // For a job's source: with the file's first lines in the layout's fields.
+  session.Settings.SourceFile = source.string();
+  saved &= SaveModal(folder / "delimited_utility_input.png",
+                     [&] { RunDelimitedFormatUtility(main, session, 'I'); });
   ShowHelpWindow(main);
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->objectName() == QStringLiteral("helpWindow")) {

@@ -71,7 +71,13 @@ int main(int argc, char* argv[]) {
   StampStartTime(session.Settings, LocalNow());
   MainWindowModel window(session.Settings, ui, session.Formats);
   ui.Bind(session, window);
-  if (StartsInteractive(commandText) && !ui.OpenWindows()) return NoDisplay(2);
+  if (StartsInteractive(commandText)) {
+    if (!ui.OpenWindows()) return NoDisplay(2);
+    // Only a run that starts with its window keeps what the user chose last
+    // time; a batch line writes the files it names, as it always has.
+    session.Remembered = RememberedSettings(RememberedSettings::UserFolder());
+    window.Remember(session.Remembered);
+  }
 
   StartUpDecision decision = StartUp(commandText, window, session.Settings, ui);
   if (decision.Step == StartUpStep::RunBatch) {

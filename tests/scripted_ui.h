@@ -31,6 +31,10 @@ class ScriptedUi : public StandardErrorUi {
     if (buttons == MessageButtons::Ok) return unscripted;
     return Next(Answers, unscripted);
   }
+  bool ShowNoticeWithOptOut(const Message& message) override {
+    ShowMessage(message);
+    return Next(OptOutAnswers, false);
+  }
   KeyboardEntry ShowKeyboardEntry() override {
     return Next(KeyboardEntries, StandardErrorUi::ShowKeyboardEntry());
   }
@@ -76,6 +80,7 @@ class ScriptedUi : public StandardErrorUi {
   std::deque<DelimitedUtilityChoice> UtilityAnswers;
   std::deque<PointNumbering> PointNumberingAnswers;
   std::deque<GeodeticsDumpAnswer> GeodeticsDumpAnswers;
+  std::deque<bool> OptOutAnswers;  // "Do not show this again" ticked
   std::deque<std::string> FileNames;  // an empty name cancels the file dialog
 
   // What the run showed.

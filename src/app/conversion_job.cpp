@@ -69,7 +69,8 @@ void ConversionJob::Run() {
   if (!PassesRules()) return;
   ShowDatumNotice();
   if (!LookupZones() || !DatumGridReady()) return;
-  session_.Output.SetZoneNames(source_.Name, target_.Name);
+  session_.Output.StartJob(source_.Name, settings_.SourceDatumLabel, target_.Name,
+                           settings_.TargetDatumLabel);
   converter_.emplace(source_, settings_.SourceUnits == UnitOption::Feet, target_,
                      settings_.TargetUnits == UnitOption::Feet);
 
@@ -147,7 +148,11 @@ void ConversionJob::ShowDatumNotice() {
       "  and the conversion will not retain survey level accuracy.\r\n"
       "Results are based on the NADCON method of interpolation, which\r\n"
       "  introduces about 0.15 m of uncertainty at the 67% confidence level.";
-  if (Interactive()) ui_.ShowMessage({"Warning", settings_.Message, MessageIcon::Information});
+  // Titled "Warning", it carries the warning icon; the user may turn it off.
+  if (Interactive() && session_.Remembered.DatumNoticeWanted() &&
+      ui_.ShowNoticeWithOptOut({"Warning", settings_.Message, MessageIcon::Warning})) {
+    session_.Remembered.StopDatumNotice();
+  }
 }
 
 namespace {
@@ -205,6 +210,12 @@ bool ConversionJob::RunDialogs() {
        {std::tuple{settings_.SourceFormat, 'I', &session_.InputFormat},
         std::tuple{settings_.TargetFormat, 'O', &session_.OutputFormat}}) {
     if (format != SourceFormatRow::CommaDelimited) continue;
+    // The source's layout is chosen with its first lines in view: a source
+    // that cannot be read stops the job before the dialog opens.
+    if (mode == 'I' && !sourceFile_.Open(settings_.SourceFile)) {
+      StopWithFileError(sourceFile_.Failure(), "Source file error");
+      return false;
+    }
     settings_.UtilityMode = mode;
     const DelimitedUtilityChoice choice = ui_.ShowDelimitedFormatUtility(mode);
     if (choice.wasCanceled) return false;

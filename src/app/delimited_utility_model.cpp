@@ -1,11 +1,14 @@
 #include "app/delimited_utility_model.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "app/file_queries.h"
 #include "formats/delimited_layouts.h"
+#include "formats/delimited_reader.h"
 #include "formats/field_kind.h"
+#include "formats/line_reader.h"
 
 namespace ostrel {
 
@@ -76,6 +79,11 @@ std::string TightenHeader(const std::string& text, char delimiter) {
   return header;
 }
 
+// The preview shows so many lines of the source file, each cut at so many
+// characters: enough to see the layout, never the whole of a huge line.
+constexpr int PreviewLineCount = 5;
+constexpr std::size_t PreviewLineLength = 400;
+
 // A remembered position, or -1 when it is unset or past the end of the list.
 int Remembered(int index, std::size_t count) {
   return index >= 0 && static_cast<std::size_t>(index) < count ? index : -1;
@@ -93,7 +101,39 @@ DelimitedUtilityModel::DelimitedUtilityModel(Session& session, char mode)
   const int first = mode_ == 'I' ? input : output;
   const int second = mode_ == 'I' ? output : input;
   position_ = static_cast<std::size_t>(first >= 0 ? first : second >= 0 ? second : 0);
+  if (mode_ == 'I') ReadPreviewLines();
   Show();
+}
+
+void DelimitedUtilityModel::ReadPreviewLines() {
+  // A pipe or a device would lose to the preview the lines the job needs.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(session_.Settings.SourceFile, error)) return;
+  LineReader source;
+  if (!source.Open(session_.Settings.SourceFile)) return;
+  std::string_view line;
+  while (previewLines_.size() < PreviewLineCount && source.ReadLine(line)) {
+    previewLines_.emplace_back(line.substr(0, PreviewLineLength));
+  }
+}
+
+std::vector<std::string> DelimitedUtilityModel::PreviewHeadings() const {
+  std::vector<std::string> headings;
+  for (const int kind : ShownKinds(Current().FieldList)) headings.emplace_back(FieldKindListName(kind));
+  return headings;
+}
+
+std::vector<std::vector<std::string>> DelimitedUtilityModel::PreviewRows() const {
+  std::vector<std::vector<std::string>> rows;
+  if (Current().FieldList.empty()) return rows;
+  for (const std::string& line : previewLines_) rows.push_back(DelimitedFields(line, Current()));
+  return rows;
+}
+
+std::string DelimitedUtilityModel::FieldAtCursor() const {
+  const std::size_t end = fieldListText_.find(separator_, cursor_);
+  if (end == std::string::npos) return {};
+  return fieldListText_.substr(cursor_, end - cursor_);
 }
 
 std::string DelimitedUtilityModel::Caption() const {
@@ -292,10 +332,13 @@ void DelimitedUtilityModel::RemoveFormat() {
 }
 
 void DelimitedUtilityModel::SaveFormats() {
-  if (const auto failed =
-          ostrel::SaveFormats(FilesFolder(session_.Settings.AppFolder), session_.Formats)) {
+  const std::filesystem::path folder = FilesFolder(session_.Settings.AppFolder);
+  if (const auto failed = ostrel::SaveFormats(folder, session_.Formats)) {
+    saveStatus_.clear();
     session_.ui.ShowMessage(*failed);
+    return;
   }
+  saveStatus_ = "Saved to " + (folder / "Ostrel.cdf").string();
 }
 
 void DelimitedUtilityModel::GenerateHeader() {

@@ -72,6 +72,19 @@ class DelimitedUtilityModel {
   bool HeaderEditable() const { return headerEditable_; }
   bool IncludeHeader() const { return Current().IncludeHeader; }       // chkShowHead
   int NotationRow() const;                                             // lstLLFormat, -1 none
+  // The field a new field goes in front of (its name in FmtList), or empty
+  // when the cursor stands at the end.
+  std::string FieldAtCursor() const;
+  // After a Save: where the layouts were saved ("Saved to .../Ostrel.cdf").
+  const std::string& SaveStatus() const { return saveStatus_; }
+
+  // Mode 'I' (a job's source) shows a preview of the source file: its first
+  // lines (at most five), each cut into the fields of the current layout as a
+  // job would read them, under the names of the layout's fields. Nothing in
+  // the other modes.
+  bool ShowsPreview() const { return mode_ == 'I'; }
+  std::vector<std::string> PreviewHeadings() const;
+  std::vector<std::vector<std::string>> PreviewRows() const;
 
   // After Accept or Cancel the window closes; the job reads the choice.
   bool Closed() const { return closed_; }
@@ -92,6 +105,7 @@ class DelimitedUtilityModel {
   void AddEntry(FormatSpec layout, std::string entry);
   std::size_t FieldStart(std::size_t position) const;
   bool SeparatorAt(std::size_t position) const;
+  void ReadPreviewLines();
 
   Session& session_;
   const char mode_;
@@ -105,6 +119,8 @@ class DelimitedUtilityModel {
   bool headerEditable_ = false;
   bool closed_ = false;
   bool wasCanceled_ = true;
+  std::string saveStatus_;
+  std::vector<std::string> previewLines_;
 };
 
 }  // namespace ostrel

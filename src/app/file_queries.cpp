@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "session/remembered_settings.h"
+
 namespace ostrel {
 
 namespace fs = std::filesystem;
@@ -32,15 +34,8 @@ std::string AbsolutePathName(const std::string& path) {
 
 std::string FilesFolder(const std::string& appFolder) {
   if (FolderExists(appFolder) && ::access(appFolder.c_str(), W_OK) == 0) return appFolder;
-  fs::path config;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0') {
-    config = xdg;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    config = fs::path(home) / ".config";
-  } else {
-    return appFolder;
-  }
-  config /= "ostrel";
+  const fs::path config = RememberedSettings::UserFolder();
+  if (config.empty()) return appFolder;
   std::error_code error;
   fs::create_directories(config, error);
   return error ? appFolder : config.string();

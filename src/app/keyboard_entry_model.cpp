@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/projection_list.h"
 #include "text/angle_text.h"
 #include "text/number_text.h"
 
@@ -83,6 +84,13 @@ std::pair<std::string_view, std::string_view> CoordinateLabels(int row) {
 
 constexpr std::string_view NotANumberTail = " is not a number.\r\nChange it.";
 
+// The name the source list gives the row ("North State Plane"), which the
+// heading shows after the datum.
+std::string SystemName(int row) {
+  const std::string item = ProjectionListItem(ProjectionList::Source, row);
+  return item.substr(0, item.find('\t'));
+}
+
 }  // namespace
 
 std::optional<double> KeyboardAngleDegrees(std::string_view text, int notation, bool longitude) {
@@ -104,7 +112,7 @@ KeyboardEntryModel::KeyboardEntryModel(const ConversionSettings& settings, Ui& u
     : ui_(ui),
       geographic_(IsLatLongRow(settings.SourceZone)),
       notation_(settings.LatLongSelectorShown ? settings.LatLongNotation : 0),
-      inProj_(settings.SourceDatumLabel + "  "),
+      inProj_(settings.SourceDatumLabel + "  " + SystemName(settings.SourceZone)),
       heightUnits_(settings.SourceUnitsLabel) {
   const auto [lat, lon] = CoordinateLabels(settings.SourceZone);
   latLabel_ = lat;

@@ -34,6 +34,27 @@ MainWindowModel::MainWindowModel(ConversionSettings& settings, Ui& ui, FormatLis
   LoadStep(formats);
 }
 
+void MainWindowModel::Remember(RememberedSettings& remembered) {
+  remembered_ = &remembered;
+  if (const auto& file = remembered.ReportFile(); file && !file->empty()) {
+    settings_.ReportFile = *file;
+    printFileText_ = *file;
+  }
+  if (const auto& title = remembered.ReportTitle()) settings_.ReportTitle = *title;
+}
+
+void MainWindowModel::RememberReport() {
+  if (remembered_ != nullptr) remembered_->NoteReport(printFileText_, settings_.ReportTitle);
+}
+
+// A file dialog starts at the name in its box, else at the folder of the
+// command line, else where the same dialog last chose a file.
+std::string MainWindowModel::DialogStart(const std::string& boxText, std::string_view dialog) const {
+  if (!boxText.empty()) return boxText;
+  if (!settings_.InitialFolder.empty() || remembered_ == nullptr) return settings_.InitialFolder;
+  return remembered_->LastFolder(dialog);
+}
+
 // The load step names the default report file and loads the layouts; the
 // rules of format rows 0 leave both file boxes empty and the notation selector
 // hidden. Start-up then gives the settings their start-up values: no rows and
@@ -122,10 +143,8 @@ void MainWindowModel::SourceFormatRule() {
     if (!sourceFileText_.empty() && settings_.SourceNameGiven) {
       settings_.SourceNameGiven = false;
     } else {
-      const std::string& initial =
-          sourceFileText_.empty() ? settings_.InitialFolder : sourceFileText_;
       const auto chosen =
-          ui_.ShowOpenFileDialog("Source Coordinate Input file", AllFilesFilter, initial);
+          ui_.ShowOpenFileDialog("Source Coordinate Input file", AllFilesFilter, DialogStart(sourceFileText_, "source"));
       if (!chosen) {
         sourceFileText_ = "Source File Name";
         settings_.SourceFormat = -1;
@@ -133,6 +152,7 @@ void MainWindowModel::SourceFormatRule() {
         return;
       }
       sourceFileText_ = *chosen;
+      if (remembered_ != nullptr) remembered_->NoteChosenFile("source", *chosen);
     }
   } else {
     sourceFileText_.clear();
@@ -175,10 +195,8 @@ void MainWindowModel::TargetFormatRule() {
     if (!targetFileText_.empty() && settings_.TargetNameGiven) {
       settings_.TargetNameGiven = false;
     } else {
-      const std::string& initial =
-          targetFileText_.empty() ? settings_.InitialFolder : targetFileText_;
       const auto chosen =
-          ui_.ShowSaveFileDialog("Converted Coordinate Output file", AllFilesFilter, initial);
+          ui_.ShowSaveFileDialog("Converted Coordinate Output file", AllFilesFilter, DialogStart(targetFileText_, "target"));
       if (!chosen) {
         targetFileText_ = "Target File Name";
         settings_.TargetFormat = -1;
@@ -186,6 +204,7 @@ void MainWindowModel::TargetFormatRule() {
         return;
       }
       targetFileText_ = *chosen;
+      if (remembered_ != nullptr) remembered_->NoteChosenFile("target", *chosen);
     }
   } else {
     targetFileText_.clear();
@@ -311,6 +330,7 @@ void MainWindowModel::ChangeReportFile() {
   if (!chosen) return;
   settings_.ReportFile = *chosen;
   printFileText_ = *chosen;
+  RememberReport();
 }
 
 void MainWindowModel::ChangePrinterSettings() { ui_.ShowPrinterDialog(); }
@@ -341,6 +361,7 @@ void MainWindowModel::ReadJobSettings() {
   settings_.TargetFile = TrimBlanks(targetFileText_);
   settings_.LatLongNotation = static_cast<std::int16_t>(notationRow_);
   DeriveJobLabels(settings_);
+  RememberReport();
 }
 
 std::string MainWindowModel::NextPointNumberText() const {

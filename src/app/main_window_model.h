@@ -6,6 +6,7 @@
 
 #include "formats/format_list.h"
 #include "session/conversion_settings.h"
+#include "session/remembered_settings.h"
 #include "session/ui.h"
 
 namespace ostrel {
@@ -22,6 +23,13 @@ class MainWindowModel {
   // Creates the window (not shown) and runs its load step, which names the
   // default report file and loads the delimited layouts of "Ostrel.cdf".
   MainWindowModel(ConversionSettings& settings, Ui& ui, FormatList& formats);
+
+  // Keeps the report file, its header description and the folders of the
+  // file dialogs in `remembered` from now on, and shows the report file and
+  // description kept by an earlier run. Without it the window keeps nothing.
+  void Remember(RememberedSettings& remembered);
+  // Notes the report file and description shown now (a job does at its start).
+  void RememberReport();
 
   // Lists (row -1 selects none; a row outside the list is ignored).
   void SelectSourceZone(int row);    // lstInProj
@@ -102,9 +110,11 @@ class MainWindowModel {
   void AdjustmentRule(NadAdjustment year);
   void ConsistencyRule();
   void SetNotationSelector(bool shown);
+  std::string DialogStart(const std::string& boxText, std::string_view dialog) const;
 
   ConversionSettings& settings_;
   Ui& ui_;
+  RememberedSettings* remembered_ = nullptr;
   bool visible_ = false;
   std::string sourceFileText_;
   std::string targetFileText_;

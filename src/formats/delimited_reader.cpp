@@ -76,4 +76,27 @@ void DelimitedReader::TakeFields(std::string_view rest, PointRecord& r) const {
   }
 }
 
+std::vector<std::string> DelimitedFields(std::string_view rest, const FormatSpec& format) {
+  char delimiter = format.Delimiter;
+  bool maySwitch = delimiter != ';' && format.FieldList.find("25") != std::string::npos;
+  std::vector<std::string> fields;
+  std::size_t end = rest.find(delimiter);
+  for (const int kind : FieldKinds(format.FieldList)) {
+    if (kind == AnythingElseField) {
+      fields.emplace_back(rest);
+      rest = {};
+    } else {
+      fields.emplace_back(rest.substr(0, end));
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    end = rest.find(delimiter);
+    if (end == std::string_view::npos && maySwitch) {
+      delimiter = ';';
+      maySwitch = false;
+      end = rest.find(delimiter);
+    }
+  }
+  return fields;
+}
+
 }  // namespace ostrel

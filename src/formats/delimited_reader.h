@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/format_context.h"
@@ -28,5 +30,10 @@ class DelimitedReader : public PointReader {
   int notation_;
   DmsParts parts_;
 };
+
+// The texts a DelimitedReader cuts from `line` for the layout's fields, one per
+// kind of its field list, in order (blanks and quotes kept): for showing a
+// file's lines as the layout reads them.
+std::vector<std::string> DelimitedFields(std::string_view line, const FormatSpec& format);
 
 }  // namespace ostrel

@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,7 +85,10 @@ class DelimitedUtilityWindow : public QDialog {
       Act([this] { model_.LeaveHeader(FromQString(hdrList_->toPlainText())); });
     } else if (watched == delim_ && type == QEvent::FocusIn) {
       QTimer::singleShot(0, delim_, &QLineEdit::selectAll);
-    } else if (watched == notation_ && type == QEvent::KeyPress) {
+    } else if ((watched == notation_ || watched == delim_ || watched == fmtNames_->lineEdit()) &&
+               type == QEvent::KeyPress) {
+      // Enter here moves on to the field list (leaving the box takes what was
+      // typed); everywhere else it presses "Accept and Continue".
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         fmtList_->setFocus();
@@ -142,14 +148,17 @@ class DelimitedUtilityWindow : public QDialog {
 
     auto* current = new QGroupBox(QStringLiteral("Current Format Specification"));
     auto* currentLayout = new QGridLayout(current);
+    insertAt_ = new QLabel;
+    insertAt_->setObjectName(QStringLiteral("lblInsertAt"));
     currentLayout->addWidget(fmtList_, 0, 0, 1, 3);
-    currentLayout->addWidget(prev_, 1, 0);
-    currentLayout->addWidget(next_, 1, 1);
-    currentLayout->addWidget(delete_, 1, 2);
+    currentLayout->addWidget(insertAt_, 1, 0, 1, 3);
+    currentLayout->addWidget(prev_, 2, 0);
+    currentLayout->addWidget(next_, 2, 1);
+    currentLayout->addWidget(delete_, 2, 2);
     auto* addLabel = new QLabel(QStringLiteral("Add a Field to the Format"));
     addLabel->setBuddy(addFmt_);
-    currentLayout->addWidget(addLabel, 2, 0, 1, 3);
-    currentLayout->addWidget(addFmt_, 3, 0, 1, 3);
+    currentLayout->addWidget(addLabel, 3, 0, 1, 3);
+    currentLayout->addWidget(addFmt_, 4, 0, 1, 3);
     auto* options = new QHBoxLayout;
     auto* notationLabel = new QLabel(QStringLiteral("Lat-Long Output Format :"));
     notationLabel->setBuddy(notation_);
@@ -160,7 +169,7 @@ class DelimitedUtilityWindow : public QDialog {
     options->addStretch();
     options->addWidget(delimLabel);
     options->addWidget(delim_);
-    currentLayout->addLayout(options, 4, 0, 1, 3);
+    currentLayout->addLayout(options, 5, 0, 1, 3);
 
     hdrList_ = Control(new QPlainTextEdit, "HdrList",
                        "This header will be the first line of the output file if box below is "
@@ -184,18 +193,48 @@ class DelimitedUtilityWindow : public QDialog {
     headerLayout->addWidget(generate_, 1, 1);
     headerLayout->addWidget(showHead_, 2, 0, 1, 3);
 
+    // A job's source: its first lines as the current layout reads them.
+    QGroupBox* preview = nullptr;
+    if (model_.ShowsPreview()) {
+      preview = new QGroupBox(QStringLiteral("Source File, First Lines"));
+      preview_ = new QTableWidget(preview);
+      preview_->setObjectName(QStringLiteral("tblPreview"));
+      preview_->setToolTip(QStringLiteral("The first lines of the source file, cut into the "
+                                          "fields of the current format."));
+      preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      preview_->setFocusPolicy(Qt::NoFocus);
+      const int line = preview_->fontMetrics().lineSpacing() + 6;
+      preview_->verticalHeader()->setDefaultSectionSize(line);
+      preview_->setMinimumSize(preview_->fontMetrics().averageCharWidth() * 60, line * 7);
+      (new QVBoxLayout(preview))->addWidget(preview_);
+    }
+
     cancel_ = Button("btnCancel", "Cancel and Return", "Cancel and return to previous screen.");
-    done_ = Button("btnDone", "Accept and Continue",
+    done_ = Button("btnDone", "&Accept and Continue",
                    "Accept current format specification and proceed.");
+    done_->setDefault(true);
     auto* leave = new QHBoxLayout;
     leave->addStretch();
     leave->addWidget(cancel_);
     leave->addWidget(done_);
 
+    saveStatus_ = new QLabel;
+    saveStatus_->setObjectName(QStringLiteral("lblSaveStatus"));
+    saveStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    saveStatus_->setWordWrap(true);
+    definedLayout->addWidget(saveStatus_, 3, 0, 1, 4);
+
+    // The preview stands beside the layout it shows, so the window stays
+    // low enough for a small screen.
+    auto* edit = new QVBoxLayout;
+    edit->addWidget(defined);
+    edit->addWidget(current, 1);
+    edit->addWidget(header);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(edit, 1);
+    if (preview != nullptr) columns->addWidget(preview, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(defined);
-    layout->addWidget(current, 1);
-    layout->addWidget(header);
+    layout->addLayout(columns, 1);
     layout->addLayout(leave);
 
     fmtList_->installEventFilter(this);
@@ -203,6 +242,7 @@ class DelimitedUtilityWindow : public QDialog {
     hdrList_->installEventFilter(this);
     delim_->installEventFilter(this);
     notation_->installEventFilter(this);
+    fmtNames_->lineEdit()->installEventFilter(this);
   }
 
   template <typename Call>
@@ -226,10 +266,6 @@ class DelimitedUtilityWindow : public QDialog {
             [this] { Act([this] { model_.LeaveDelimiter(FromQString(delim_->text())); }); });
     connect(showHead_, &QCheckBox::toggled, this,
             [this](bool ticked) { Act([&] { model_.SetIncludeHeader(ticked); }); });
-    // Enter in these moves on to the field list.
-    for (QLineEdit* edit : {fmtNames_->lineEdit(), delim_}) {
-      connect(edit, &QLineEdit::returnPressed, fmtList_, [this] { fmtList_->setFocus(); });
-    }
     const std::pair<QPushButton*, void (DelimitedUtilityModel::*)()> buttons[] = {
         {copy_, &DelimitedUtilityModel::CopyFormat},
         {add_, &DelimitedUtilityModel::AddFormat},
@@ -273,7 +309,11 @@ class DelimitedUtilityWindow : public QDialog {
       QTextCursor cursor = fmtList_->textCursor();
       cursor.setPosition(model_.Cursor());
       fmtList_->setTextCursor(cursor);
+      ShowInsertionPoint();
     }
+    saveStatus_->setText(ToQString(model_.SaveStatus()));
+    saveStatus_->setVisible(!model_.SaveStatus().empty());
+    ShowPreview();
     {
       const QSignalBlocker block(delim_);
       delim_->setText(ToQString(model_.DelimiterText()));
@@ -294,7 +334,52 @@ class DelimitedUtilityWindow : public QDialog {
     }
   }
 
+  // The read-only field list shows no text cursor: the field a new one goes
+  // in front of is marked instead, and named below the list.
+  void ShowInsertionPoint() {
+    const std::string field = model_.FieldAtCursor();
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = fmtList_->textCursor();
+    mark.cursor.setPosition(model_.Cursor() + static_cast<int>(field.size()),
+                            QTextCursor::KeepAnchor);
+    mark.format.setBackground(palette().color(QPalette::Highlight));
+    mark.format.setForeground(palette().color(QPalette::HighlightedText));
+    fmtList_->setExtraSelections(field.empty() ? QList<QTextEdit::ExtraSelection>{}
+                                               : QList<QTextEdit::ExtraSelection>{mark});
+    insertAt_->setText(field.empty() ? QStringLiteral("A new field goes at the end.")
+                                     : QStringLiteral("A new field goes before ") +
+                                           ToQString(field) + QLatin1Char('.'));
+  }
+
+  // One row per field of the layout, one column per line of the file.
+  void ShowPreview() {
+    if (preview_ == nullptr) return;
+    const std::vector<std::string> headings = model_.PreviewHeadings();
+    const auto lines = model_.PreviewRows();
+    preview_->clear();
+    preview_->setRowCount(static_cast<int>(headings.size()));
+    preview_->setColumnCount(static_cast<int>(lines.size()));
+    QStringList fields;
+    for (const std::string& heading : headings) fields << ToQString(heading);
+    preview_->setVerticalHeaderLabels(fields);
+    QStringList numbers;
+    for (std::size_t line = 1; line <= lines.size(); ++line) {
+      numbers << QStringLiteral("Line %1").arg(line);
+    }
+    preview_->setHorizontalHeaderLabels(numbers);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      for (std::size_t field = 0; field < lines[line].size() && field < headings.size(); ++field) {
+        preview_->setItem(static_cast<int>(field), static_cast<int>(line),
+                          new QTableWidgetItem(ToQString(lines[line][field])));
+      }
+    }
+    preview_->resizeColumnsToContents();
+  }
+
   DelimitedUtilityModel model_;
+  QLabel* insertAt_ = nullptr;
+  QLabel* saveStatus_ = nullptr;
+  QTableWidget* preview_ = nullptr;
   QComboBox* fmtNames_ = nullptr;
   QPushButton* copy_ = nullptr;
   QPushButton* add_ = nullptr;

@@ -24,6 +24,14 @@ DialogButtons MakeDialogButtons(QDialog* dialog, const char* acceptName, const Q
   return buttons;
 }
 
+void SetTabChain(std::initializer_list<QWidget*> controls) {
+  QWidget* previous = nullptr;
+  for (QWidget* control : controls) {
+    if (previous != nullptr) QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
 QLineEdit* BoundBoxes::Add(const char* name, std::string& text) {
   auto* box = new QLineEdit(owner_);
   box->setObjectName(QString::fromLatin1(name));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,10 @@ struct DialogButtons {
 DialogButtons MakeDialogButtons(QDialog* dialog, const char* acceptName, const QString& acceptText,
                                 const QString& acceptTip, const char* giveUpName,
                                 const QString& giveUpText, const QString& giveUpTip);
+
+// Tab and Shift+Tab go through the controls in this order, the order in which
+// they stand on the screen.
+void SetTabChain(std::initializer_list<QWidget*> controls);
 
 // Text boxes bound to texts of a window's model: typing writes the model's
 // text and repaints the window; Repaint shows every text again.

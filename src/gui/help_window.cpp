@@ -1,9 +1,14 @@
 #include "gui/help_window.h"
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
+#include <QShortcut>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -99,7 +104,6 @@ void ShowHelpWindow(QWidget* parent) {
   text->setMarkdown(GuideText());
   FillContents(contents, text->document());
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({300, 620});
 
   QObject::connect(contents, &QTreeWidget::currentItemChanged, text,
                    [contents, text](QTreeWidgetItem* item) {
@@ -116,7 +120,18 @@ void ShowHelpWindow(QWidget* parent) {
   auto* layout = new QHBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(splitter);
-  window->resize(920, 680);
+  new QShortcut(QKeySequence(Qt::Key_Escape), window, window, &QWidget::close);
+
+  // About 90 characters of text beside the contents, as much as the screen
+  // holds, and centred on it.
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const QRect room = screen->availableGeometry();
+  const QFontMetrics metrics = window->fontMetrics();
+  const QSize size(std::min(metrics.averageCharWidth() * 130, room.width() * 9 / 10),
+                   std::min(metrics.lineSpacing() * 40, room.height() * 85 / 100));
+  window->resize(size);
+  splitter->setSizes({size.width() * 3 / 10, size.width() * 7 / 10});
+  window->move(room.center() - QPoint(size.width() / 2, size.height() / 2));
   window->show();
 }
 

@@ -44,6 +44,21 @@ Widget* Named(Widget* widget, const char* name, const char* toolTip = nullptr) {
   return widget;
 }
 
+// A short caption over a control, tied to it as the label that names it.
+QLabel* Caption(const char* text, QWidget* control) {
+  auto* label = new QLabel(QLatin1String(text));
+  label->setBuddy(control);
+  return label;
+}
+
+// A caption and the control it names, side by side; the control takes the width.
+QHBoxLayout* CaptionedRow(QLabel* caption, QWidget* control) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(caption);
+  row->addWidget(control, 1);
+  return row;
+}
+
 // Hidden controls keep their place, so the window does not jump.
 void KeepPlaceWhenHidden(QWidget* widget) {
   QSizePolicy policy = widget->sizePolicy();
@@ -107,7 +122,7 @@ constexpr const char* Adjusted2007 =
 // One side's adjustment group: in86btn.. or out86btn..
 QGroupBox* AdjustmentBox(const char* name, const char* prefix, QButtonGroup*& group,
                          QObject* owner) {
-  auto* box = Named(new QGroupBox, name);
+  auto* box = Named(new QGroupBox(QStringLiteral("NAD83 adjustment")), name);
   group = new QButtonGroup(owner);
   auto* layout = new QHBoxLayout(box);
   const std::string p(prefix);
@@ -189,9 +204,10 @@ QWidget* MainWindow::BuildSource() {
 
   lstSourceFormat_ = TextList("lstSourceFormat", "Options for input of source coordinates",
                               SourceFormatItems);
-  ShowRows(*lstSourceFormat_, 6);
+  ShowRows(*lstSourceFormat_, 5);
   connect(lstSourceFormat_, &QListWidget::currentRowChanged, this,
           [this](int row) { React([&] { model_.SelectSourceFormat(row); }); });
+  layout->addWidget(Caption("Format", lstSourceFormat_));
   layout->addWidget(lstSourceFormat_);
 
   txtSourceFile_ = new FileBox("txtSourceFile", [this](const std::vector<std::string>& paths) {
@@ -199,11 +215,13 @@ QWidget* MainWindow::BuildSource() {
   });
   connect(txtSourceFile_, &QLineEdit::textEdited, this,
           [this](const QString& text) { React([&] { model_.SetSourceFileText(text.toStdString()); }); });
-  layout->addWidget(txtSourceFile_);
+  layout->addLayout(CaptionedRow(Caption("File", txtSourceFile_), txtSourceFile_));
 
   lstInProj_ = new ProjectionListWidget("lstInProj", ProjectionListItems(ProjectionList::Source));
+  layout->addLayout(
+      CaptionedRow(Caption("Coordinate system", lstInProj_), MakeFilterBox(*lstInProj_, "txtInProjFilter")));
   lstInProj_->setToolTip(QStringLiteral("Input map projection - type first letter to search"));
-  ShowRows(*lstInProj_, 10);
+  ShowRows(*lstInProj_, 7);
   connect(lstInProj_, &QListWidget::currentRowChanged, this,
           [this](int row) { React([&] { model_.SelectSourceZone(row); }); });
   layout->addWidget(lstInProj_, 1);
@@ -246,9 +264,10 @@ QWidget* MainWindow::BuildTarget() {
 
   lstTargetFormat_ = TextList("lstTargetFormat", "Options for output of target coordinates",
                               TargetFormatItems);
-  ShowRows(*lstTargetFormat_, 6);
+  ShowRows(*lstTargetFormat_, 5);
   connect(lstTargetFormat_, &QListWidget::currentRowChanged, this,
           [this](int row) { React([&] { model_.SelectTargetFormat(row); }); });
+  layout->addWidget(Caption("Format", lstTargetFormat_));
   layout->addWidget(lstTargetFormat_);
 
   txtTargetFile_ = new FileBox("txtTargetFile", [this](const std::vector<std::string>& paths) {
@@ -256,11 +275,13 @@ QWidget* MainWindow::BuildTarget() {
   });
   connect(txtTargetFile_, &QLineEdit::textEdited, this,
           [this](const QString& text) { React([&] { model_.SetTargetFileText(text.toStdString()); }); });
-  layout->addWidget(txtTargetFile_);
+  layout->addLayout(CaptionedRow(Caption("File", txtTargetFile_), txtTargetFile_));
 
   lstOutProj_ = new ProjectionListWidget("lstOutProj", ProjectionListItems(ProjectionList::Target));
+  layout->addLayout(
+      CaptionedRow(Caption("Coordinate system", lstOutProj_), MakeFilterBox(*lstOutProj_, "txtOutProjFilter")));
   lstOutProj_->setToolTip(QStringLiteral("Output map projection - type first letter to search"));
-  ShowRows(*lstOutProj_, 10);
+  ShowRows(*lstOutProj_, 7);
   connect(lstOutProj_, &QListWidget::currentRowChanged, this,
           [this](int row) { React([&] { model_.SelectTargetZone(row); }); });
   layout->addWidget(lstOutProj_, 1);
@@ -287,7 +308,7 @@ QWidget* MainWindow::BuildTarget() {
                           AccuracyItems);
   connect(lstAccuracy_, &QComboBox::currentIndexChanged, this,
           [this](int row) { React([&] { model_.SelectAccuracy(row); }); });
-  layout->addWidget(lstAccuracy_);
+  layout->addLayout(CaptionedRow(Caption("Accuracy", lstAccuracy_), lstAccuracy_));
   return box;
 }
 
@@ -380,6 +401,8 @@ void MainWindow::Convert() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // A description typed but never used by a job is kept all the same.
+  model_.RememberReport();
   event->accept();
   QApplication::quit();
 }

@@ -16,6 +16,7 @@ namespace ostrel {
 
 class FileBox;
 class MainWindowModel;
+class ProjectionListWidget;
 class Session;
 
 // The main window frmOstrel over its model: every control reaction is one
@@ -49,8 +50,8 @@ class MainWindow : public QMainWindow {
   QListWidget* lstTargetFormat_ = nullptr;
   FileBox* txtSourceFile_ = nullptr;
   FileBox* txtTargetFile_ = nullptr;
-  QListWidget* lstInProj_ = nullptr;
-  QListWidget* lstOutProj_ = nullptr;
+  ProjectionListWidget* lstInProj_ = nullptr;
+  ProjectionListWidget* lstOutProj_ = nullptr;
   QLabel* lblSourceUnits_ = nullptr;
   QLabel* lblTargetUnits_ = nullptr;
   QButtonGroup* sourceUnits_ = nullptr;

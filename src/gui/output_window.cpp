@@ -71,8 +71,9 @@ class OutputGridModel : public QAbstractTableModel {
   const OutputGrid& grid_;
 };
 
-// The selected cells as lines of tab-separated texts: one line per selected
-// row, one field per selected column, empty where a cell is not selected.
+// The selected cells as lines of tab-separated texts: the headings of the
+// selected columns first, then one line per selected row that holds a text,
+// one field per selected column, empty where a cell is not selected.
 QString SelectedCellsText(const QTableView& view) {
   std::map<int, std::map<int, QString>> rows;
   std::set<int> columns;
@@ -81,15 +82,26 @@ QString SelectedCellsText(const QTableView& view) {
     columns.insert(index.column());
   }
   QStringList lines;
-  for (const auto& [row, cells] : rows) {
+  const auto line = [&](const auto& cellText) {
     QStringList fields;
-    for (const int column : columns) {
+    for (const int column : columns) fields << cellText(column);
+    return fields.join(QLatin1Char('\t'));
+  };
+  for (const auto& [row, cells] : rows) {
+    const bool empty = std::all_of(cells.begin(), cells.end(),
+                                   [](const auto& cell) { return cell.second.trimmed().isEmpty(); });
+    if (empty) continue;
+    lines << line([&cells = cells](int column) {
       const auto cell = cells.find(column);
-      fields << (cell == cells.end() ? QString() : cell->second);
-    }
-    lines << fields.join(QLatin1Char('\t'));
+      return cell == cells.end() ? QString() : cell->second;
+    });
   }
-  return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  if (lines.isEmpty()) return {};
+  const QAbstractItemModel& model = *view.model();
+  lines.prepend(line([&model](int column) {
+    return model.headerData(column, Qt::Horizontal).toString().trimmed();
+  }));
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 QLabel* Heading(const QString& text, const char* name, double points) {
@@ -113,7 +125,7 @@ QFrame* Line(QFrame::Shape shape) {
 
 QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid) {
   auto* window = new QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                         Qt::MSWindowsFixedSizeDialogHint);
+                                         Qt::WindowMaximizeButtonHint);
   window->setObjectName(QStringLiteral("frmOstrelOutput"));
   window->setWindowTitle(QStringLiteral("Ostrel Coordinate Conversion Output"));
   SetFormBackground(*window);
@@ -126,10 +138,10 @@ QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid) {
 
   auto* source = new QVBoxLayout;
   source->addWidget(Heading(QStringLiteral("Source"), "Label1", 24));
-  source->addWidget(Heading(Text(grid.SourceZoneName()), "lblInProj", 9.75));
+  source->addWidget(Heading(Text(grid.SourceCaption()), "lblInProj", 9.75));
   auto* target = new QVBoxLayout;
   target->addWidget(Heading(QStringLiteral("Target"), "Label2", 24));
-  target->addWidget(Heading(Text(grid.TargetZoneName()), "lblOutProj", 9.75));
+  target->addWidget(Heading(Text(grid.TargetCaption()), "lblOutProj", 9.75));
   auto* top = new QHBoxLayout;
   top->addWidget(image);
   top->addLayout(source, 4335);
@@ -158,8 +170,16 @@ QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid) {
     if (twips > 0) table->setColumnWidth(column, int(std::ceil(twips * pixelsPerTwip)));
     width += table->columnWidth(column);
   }
+  // The normal size is the smallest; a larger window gives the grid more rows
+  // and the last column the rest of the width.
   table->setMinimumSize(width + table->verticalScrollBar()->sizeHint().width() + 4,
                         TwipsToPixels(*window, 2715));
+  table->horizontalHeader()->setStretchLastSection(true);
+
+  // Which points a grid holds when a long job gave earlier grids up.
+  auto* shown = new QLabel(QString::fromStdString(grid.ShownPointsCaption()));
+  shown->setObjectName(QStringLiteral("lblShownPoints"));
+  shown->setVisible(!shown->text().isEmpty());
 
   auto* copy = new QAction(QStringLiteral("&Copy"), table);
   copy->setObjectName(QStringLiteral("actCopy"));
@@ -182,10 +202,11 @@ QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid) {
 
   auto* layout = new QVBoxLayout(window);
   layout->addLayout(top);
+  layout->addWidget(shown);
   layout->addWidget(table, 1);
   layout->addWidget(Line(QFrame::HLine));
   layout->addWidget(back, 0, Qt::AlignHCenter);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  window->setSizeGripEnabled(true);
   return window;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -57,11 +59,38 @@ class TwoColumnDelegate : public QStyledItemDelegate {
   int nameWidth_;
 };
 
+// Down in a filter box goes on into its list.
+class FilterKeys : public QObject {
+ public:
+  FilterKeys(ProjectionListWidget& list, QObject* parent) : QObject(parent), list_(list) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Down) {
+      return QObject::eventFilter(watched, event);
+    }
+    const int current = list_.currentRow();
+    if (current < 0 || list_.isRowHidden(current)) {
+      for (int row = 0; row < list_.count(); ++row) {
+        if (!list_.isRowHidden(row)) {
+          list_.setCurrentRow(row);
+          break;
+        }
+      }
+    }
+    list_.setFocus(Qt::TabFocusReason);
+    return true;
+  }
+
+ private:
+  ProjectionListWidget& list_;
+};
+
 }  // namespace
 
 ProjectionListWidget::ProjectionListWidget(const char* name, const std::vector<std::string>& items,
                                            QWidget* parent)
-    : QListWidget(parent) {
+    : QListWidget(parent), filter_(items) {
   setObjectName(QLatin1String(name));
   setUniformItemSizes(true);
   int nameWidth = 0;
@@ -72,6 +101,28 @@ ProjectionListWidget::ProjectionListWidget(const char* name, const std::vector<s
     nameWidth = std::max(nameWidth, metrics.horizontalAdvance(Columns(item).first));
   }
   setItemDelegate(new TwoColumnDelegate(nameWidth + metrics.averageCharWidth() * 2, this));
+}
+
+void ProjectionListWidget::Filter(const QString& text) {
+  const std::vector<bool>& shown = filter_.Match(text.toStdString());
+  setUpdatesEnabled(false);
+  for (int row = 0; row < count(); ++row) {
+    const bool hidden = !shown[std::size_t(row)];
+    if (isRowHidden(row) != hidden) setRowHidden(row, hidden);
+  }
+  setUpdatesEnabled(true);
+  if (currentItem() != nullptr && !isRowHidden(currentRow())) scrollToItem(currentItem());
+}
+
+QLineEdit* MakeFilterBox(ProjectionListWidget& list, const char* name) {
+  auto* box = new QLineEdit;
+  box->setObjectName(QLatin1String(name));
+  box->setPlaceholderText(QStringLiteral("Filter, e.g. bell"));
+  box->setToolTip(QStringLiteral("Show only the coordinate systems whose names hold these words"));
+  box->setClearButtonEnabled(true);
+  QObject::connect(box, &QLineEdit::textChanged, &list, &ProjectionListWidget::Filter);
+  box->installEventFilter(new FilterKeys(list, box));
+  return box;
 }
 
 }  // namespace ostrel

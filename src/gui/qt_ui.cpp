@@ -21,6 +21,8 @@
 #include "gui/standard_dialogs.h"
 #include "gui/user_zone_dialog.h"
 #include "gui/waypoint_name_dialog.h"
+#include "gui/window_places.h"
+#include "gui/window_style.h"
 #include "session/session.h"
 
 namespace ostrel {
@@ -72,9 +74,14 @@ bool QtUi::OpenWindows() {
     const QtMessageHandler previous = qInstallMessageHandler(StartUpMessages);
     application_ = std::make_unique<QApplication>(argc_, argv_);
     qInstallMessageHandler(previous);
+    SetProgramStyle(*application_);
   }
   progress_ = std::make_unique<JobProgress>();
   printer_ = std::make_unique<RunPrinter>();
+  if (session_ != nullptr) {
+    places_ = std::make_unique<WindowPlaces>(session_->Remembered, nullptr);
+    qApp->installEventFilter(places_.get());
+  }
   open_ = true;
   return true;
 }
@@ -95,6 +102,11 @@ QWidget* QtUi::Parent() const {
 MessageAnswer QtUi::ShowMessage(const Message& message, MessageButtons buttons) {
   if (!open_) return withoutWindows_.ShowMessage(message, buttons);
   return dialogs_->ShowMessage(Parent(), message, buttons);
+}
+
+bool QtUi::ShowNoticeWithOptOut(const Message& message) {
+  if (!open_) return withoutWindows_.ShowNoticeWithOptOut(message);
+  return dialogs_->ShowNoticeWithOptOut(Parent(), message);
 }
 
 KeyboardEntry QtUi::ShowKeyboardEntry() {

@@ -17,6 +17,7 @@ class MainWindow;
 class MainWindowModel;
 class Session;
 class StandardDialogs;
+class WindowPlaces;
 
 // The Ui port with real windows. Until the windows are opened every call
 // goes to the Ui of a run without windows, so a batch run never needs a
@@ -48,6 +49,7 @@ class QtUi : public Ui {
 
   MessageAnswer ShowMessage(const Message& message,
                             MessageButtons buttons = MessageButtons::Ok) override;
+  bool ShowNoticeWithOptOut(const Message& message) override;
   KeyboardEntry ShowKeyboardEntry() override;
   UserDefinedZoneAnswer ShowUserDefinedZoneDialog(const UserDefinedZoneAnswer& last) override;
   DelormeSymbology ShowDelormeDialog(const DelormeSymbology& current) override;
@@ -88,6 +90,7 @@ class QtUi : public Ui {
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<JobProgress> progress_;
   std::unique_ptr<RunPrinter> printer_;
+  std::unique_ptr<WindowPlaces> places_;
   bool open_ = false;
   bool windowMissed_ = false;
   bool busy_ = false;

@@ -1,5 +1,6 @@
 #include "gui/standard_dialogs.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -80,6 +81,16 @@ MessageAnswer QtStandardDialogs::ShowMessage(QWidget* parent, const Message& mes
   if (buttons == MessageButtons::YesNo) return MessageAnswer::No;
   if (buttons == MessageButtons::OkCancel) return MessageAnswer::Cancel;
   return MessageAnswer::Ok;
+}
+
+bool QtStandardDialogs::ShowNoticeWithOptOut(QWidget* parent, const Message& message) {
+  QMessageBox box(BoxIcon(message.Icon), Text(message.Title), MessageText(message.Text),
+                  QMessageBox::Ok, parent);
+  auto* optOut = new QCheckBox(QStringLiteral("&Do not show this again"));
+  optOut->setObjectName(QStringLiteral("chkDoNotShowAgain"));
+  box.setCheckBox(optOut);
+  box.exec();
+  return optOut->isChecked();
 }
 
 std::optional<std::string> QtStandardDialogs::OpenFile(QWidget* parent, const std::string& title,

@@ -19,6 +19,11 @@ class StandardDialogs {
 
   virtual MessageAnswer ShowMessage(QWidget* parent, const Message& message,
                                     MessageButtons buttons) = 0;
+  // An OK box with a "Do not show this again" box; true when it was ticked.
+  virtual bool ShowNoticeWithOptOut(QWidget* parent, const Message& message) {
+    ShowMessage(parent, message, MessageButtons::Ok);
+    return false;
+  }
   // The chosen file must exist. `initial` names a file or a folder.
   virtual std::optional<std::string> OpenFile(QWidget* parent, const std::string& title,
                                               const std::string& filter,
@@ -33,6 +38,7 @@ class QtStandardDialogs : public StandardDialogs {
  public:
   MessageAnswer ShowMessage(QWidget* parent, const Message& message,
                             MessageButtons buttons) override;
+  bool ShowNoticeWithOptOut(QWidget* parent, const Message& message) override;
   std::optional<std::string> OpenFile(QWidget* parent, const std::string& title,
                                       const std::string& filter,
                                       const std::string& initial) override;

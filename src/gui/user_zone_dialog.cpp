@@ -58,6 +58,8 @@ UserZoneDialog::UserZoneDialog(const UserDefinedZoneAnswer& last, ConversionSett
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons.Row);
+  SetTabChain({name, statePlane_, focusTargets_[1], focusTargets_[2], focusTargets_[3],
+               buttons.Accept, buttons.GiveUp});
   Repaint();
   name->setFocus();
 }

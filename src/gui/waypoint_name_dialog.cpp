@@ -36,7 +36,8 @@ WaypointNameDialog::WaypointNameDialog(std::string_view current, QWidget* parent
       model_.Select(source);
       Repaint();
     });
-    layout->addWidget(options_[i]);
+    // As wide as its text: a click beside the text chooses nothing.
+    layout->addWidget(options_[i], 0, Qt::AlignLeft);
   }
 
   const DialogButtons buttons =

@@ -1,8 +1,15 @@
 #pragma once
 
+class QApplication;
 class QWidget;
 
 namespace ostrel {
+
+// The program's look, set once on the application: the focused control wears
+// a plain frame in the highlight colour, a list without the focus shows its
+// selection in grey, every window is wide enough for its title, and a window
+// larger than its screen is fitted onto it.
+void SetProgramStyle(QApplication& application);
 
 // The pale cream background of the program's forms.
 void SetFormBackground(QWidget& form);

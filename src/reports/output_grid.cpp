@@ -1,5 +1,8 @@
 #include "reports/output_grid.h"
 
+#include <algorithm>
+#include <string>
+
 #include "reports/system_classes.h"
 
 namespace ostrel {
@@ -42,9 +45,44 @@ CellAlignment OutputGrid::Alignment(int row, int column) {
   return column == 0 ? CellAlignment::Left : CellAlignment::GridDefault;
 }
 
-void OutputGrid::SetZoneNames(std::string_view source, std::string_view target) {
-  sourceZoneName_ = source;
-  targetZoneName_ = target;
+void OutputGrid::StartJob(std::string_view sourceName, std::string_view sourceDatum,
+                          std::string_view targetName, std::string_view targetDatum) {
+  sourceZoneName_ = sourceName;
+  targetZoneName_ = targetName;
+  sourceDatum_ = sourceDatum;
+  targetDatum_ = targetDatum;
+  filledRows_ = 0;
+  earlierPoints_ = 0;
+}
+
+namespace {
+
+std::string Caption(const std::string& datum, const std::string& name) {
+  if (datum.empty()) return name;
+  return datum + ' ' + name;
+}
+
+// 1234567 as "1,234,567".
+std::string Grouped(std::int64_t number) {
+  std::string digits = std::to_string(number);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+    digits.insert(static_cast<std::size_t>(at), 1, ',');
+  }
+  return digits;
+}
+
+}  // namespace
+
+std::string OutputGrid::SourceCaption() const { return Caption(sourceDatum_, sourceZoneName_); }
+
+std::string OutputGrid::TargetCaption() const { return Caption(targetDatum_, targetZoneName_); }
+
+std::string OutputGrid::ShownPointsCaption() const {
+  if (earlierPoints_ == 0 || filledRows_ == 0) return {};
+  const std::int64_t total = earlierPoints_ + filledRows_;
+  constexpr std::string_view EnDash = "\u2013";
+  return "Points " + Grouped(earlierPoints_ + 1) + std::string(EnDash) + Grouped(total) + " of " +
+         Grouped(total);
 }
 
 void OutputGrid::Clear() {
@@ -53,6 +91,8 @@ void OutputGrid::Clear() {
 }
 
 void SetupOutputGrid(OutputGrid& grid, const ReportContext& context) {
+  grid.earlierPoints_ += grid.filledRows_;
+  grid.filledRows_ = 0;
   grid.Clear();
   const bool targetLatLong = IsLatLongRow(context.TargetRow);
   const auto& widths = targetLatLong ? LatLongTargetWidths : ProjectedTargetWidths;
@@ -85,6 +125,7 @@ void AddOutputRow(OutputGrid& grid, int row, const PointRecord& point, const Geo
                   const ReportContext& context, PointReportTexts& texts) {
   MakePointReportTexts(point, state, context, texts);
   if (row < 1 || row >= OutputGridRows) return;
+  grid.filledRows_ = std::max(grid.filledRows_, row);
   grid.SetText(row, 0, point.Name);
   grid.SetText(row, 1, texts.SrcNorthText);
   grid.SetText(row, 2, texts.SrcEastText);

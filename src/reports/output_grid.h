@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +38,23 @@ class OutputGrid {
   // other cell keeps the grid control's default.
   static CellAlignment Alignment(int row, int column);
 
-  // The names of the job's source and target systems, shown above the grid.
-  void SetZoneNames(std::string_view source, std::string_view target);
+  // A job starts: the names and datum labels of its source and target
+  // systems, shown above the grid, and no point of an earlier job counted.
+  void StartJob(std::string_view sourceName, std::string_view sourceDatum,
+                std::string_view targetName, std::string_view targetDatum);
   const std::string& SourceZoneName() const { return sourceZoneName_; }
   const std::string& TargetZoneName() const { return targetZoneName_; }
+  // The captions above the grid: the datum label, a blank and the name
+  // ("NAD83 Latitude and Longitude").
+  std::string SourceCaption() const;
+  std::string TargetCaption() const;
+
+  // Which of the job's points the grid holds, when earlier grids of the same
+  // job were given up to make room ("Points 1,000–1,500 of 1,500", UTF-8 for
+  // the screen alone); empty while the grid holds every point of the job.
+  std::string ShownPointsCaption() const;
+  // The number of point rows filled (rows 1 to this).
+  int FilledRows() const { return filledRows_; }
 
   // Empties every cell and forgets the widths, as a freshly loaded window.
   void Clear();
@@ -52,6 +66,14 @@ class OutputGrid {
   std::array<int, OutputGridColumns> widths_{};
   std::string sourceZoneName_;
   std::string targetZoneName_;
+  std::string sourceDatum_;
+  std::string targetDatum_;
+  int filledRows_ = 0;
+  std::int64_t earlierPoints_ = 0;  // points of the job in grids given up before this one
+
+  friend void SetupOutputGrid(OutputGrid&, const ReportContext&);
+  friend void AddOutputRow(OutputGrid&, int, const PointRecord&, const GeodeticState&,
+                           const ReportContext&, PointReportTexts&);
 };
 
 // Starts a fresh grid for the job's systems: every cell emptied, then the

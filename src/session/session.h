@@ -9,6 +9,7 @@
 #include "reports/output_grid.h"
 #include "reports/report_context.h"
 #include "session/conversion_settings.h"
+#include "session/remembered_settings.h"
 #include "session/ui.h"
 
 namespace ostrel {
@@ -34,6 +35,9 @@ class Session {
   int LastOutputFormatIndex = -1;
   OutputGrid Output;                        // the grid the output window shows
   UserDefinedZoneAnswer UserDefinedZone;    // the dialog's members keep their last values
+  // What the desktop program keeps between runs; keeps nothing unless the
+  // program gives it the user's folder.
+  RememberedSettings Remembered;
   ProgramVersion Version{OSTREL_VERSION_MAJOR, OSTREL_VERSION_MINOR, OSTREL_VERSION_PATCH};
 
   // Set when an error ends the program (the datum grid could not be read):

@@ -84,6 +84,13 @@ class Ui {
   virtual MessageAnswer ShowMessage(const Message& message,
                                     MessageButtons buttons = MessageButtons::Ok) = 0;
 
+  // A notice with a "Do not show this again" box; true when the user ticked
+  // it. A run without that box shows the plain message box.
+  virtual bool ShowNoticeWithOptOut(const Message& message) {
+    ShowMessage(message);
+    return false;
+  }
+
   virtual KeyboardEntry ShowKeyboardEntry() = 0;
   // The user-defined project zone dialog; its members keep their values from
   // one showing to the next, so the caller hands in the last answer.

@@ -381,7 +381,7 @@ TEST_F(ConversionJobTest, DatumNoticeIsShownOnlyInteractively) {
   Run();
   ASSERT_EQ(ui_.Messages.size(), 2u);
   EXPECT_EQ(ui_.Messages[0].Title, "Warning");
-  EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Information);
+  EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Warning);
   EXPECT_EQ(ui_.Messages[0].Text,
             "You are converting between the 1927 and 1983 North American Datums,\r\n"
             "  and the conversion will not retain survey level accuracy.\r\n"
@@ -389,6 +389,38 @@ TEST_F(ConversionJobTest, DatumNoticeIsShownOnlyInteractively) {
             "  introduces about 0.15 m of uncertainty at the 67% confidence level.");
   EXPECT_EQ(ui_.Messages[1].Text, "Output File Written");
   EXPECT_EQ(ui_.UtilityModes, (std::vector<char>{'I', 'O'}));
+}
+
+TEST_F(ConversionJobTest, UnreadableDelimitedSourceStopsTheJobBeforeTheLayoutDialog) {
+  ConversionSettings& s = session_.Settings;
+  s.BatchMode = BatchMode::Interactive;
+  s.SourceFile = (folder_ / "missing.csv").string();
+  WriteBytes(s.TargetFile, "keep");
+  Run();
+  EXPECT_TRUE(ui_.UtilityModes.empty());
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Title, "Source file error");
+  EXPECT_EQ(Target(), "keep");
+}
+
+TEST_F(ConversionJobTest, DatumNoticeTurnedOffStaysOffInTheNextRun) {
+  if (!fs::exists(OSTREL_DATUM_GRID)) GTEST_SKIP() << "VlDatum.dat is not beside the program";
+  Source(Point(1));
+  ConversionSettings& s = session_.Settings;
+  s.SourceZone = 103;
+  s.BatchMode = BatchMode::Interactive;
+  session_.Remembered = RememberedSettings(folder_ / "config");
+  ui_.UtilityAnswers = {{false, 0}, {false, 0}, {false, 0}, {false, 0}};
+  ui_.OptOutAnswers = {true};
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 2u);
+  EXPECT_EQ(ui_.Messages[0].Title, "Warning");
+
+  ui_.Messages.clear();
+  session_.Remembered = RememberedSettings(folder_ / "config");
+  Run();
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Text, "Output File Written");
 }
 
 TEST_F(ConversionJobTest, NumberingGoesOnAcrossJobsAndRepeatsTheLargestNumber) {

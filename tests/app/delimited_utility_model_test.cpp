@@ -224,6 +224,41 @@ TEST_F(DelimitedUtility, CancelKeepsARenameForTheRunAndOnlySaveWritesIt) {
   EXPECT_EQ(reloaded[1].Name, "Road Job");
 }
 
+TEST_F(DelimitedUtility, SaveSaysWhereItSaved) {
+  DelimitedUtilityModel model(session_, 'M');
+  EXPECT_EQ(model.SaveStatus(), "");
+  model.SaveFormats();
+  EXPECT_EQ(model.SaveStatus(), "Saved to " + (folder_ / "Ostrel.cdf").string());
+}
+
+// In input mode the dialog shows the source's first five lines cut into the
+// current layout's fields, and follows the layout as it changes.
+TEST_F(DelimitedUtility, InputModePreviewsTheSourceInTheLayoutsFields) {
+  session_.Settings.SourceFile = (folder_ / "in.csv").string();
+  testing::WriteBytes(session_.Settings.SourceFile,
+                      "Y,X,Name\r\n1,2,A\r\n3,4,B\n5,6,C\r\n7,8,D\r\n9,10,E\r\n11,12,F\r\n");
+  DelimitedUtilityModel model(session_, 'I');
+  const std::vector<std::string> standard = model.PreviewHeadings();
+  ASSERT_EQ(standard.size(), 8u);
+  EXPECT_EQ(standard[0], "YCoord-Northing-Latitude");
+  const auto rows = model.PreviewRows();
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0][0], "Y");
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"3", "4", "B", "", "", "", "", ""}));
+  EXPECT_EQ(rows[4][2], "D");
+
+  model.AddFormat();  // an empty layout: nothing to cut the lines into
+  EXPECT_TRUE(model.PreviewRows().empty());
+  model.AddField(2);
+  EXPECT_EQ(model.PreviewRows()[1], (std::vector<std::string>{"1"}));
+  EXPECT_EQ(model.PreviewHeadings(), (std::vector<std::string>{"Name"}));
+
+  // The other modes, and a source that is no file, show no preview.
+  EXPECT_TRUE(DelimitedUtilityModel(session_, 'O').PreviewRows().empty());
+  session_.Settings.SourceFile = folder_.Path().string();
+  EXPECT_TRUE(DelimitedUtilityModel(session_, 'I').PreviewRows().empty());
+}
+
 TEST_F(DelimitedUtility, CursorMovesFieldByFieldOnThreeFields) {
   DelimitedUtilityModel model = ThreeFields();
   ASSERT_EQ(model.FieldListText(), "Name , Number , Elevation , ");
@@ -240,6 +275,10 @@ TEST_F(DelimitedUtility, CursorMovesFieldByFieldOnThreeFields) {
     model.PlaceCursor(c.at);
     EXPECT_EQ(model.Cursor(), c.rests) << c.at;
   }
+  model.PlaceCursor(7);
+  EXPECT_EQ(model.FieldAtCursor(), "Number");
+  model.PlaceCursor(28);
+  EXPECT_EQ(model.FieldAtCursor(), "");
   model.PlaceCursor(0);
   for (const int next : {7, 16, 28, 28}) {
     model.NextField();

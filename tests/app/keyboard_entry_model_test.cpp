@@ -35,6 +35,9 @@ TEST(KeyboardAngle, ReadsEachNotation) {
       {"45 30 15.5", 2, false, 45.50430555555556},
       {"453015.5", 2, false, 45.50430555555556},  // no blank: packed, whatever the notation
       {"45 30", 0, false, 45.5},                 // seconds left out
+      {"45 1 30", 0, false, 45.025},             // blanks part the fields: 45° 01′ 30″
+      {"45 1 30", 1, false, 45.025},
+      {"45 1 30", 2, false, 45.025},
       {"45 ", 2, false, 45},
       {"  45  30   15.5 ", 2, false, 45.50430555555556},
       {"45.3015", 1, false, 45.50416666666667},
@@ -109,7 +112,7 @@ TEST(KeyboardEntryLabels, UnitsOrTheNotationPattern) {
   EXPECT_EQ(feet.LatNorthYUnits(), "(ft)");
   EXPECT_EQ(feet.LongEastXUnits(), "(ft)");
   EXPECT_EQ(feet.HeightUnits(), "(ft)");
-  EXPECT_EQ(feet.InProjCaption(), "NAD83  ");
+  EXPECT_EQ(feet.InProjCaption(), "NAD83  North State Plane");
 
   const struct {
     int notation;
@@ -123,7 +126,7 @@ TEST(KeyboardEntryLabels, UnitsOrTheNotationPattern) {
     EXPECT_EQ(model.LatNorthYUnits(), c.pattern) << c.notation;
     EXPECT_EQ(model.LongEastXUnits(), c.pattern) << c.notation;
     EXPECT_EQ(model.HeightUnits(), "(ft)");
-    EXPECT_EQ(model.InProjCaption(), "NAD27  ");
+    EXPECT_EQ(model.InProjCaption(), "NAD27  Latitude & Longitude");
   }
 }
 

@@ -291,6 +291,45 @@ TEST_F(MainWindow, ReportFileDialog) {
   EXPECT_EQ(ui.Dialogs[1].Initial, "/tmp/job.rpt");
 }
 
+TEST_F(MainWindow, RemembersFoldersAndTheReportForTheNextRun) {
+  const auto config = temp.Path() / "config";
+  {
+    RememberedSettings remembered(config);
+    window.Remember(remembered);
+    window.Show();
+    ui.FileNames = {"/survey/in/points.csv", "/survey/out/north.csv", "/survey/job.rpt"};
+    window.SelectSourceFormat(1);
+    window.SelectTargetFormat(1);
+    window.ChangeReportFile();
+    window.SetReportTitle("Lake County");
+    window.ReadJobSettings();
+  }
+  // The next run: the selections start as always, the rest comes back.
+  ConversionSettings next = InFolder(temp.Path().string());
+  FormatList nextFormats;
+  RecordingUi nextUi;
+  MainWindowModel second(next, nextUi, nextFormats);
+  RememberedSettings remembered(config);
+  second.Remember(remembered);
+  EXPECT_EQ(next.ReportFile, "/survey/job.rpt");
+  EXPECT_EQ(second.PrintFileText(), "/survey/job.rpt");
+  EXPECT_EQ(second.ReportTitle(), "Lake County");
+  EXPECT_EQ(next.SourceFormat, -1);
+  second.Show();
+  nextUi.FileNames = {"", ""};
+  second.SelectSourceFormat(3);
+  second.SelectTargetFormat(3);
+  ASSERT_EQ(nextUi.Dialogs.size(), 2u);
+  EXPECT_EQ(nextUi.Dialogs[0].Initial, "/survey/in");
+  EXPECT_EQ(nextUi.Dialogs[1].Initial, "/survey/out");
+
+  // A folder from the command line still comes first.
+  next.InitialFolder = "/data";
+  second.SelectSourceFormat(0);
+  second.SelectSourceFormat(1);
+  EXPECT_EQ(nextUi.Dialogs.back().Initial, "/data");
+}
+
 TEST_F(MainWindow, PointNumberingDialog) {
   ui.PointNumberingAnswers = {{0, 500, 10}, {1, 7, 7}};
   window.ChangeDefaultPointNumbering();

@@ -124,6 +124,27 @@ TEST(Delimited, FieldsLeftOverAreEmptyAndTextBeyondTheListIsIgnored) {
   EXPECT_EQ(points[1].Comment, "c1c2");
 }
 
+// The texts the reader takes for each field, as the layout dialog's preview
+// shows them.
+TEST(DelimitedFields, CutsTheLineAsTheReaderDoes) {
+  const struct {
+    const char* fieldList;
+    char delimiter;
+    const char* line;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {" 0~ 1~ 2~ 3~", ',', "100, 200,\"P 1\",7", {"100", " 200", "\"P 1\"", "7"}},
+      {" 0~ 1~ 2~ 3~", ',', "100,200", {"100", "200", "", ""}},          // fields left over
+      {" 0~ 1~ 7~ 2~", ',', "1,2,rest,of,line", {"1", "2", "rest,of,line", ""}},
+      {" 0~ 1~ 2~ 25~", ',', "1,2,P1;note", {"1", "2", "P1", "note"}},   // Geopak comment
+      {" 0~ 1~", '\t', "1\t2\t3", {"1", "2"}},
+      {"", ',', "4,5", {"4"}},                                           // kind 0 alone
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DelimitedFields(c.line, Layout(c.fieldList, c.delimiter)), c.fields) << c.line;
+  }
+}
+
 TEST(Delimited, EmptyFieldListIsKindZeroAloneAndReadsNoPoint) {
   EXPECT_TRUE(ReadAll(Layout(""), Projected(), "1,2\r\n3,4\r\n").empty());
   PointRecord p;

@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -161,6 +163,89 @@ TEST_F(DelimitedUtilityWindowTest, StandardLayoutRefusesANewNameButTakesAnEdited
   EXPECT_EQ(session_.Formats[0].Name, "Ostrel Standard");
   EXPECT_EQ(session_.Formats[0].Delimiter, ',');
   EXPECT_EQ(session_.Formats[0].Header, "Y,X,Name,");
+}
+
+// The keys of the dialog: Enter in a box moves on to the field list, Enter
+// elsewhere presses "Accept and Continue" (its mnemonic is Alt+A), Esc "Cancel and Return".
+TEST_F(DelimitedUtilityWindowTest, EnterAcceptsEscCancelsAndEnterInABoxMovesOn) {
+  ui_.WindowMode = 'M';
+  const struct {
+    const char* what;
+    std::function<void(QDialog*)> keys;
+    bool canceled;
+  } cases[] = {
+      {"Enter", [](QDialog* w) { QTest::keyClick(w, Qt::Key_Return); }, false},
+      {"Esc", [](QDialog* w) { QTest::keyClick(w, Qt::Key_Escape); }, true},
+      {"Enter in Delim, then Esc",
+       [](QDialog* w) {
+         auto* delim = Control<QLineEdit>(w, "Delim");
+         delim->setFocus();
+         QTest::keyClick(delim, Qt::Key_Return);
+         EXPECT_TRUE(w->isVisible());
+         EXPECT_EQ(testing::FocusName(), "FmtList");
+         QTest::keyClick(w, Qt::Key_Escape);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    ui_.User = c.keys;
+    const DelimitedUtilityChoice choice = ui_.ShowDelimitedFormatUtility('M');
+    EXPECT_EQ(choice.wasCanceled, c.canceled) << c.what;
+  }
+  ui_.User = [](QDialog* w) {
+    // Tab goes down the window as it stands on the screen, the buttons last.
+    EXPECT_EQ(testing::TabChain(w),
+              (std::vector<std::string>{"FmtNames", "btnCpyFmt", "btnNewFmt", "btnDelFmt",
+                                        "btnSaveFmts", "FmtList", "btnPrevFld", "btnNextFld",
+                                        "btnDelete", "AddFmt", "lstLLFormat", "Delim",
+                                        "btnEditHdr", "btnGenHdr", "chkShowHead", "btnCancel",
+                                        "btnDone"}));
+    auto* done = Control<QPushButton>(w, "btnDone");
+    EXPECT_TRUE(done->isDefault());
+    EXPECT_EQ(done->text(), "&Accept and Continue");
+    EXPECT_EQ(QKeySequence::mnemonic(done->text()), QKeySequence(Qt::ALT | Qt::Key_A));
+    EXPECT_EQ(Control<QPushButton>(w, "btnCancel")->text(), "Cancel and Return");
+  };
+  ui_.ShowDelimitedFormatUtility('M');
+}
+
+// For a job's source the dialog shows the file's first lines in the fields
+// of the current layout, marks where a new field goes, and says where Save
+// put the layouts.
+TEST_F(DelimitedUtilityWindowTest, SourcePreviewInsertionPointAndSavePlace) {
+  session_.Settings.SourceFile =
+      folder_.File("in.csv", "Y,X,Name\r\n1,2,A\r\n3,4,B\r\n5,6,C\r\n7,8,D\r\n9,10,E\r\n");
+  ui_.WindowMode = 'I';
+  ui_.User = [&](QDialog* window) {
+    auto* preview = Control<QTableWidget>(window, "tblPreview");
+    // A row per field, a column per line.
+    ASSERT_EQ(preview->rowCount(), 8);
+    ASSERT_EQ(preview->columnCount(), 5);
+    EXPECT_EQ(preview->verticalHeaderItem(2)->text(), "Name");
+    EXPECT_EQ(preview->horizontalHeaderItem(4)->text(), "Line 5");
+    EXPECT_EQ(preview->item(2, 4)->text(), "D");
+    EXPECT_EQ(Control<QLabel>(window, "lblInsertAt")->text(),
+              "A new field goes before YCoord-Northing-Latitude.");
+    Click(window, "btnNextFld");
+    EXPECT_EQ(Control<QLabel>(window, "lblInsertAt")->text(),
+              "A new field goes before XCoord/Easting/Longitude.");
+    EXPECT_EQ(Control<QPlainTextEdit>(window, "FmtList")->extraSelections().size(), 1);
+
+    // A layout of its own: the preview follows it.
+    Click(window, "btnNewFmt");
+    EXPECT_EQ(Control<QLabel>(window, "lblInsertAt")->text(), "A new field goes at the end.");
+    emit Control<QComboBox>(window, "AddFmt")->activated(2);
+    EXPECT_EQ(preview->rowCount(), 1);
+    EXPECT_EQ(preview->item(0, 1)->text(), "1");
+
+    auto* saved = Control<QLabel>(window, "lblSaveStatus");
+    EXPECT_TRUE(saved->isHidden());
+    Click(window, "btnSaveFmts");
+    EXPECT_FALSE(saved->isHidden());
+    EXPECT_EQ(saved->text().toStdString(), "Saved to " + (folder_ / "Ostrel.cdf").string());
+    QTest::keyClick(window, Qt::Key_Escape);
+  };
+  EXPECT_TRUE(ui_.ShowDelimitedFormatUtility('I').wasCanceled);
 }
 
 }  // namespace

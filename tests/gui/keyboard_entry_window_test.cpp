@@ -33,7 +33,7 @@ TEST(KeyboardEntryWindow, ShowsTheLabelsOfTheSource) {
   ScriptedUi ui;
   KeyboardEntryWindow geographic(Source(0, 2), ui);
   EXPECT_EQ(geographic.windowTitle(), "Ostrel Keyboard Coordinate Entry");
-  EXPECT_EQ(LabelText(&geographic, "lblInProj"), "NAD83  ");
+  EXPECT_EQ(LabelText(&geographic, "lblInProj"), "NAD83  Latitude & Longitude");
   EXPECT_EQ(LabelText(&geographic, "lblLatNorthY"), "Latitude");
   EXPECT_EQ(LabelText(&geographic, "lblLongEastX"), "Longitude");
   EXPECT_EQ(LabelText(&geographic, "lblLatNYUnits"), "DD MM SS.sssss");

@@ -27,7 +27,7 @@ OutputGrid TwoPointGrid() {
   context.TargetRow = 2;
   context.TargetUnitsLabel = "(ft)";
   SetupOutputGrid(grid, context);
-  grid.SetZoneNames("Latitude & Longitude", "North State Plane");
+  grid.StartJob("Latitude and Longitude", "NAD83", "Velmora State Plane North Zone", "NAD83");
   const char* rows[][5] = {{"Lake Point", "47 25 30.123", "-93 22 15.543", "665598.837", "2557591.813"},
                            {"Bridge", "46 15 17.500", "-95 00 07.250", "213456.100", "1987654.320"}};
   for (int r = 0; r < 2; ++r) {
@@ -42,8 +42,10 @@ TEST(OutputWindow, ShowsTheGridUnderItsCaptions) {
   EXPECT_EQ(window->windowTitle(), Q("Ostrel Coordinate Conversion Output"));
   EXPECT_EQ(window->findChild<QLabel*>(Q("Label1"))->text(), Q("Source"));
   EXPECT_EQ(window->findChild<QLabel*>(Q("Label2"))->text(), Q("Target"));
-  EXPECT_EQ(window->findChild<QLabel*>(Q("lblInProj"))->text(), Q("Latitude & Longitude"));
-  EXPECT_EQ(window->findChild<QLabel*>(Q("lblOutProj"))->text(), Q("North State Plane"));
+  EXPECT_EQ(window->findChild<QLabel*>(Q("lblInProj"))->text(), Q("NAD83 Latitude and Longitude"));
+  EXPECT_EQ(window->findChild<QLabel*>(Q("lblOutProj"))->text(),
+            Q("NAD83 Velmora State Plane North Zone"));
+  EXPECT_TRUE(window->findChild<QLabel*>(Q("lblShownPoints"))->isHidden());
   auto* back = window->findChild<QAbstractButton*>(Q("cmdReturn"));
   EXPECT_EQ(back->text(), Q("&Return"));
   EXPECT_EQ(back->toolTip(), Q("Return to main window"));
@@ -77,14 +79,68 @@ TEST(OutputWindow, CopyPutsTheSelectedCellsOnTheClipboardAsTabSeparatedText) {
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            Q("Lake Point\t47 25 30.123\t-93 22 15.543\nBridge\t46 15 17.500\t-95 00 07.250\n"));
+            Q("Point Name\tLatitude\tLongitude\n"
+              "Lake Point\t47 25 30.123\t-93 22 15.543\nBridge\t46 15 17.500\t-95 00 07.250\n"));
 
   // Cells of different rows and columns: blanks keep the columns aligned.
   table->clearSelection();
   table->selectionModel()->select(model.index(0, 0), QItemSelectionModel::Select);
   table->selectionModel()->select(model.index(1, 3), QItemSelectionModel::Select);
   QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), Q("Lake Point\t\n\t213456.100\n"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            Q("Point Name\tNorthing/Y (ft)\nLake Point\t\n\t213456.100\n"));
+
+  // Select all: the empty rows and the blank headings' spaces are left out.
+  table->selectAll();
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 4);  // headings, two points, the final line end
+  EXPECT_EQ(lines[0], Q("Point Name\tLatitude\tLongitude\tNorthing/Y (ft)\tEasting/X (ft)\t"
+                        "Theta Angle\tScale Factor"));
+  EXPECT_TRUE(lines[2].startsWith(Q("Bridge\t")));
+
+  // Nothing but empty rows: nothing to copy, not even the headings.
+  table->clearSelection();
+  table->selectionModel()->select(QItemSelection(model.index(5, 0), model.index(9, 6)),
+                                  QItemSelectionModel::Select);
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
+}
+
+TEST(OutputWindow, OpensAtItsNormalSizeAndGrowsTheGrid) {
+  const OutputGrid grid = TwoPointGrid();
+  std::unique_ptr<QWidget> window(MakeOutputWindow(nullptr, grid));
+  window->show();
+  auto* table = window->findChild<QTableView*>(Q("msfgOutput"));
+  const QSize normal = window->size();
+  const QSize tableNormal = table->size();
+  EXPECT_EQ(normal, window->minimumSize());
+  window->resize(normal + QSize(300, 200));
+  QApplication::processEvents();
+  EXPECT_EQ(window->size(), normal + QSize(300, 200));
+  EXPECT_GE(table->height(), tableNormal.height() + 150);
+  EXPECT_GE(table->width(), tableNormal.width() + 250);
+}
+
+// A job of 1500 points: the window says which of them the grid holds.
+TEST(OutputWindow, SaysWhichPointsALongJobShows) {
+  OutputGrid grid;
+  ReportContext context;
+  context.SourceRow = 1;
+  context.TargetRow = 1;
+  grid.StartJob("UTM", "NAD83", "UTM", "NAD83");
+  PointRecord point;
+  PointReportTexts texts;
+  int gridRow = -1;
+  for (int n = 1; n <= 1500; ++n) {
+    if (AdvanceGridRow(gridRow)) SetupOutputGrid(grid, context);
+    AddOutputRow(grid, gridRow, point, GeodeticState{}, context, texts);
+  }
+  std::unique_ptr<QWidget> window(MakeOutputWindow(nullptr, grid));
+  window->show();
+  auto* shown = window->findChild<QLabel*>(Q("lblShownPoints"));
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->text(), QString::fromUtf8("Points 1,000\u20131,500 of 1,500"));
 }
 
 }  // namespace

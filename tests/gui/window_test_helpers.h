@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "../scripted_ui.h"
 
@@ -39,6 +40,19 @@ inline void ShowActive(QWidget* window) {
   window->show();
   QApplication::setActiveWindow(window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// The named controls that Tab reaches from the window's start, in order.
+inline std::vector<std::string> TabChain(QWidget* window) {
+  std::vector<std::string> names;
+  for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) == 0 || !w->isVisibleTo(window) || !w->isEnabled() ||
+        w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) {
+      continue;
+    }
+    names.push_back(w->objectName().toStdString());
+  }
+  return names;
 }
 
 inline QString FocusName() {

@@ -143,5 +143,40 @@ TEST(OutputGridCycle, FifteenHundredPointsLeaveTheLast501OnAFreshGrid) {
   EXPECT_EQ(grid.Text(0, 0), "Point Name");
 }
 
+// The caption that says which points a grid holds: none while it holds all of
+// the job's; the next job starts counting again. (U+2013 is the en dash.)
+TEST(OutputGridCycle, CaptionSaysWhichPointsAreShown) {
+  const ReportContext context = Systems(1, 1, "(m)", "(m)");
+  OutputGrid grid;
+  PointRecord point;
+  PointReportTexts texts;
+  const auto run = [&](int points) {
+    grid.StartJob("Latitude and Longitude", "NAD83", "Velmora State Plane North Zone",
+                  "NAD83(1996)");
+    int gridRow = -1;
+    for (int n = 1; n <= points; ++n) {
+      if (AdvanceGridRow(gridRow)) SetupOutputGrid(grid, context);
+      AddOutputRow(grid, gridRow, point, GeodeticState{}, context, texts);
+    }
+  };
+  const struct {
+    int points;
+    const char* caption;
+  } cases[] = {
+      {999, ""},
+      {1000, "Points 1,000\u20131,000 of 1,000"},
+      {1500, "Points 1,000\u20131,500 of 1,500"},
+      {300000, "Points 299,701\u2013300,000 of 300,000"},
+      {3, ""},
+  };
+  for (const auto& c : cases) {
+    run(c.points);
+    EXPECT_EQ(grid.ShownPointsCaption(), c.caption) << c.points;
+  }
+  EXPECT_EQ(grid.FilledRows(), 3);
+  EXPECT_EQ(grid.SourceCaption(), "NAD83 Latitude and Longitude");
+  EXPECT_EQ(grid.TargetCaption(), "NAD83(1996) Velmora State Plane North Zone");
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+#include "session/remembered_settings.h"
+
+namespace ostrel {
+
+// Keeps the places of the program's windows between runs: the main window,
+// the output, keyboard entry and delimited format windows and the help
+// window open where the user last left them, as long as that place is still
+// on a screen. Installed on the application, it watches those windows by
+// their object names.
+class WindowPlaces : public QObject {
+ public:
+  WindowPlaces(RememberedSettings& remembered, QObject* parent);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  RememberedSettings& remembered_;
+};
+
+}  // namespace ostrel
