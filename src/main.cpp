@@ -19,6 +19,7 @@
 #include "app/help_text.h"
 #include "app/main_window_model.h"
 #include "app/start_up.h"
+#include "formats/staged_file.h"
 #include "gui/pdf_batch_ui.h"
 #include "gui/qt_ui.h"
 #include "session/session.h"
@@ -57,6 +58,7 @@ int NoDisplay(int status) {
 
 int main(int argc, char* argv[]) {
   using namespace ostrel;
+  RemoveStagedFilesOnSignals();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const std::string commandText = JoinArguments(arguments);
 

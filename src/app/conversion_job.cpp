@@ -326,10 +326,17 @@ bool ConversionJob::OpenPrinter() {
                         "Conflicting file names");
       return false;
     }
+    if (const std::string_view own = ProgramFileNamed(pdfFile, s.AppFolder, s.FilesFolder);
+        !own.empty()) {
+      StopWithFileError("PDF file has same name as program file " + std::string(own) + ".",
+                        "Conflicting file names");
+      return false;
+    }
     printer_ = ui_.OpenPdfPrinter(pdfFile);
   }
-  if (!printer_) {
-    StopWithFileError("The printed report cannot be written to \"" + pdfFile + "\".",
+  if (!printer_ || !printer_->Failure().empty()) {
+    const std::string reason = printer_ ? "\r\n" + printer_->Failure() : std::string();
+    StopWithFileError("The printed report cannot be written to \"" + pdfFile + "\"." + reason,
                       "Printed report error");
     return false;
   }
@@ -337,18 +344,15 @@ bool ConversionJob::OpenPrinter() {
   return true;
 }
 
-// Closes the last page and hands the document to the printer, or puts the
-// PDF file in place.
+// Closes the last page and hands the document to the printer, or finishes
+// the PDF file, which CloseAll puts in place with the job's other files.
 bool ConversionJob::EndPrintJob() {
   if (!printed_) return true;
   const bool ended = printed_->EndPrintJob();
-  const std::string failure = printer_->Failure();
   printed_.reset();
-  printer_.reset();
   if (ended) return true;
-  ReportJobError({"Printed report error",
-                  "The printed report could not be completed.\r\n" + failure,
-                  MessageIcon::Warning});
+  StopWithFileError("The printed report could not be completed.\r\n" + printer_->Failure(),
+                    "Printed report error");
   return false;
 }
 
@@ -559,8 +563,7 @@ void ConversionJob::Finish() {
     StopWithFileError(report_->Failure(), "Report file error");
     return;
   }
-  if (!CloseAll()) return;
-  if (!EndPrintJob()) return;
+  if (!EndPrintJob() || !CloseAll()) return;
   if (s.ReportsEnabled) {
     if (Interactive()) {
       if (s.SourceFormat != SourceFormatRow::Keyboard) ui_.ShowOutputWindow();
@@ -572,15 +575,23 @@ void ConversionJob::Finish() {
   s.Message.clear();
 }
 
-// The end of a job that wrote everything: the target and the report file
-// are put in place only when both were written whole; a file whose last
-// lines could not be written is reported like any other write failure.
+// The end of a job that wrote everything: the target, the report file and
+// the PDF file are put in place only when all were written whole; a file
+// whose last lines could not be written is reported like any other write
+// failure.
 bool ConversionJob::CloseAll() {
   sourceFile_.Close();
   const bool target = targetFile_.Finish();
   const bool report = !report_ || report_->Finish();
   if (target && report && targetFile_.Place() && (!report_ || report_->Place())) {
     filesOpen_ = false;
+    // A print job still open (a quiet job that ended at a TAB) is dropped.
+    if (printed_) return true;
+    if (printer_ && !printer_->Place()) {
+      StopWithFileError(printer_->Failure(), "Printed report error");
+      return false;
+    }
+    printer_.reset();
     return true;
   }
   const bool targetFailed = !targetFile_.Ok();
