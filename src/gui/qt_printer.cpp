@@ -243,7 +243,8 @@ class QtDevicePrinter : public PagePrinter {
 // never replaces the file of that name, and a device or pipe is written
 // directly.
 struct PdfDocument {
-  explicit PdfDocument(const std::string& path) : stream(staged.Begin(path)) {
+  explicit PdfDocument(const std::string& path)
+      : stream(staged.Begin(path)), openError(stream == nullptr ? errno : 0) {
     if (stream != nullptr) file.open(stream, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                      QMarginsF(PdfMarginPoints, PdfMarginPoints, PdfMarginPoints,
@@ -254,18 +255,22 @@ struct PdfDocument {
   }
   ~PdfDocument() { Close(); }
 
-  // Flushes and closes the file; false when any byte of it was lost.
-  bool Close() {
-    if (stream == nullptr) return false;
-    const bool flushed = file.flush();
+  // Flushes and closes the file: why any byte of it was lost, or empty.
+  std::string Close() {
+    if (stream == nullptr) return {};
+    std::string lost;
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+      lost = file.errorString().toStdString();
+    }
     file.close();
-    const bool closed = std::fclose(stream) == 0;
+    if (std::fclose(stream) != 0 && lost.empty()) lost = std::strerror(errno);
     stream = nullptr;
-    return flushed && closed;
+    return lost;
   }
 
   StagedFile staged;
   std::FILE* stream;
+  int openError;  // why the file could not be made
   QFile file;
   QPdfWriter writer{&file};
 };
@@ -274,7 +279,7 @@ class PdfFilePrinter : private PdfDocument, public PagePrinter {
  public:
   explicit PdfFilePrinter(const std::string& path)
       : PdfDocument(path), PagePrinter(writer, writer.resolution()), path_(path) {
-    if (stream == nullptr) Fail(staged.Refusal(), std::strerror(errno));
+    if (stream == nullptr) Fail(staged.Refusal(), std::strerror(openError));
   }
 
   // False when the file cannot be made; Failure() then tells why.
@@ -286,10 +291,9 @@ class PdfFilePrinter : private PdfDocument, public PagePrinter {
 
   bool EndDocument() override {
     const bool drawn = PagePrinter::EndDocument();
-    const bool flushed = file.flush() && file.error() == QFileDevice::NoError;
-    const std::string reason = flushed ? std::string() : file.errorString().toStdString();
-    if (Close() && drawn && flushed) return true;
-    Fail({}, !reason.empty() ? reason : std::strerror(errno));
+    const std::string lost = Close();
+    if (drawn && lost.empty()) return true;
+    Fail({}, lost.empty() ? "the document could not be drawn" : lost);
     staged.Discard();
     return false;
   }
