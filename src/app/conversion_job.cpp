@@ -345,7 +345,7 @@ bool ConversionJob::OpenPrinter() {
 }
 
 // Closes the last page and hands the document to the printer, or finishes
-// the PDF file, which CloseAll puts in place with the job's other files.
+// the PDF file, which CloseAll then puts in place with the job's other files.
 bool ConversionJob::EndPrintJob() {
   if (!printed_) return true;
   const bool ended = printed_->EndPrintJob();
@@ -440,6 +440,9 @@ bool ConversionJob::StopsAtTab() {
   ReportJobError(notice);
   if (settings_.BatchMode == BatchMode::Quiet) {
     ui_.SetBusy(false);
+    // The print job is dropped unsent; the files are put in place.
+    printed_.reset();
+    printer_.reset();
     CloseAll();
     return true;
   }
@@ -563,7 +566,7 @@ void ConversionJob::Finish() {
     StopWithFileError(report_->Failure(), "Report file error");
     return;
   }
-  if (!EndPrintJob() || !CloseAll()) return;
+  if (!CloseAll()) return;
   if (s.ReportsEnabled) {
     if (Interactive()) {
       if (s.SourceFormat != SourceFormatRow::Keyboard) ui_.ShowOutputWindow();
@@ -575,18 +578,17 @@ void ConversionJob::Finish() {
   s.Message.clear();
 }
 
-// The end of a job that wrote everything: the target, the report file and
-// the PDF file are put in place only when all were written whole; a file
-// whose last lines could not be written is reported like any other write
-// failure.
+// The end of a job that wrote everything: the print job ends once the
+// target and the report file are written whole, and the three files are put
+// in place only when all were; a file whose last lines could not be written
+// is reported like any other write failure.
 bool ConversionJob::CloseAll() {
   sourceFile_.Close();
   const bool target = targetFile_.Finish();
   const bool report = !report_ || report_->Finish();
+  if (target && report && !EndPrintJob()) return false;
   if (target && report && targetFile_.Place() && (!report_ || report_->Place())) {
     filesOpen_ = false;
-    // A print job still open (a quiet job that ended at a TAB) is dropped.
-    if (printed_) return true;
     if (printer_ && !printer_->Place()) {
       StopWithFileError(printer_->Failure(), "Printed report error");
       return false;
