@@ -21,6 +21,7 @@
 #include "app/help_text.h"
 #include "app/main_window_model.h"
 #include "app/start_up.h"
+#include "formats/staged_file.h"
 #include "gui/pdf_batch_ui.h"
 #include "gui/qt_ui.h"
 #include "session/session.h"
@@ -59,6 +60,7 @@ int NoDisplay(int status) {
 
 int main(int argc, char* argv[]) {
   using namespace ostrel;
+  RemoveStagedFilesOnSignals();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (AsksForDefinitions(arguments)) {
     return StartDefinitionProgram(ProgramFolder(argv[0]), argv, std::cerr);

@@ -337,10 +337,17 @@ bool ConversionJob::OpenPrinter() {
                         "Conflicting file names");
       return false;
     }
+    if (const std::string_view own = ProgramFileNamed(pdfFile, s.AppFolder, s.FilesFolder);
+        !own.empty()) {
+      StopWithFileError("PDF file has same name as program file " + std::string(own) + ".",
+                        "Conflicting file names");
+      return false;
+    }
     printer_ = ui_.OpenPdfPrinter(pdfFile);
   }
-  if (!printer_) {
-    StopWithFileError("The printed report cannot be written to \"" + pdfFile + "\".",
+  if (!printer_ || !printer_->Failure().empty()) {
+    const std::string reason = printer_ ? "\r\n" + printer_->Failure() : std::string();
+    StopWithFileError("The printed report cannot be written to \"" + pdfFile + "\"." + reason,
                       "Printed report error");
     return false;
   }
@@ -348,18 +355,15 @@ bool ConversionJob::OpenPrinter() {
   return true;
 }
 
-// Closes the last page and hands the document to the printer, or puts the
-// PDF file in place.
+// Closes the last page and hands the document to the printer, or finishes
+// the PDF file, which CloseAll then puts in place with the job's other files.
 bool ConversionJob::EndPrintJob() {
   if (!printed_) return true;
   const bool ended = printed_->EndPrintJob();
-  const std::string failure = printer_->Failure();
   printed_.reset();
-  printer_.reset();
   if (ended) return true;
-  ReportJobError({"Printed report error",
-                  "The printed report could not be completed.\r\n" + failure,
-                  MessageIcon::Warning});
+  StopWithFileError("The printed report could not be completed.\r\n" + printer_->Failure(),
+                    "Printed report error");
   return false;
 }
 
@@ -447,6 +451,9 @@ bool ConversionJob::StopsAtTab() {
   ReportJobError(notice);
   if (settings_.BatchMode == BatchMode::Quiet) {
     ui_.SetBusy(false);
+    // The print job is dropped unsent; the files are put in place.
+    printed_.reset();
+    printer_.reset();
     CloseAll();
     return true;
   }
@@ -571,7 +578,6 @@ void ConversionJob::Finish() {
     return;
   }
   if (!CloseAll()) return;
-  if (!EndPrintJob()) return;
   if (s.ReportsEnabled) {
     if (Interactive()) {
       if (s.SourceFormat != SourceFormatRow::Keyboard) ui_.ShowOutputWindow();
@@ -583,15 +589,22 @@ void ConversionJob::Finish() {
   s.Message.clear();
 }
 
-// The end of a job that wrote everything: the target and the report file
-// are put in place only when both were written whole; a file whose last
-// lines could not be written is reported like any other write failure.
+// The end of a job that wrote everything: the print job ends once the
+// target and the report file are written whole, and the three files are put
+// in place only when all were; a file whose last lines could not be written
+// is reported like any other write failure.
 bool ConversionJob::CloseAll() {
   sourceFile_.Close();
   const bool target = targetFile_.Finish();
   const bool report = !report_ || report_->Finish();
+  if (target && report && !EndPrintJob()) return false;
   if (target && report && targetFile_.Place() && (!report_ || report_->Place())) {
     filesOpen_ = false;
+    if (printer_ && !printer_->Place()) {
+      StopWithFileError(printer_->Failure(), "Printed report error");
+      return false;
+    }
+    printer_.reset();
     return true;
   }
   const bool targetFailed = !targetFile_.Ok();

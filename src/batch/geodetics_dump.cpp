@@ -128,7 +128,7 @@ class DatabaseDump {
   void Run();
 
  private:
-  // Whether one of the six files the job creates is the Blue Book file itself.
+  // Whether one of the four files the job keeps is the Blue Book file itself.
   bool OverwritesSource() const;
   bool ScanProjectYear();
   bool AskBatchInformation();
@@ -147,7 +147,6 @@ class DatabaseDump {
   // Ends a job that did not finish: every file it was writing is dropped, so
   // the files it would have replaced stay as they were.
   void DiscardAll();
-  void DeleteWorkFiles();
   // The first write or read failure of the run, with its title; empty when none.
   std::pair<std::string, std::string> FileFailure() const;
 
@@ -194,9 +193,8 @@ void DatabaseDump::Run() {
 
 bool DatabaseDump::OverwritesSource() const {
   const LoadLayout& positions = harn_ ? HarnPositions : Nad83Positions;
-  for (std::string_view extension : {std::string_view(".vue"), Updates.Extension, ViewWorkExtension,
-                                     Elevations.Extension, PositionWorkExtension,
-                                     positions.Extension}) {
+  for (std::string_view extension :
+       {std::string_view(".vue"), Updates.Extension, Elevations.Extension, positions.Extension}) {
     if (SameFile(settings_.SourceFile, FileName(extension))) return true;
   }
   return false;
@@ -259,9 +257,9 @@ bool DatabaseDump::CreateFiles() {
   };
   filesCreated_ = true;
   if (!view_.Create(FileName(".vue")) || !updates_.Create(FileName(Updates.Extension)) ||
-      !viewWork_.Create(FileName(ViewWorkExtension)) ||
+      !viewWork_.CreateWorkFile(FileName(ViewWorkExtension)) ||
       !elevations_.Create(FileName(Elevations.Extension)) ||
-      !positionWork_.Create(FileName(PositionWorkExtension)) ||
+      !positionWork_.CreateWorkFile(FileName(PositionWorkExtension)) ||
       !positions_.Create(FileName(positions.Extension))) {
     const auto [failure, failureTitle] = FileFailure();
     DiscardAll();
@@ -443,24 +441,27 @@ void DatabaseDump::WriteRecordLines(const LoadLayout& layout, LineWriter& view, 
   record.WriteTo(load);
 }
 
-// The work files are put under their names and read back into the view
-// file; the four files the user keeps are put in place together, and only
-// when every one of them was written whole.
+// The work files are read back into the view file and removed; the four
+// files the user keeps are put in place together, and only when every one of
+// them was written whole.
 void DatabaseDump::Finish() {
-  viewWork_.Close();
-  positionWork_.Close();
   std::string mergeFailure;
-  for (std::string_view extension : {ViewWorkExtension, PositionWorkExtension}) {
-    LineReader work;
-    std::string_view line;
-    if (!work.Open(FileName(extension))) {
-      mergeFailure = work.Failure();
+  for (LineWriter* work : {&viewWork_, &positionWork_}) {
+    if (!work->Finish()) {
+      mergeFailure = work->Failure();
       break;
     }
-    while (work.ReadLine(line)) view_.WriteLine(line);
-    if (!work.Failure().empty()) mergeFailure = work.Failure();
+    LineReader reader;
+    std::string_view line;
+    if (!reader.Open(work->WorkPath())) {
+      mergeFailure = reader.Failure();
+      break;
+    }
+    while (reader.ReadLine(line)) view_.WriteLine(line);
+    if (!reader.Failure().empty()) mergeFailure = reader.Failure();
   }
-  DeleteWorkFiles();
+  viewWork_.Discard();
+  positionWork_.Discard();
   source_.Close();
   const std::array<LineWriter*, 4> kept = {&view_, &updates_, &elevations_, &positions_};
   bool written = mergeFailure.empty();
@@ -500,13 +501,6 @@ void DatabaseDump::DiscardAll() {
        {&view_, &updates_, &viewWork_, &elevations_, &positionWork_, &positions_}) {
     file->Discard();
   }
-}
-
-// The work files, once put under their names, never outlive the job.
-void DatabaseDump::DeleteWorkFiles() {
-  std::error_code ignored;
-  std::filesystem::remove(FileName(ViewWorkExtension), ignored);
-  std::filesystem::remove(FileName(PositionWorkExtension), ignored);
 }
 
 }  // namespace

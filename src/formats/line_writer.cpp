@@ -14,22 +14,43 @@ LineWriter::LineWriter() { buffer_.Reserve(BlockSize); }
 LineWriter::~LineWriter() { Discard(); }
 
 bool LineWriter::Create(const std::string& path) {
+  Start(path);
+  file_ = staged_.Begin(path);
+  return Opened();
+}
+
+bool LineWriter::CreateWorkFile(const std::string& path) {
+  Start(path);
+  file_ = staged_.BeginWorkFile(path);
+  return Opened();
+}
+
+void LineWriter::Start(const std::string& path) {
   Discard();
   path_ = path;
   failure_.clear();
   used_ = 0;
-  file_ = staged_.Begin(path);
-  if (file_ == nullptr) {
-    Fail("create");
-    return false;
-  }
-  return true;
+}
+
+bool LineWriter::Opened() {
+  if (file_ != nullptr) return true;
+  FailStaged("create");
+  return false;
 }
 
 void LineWriter::Fail(const char* what) {
   if (!failure_.empty()) return;
   failure_ = std::string("Ostrel could not ") + what + " " + path_ + " (" +
              std::strerror(errno) + ").";
+}
+
+void LineWriter::FailStaged(const char* what) {
+  if (!failure_.empty()) return;
+  if (staged_.Refusal().empty()) {
+    Fail(what);
+  } else {
+    failure_ = staged_.Refusal();
+  }
 }
 
 void LineWriter::WriteAfterFlush(std::string_view text) {
@@ -69,7 +90,7 @@ bool LineWriter::Finish() {
 }
 
 bool LineWriter::Place() {
-  if (Ok() && !staged_.Commit()) Fail("replace");
+  if (Ok() && !staged_.Commit()) FailStaged("replace");
   return Ok();
 }
 

@@ -25,6 +25,11 @@ class LineWriter {
 
   // Opens the file to create or replace; false (with Failure()) when it cannot.
   bool Create(const std::string& path);
+  // Opens a work file of the job beside `path` under a name of its own (see
+  // StagedFile::BeginWorkFile): after Finish it is read from WorkPath(), and
+  // Discard removes it; it is never put in place.
+  bool CreateWorkFile(const std::string& path);
+  const std::string& WorkPath() const { return staged_.WritePath(); }
   // Flushes and closes, and puts the file in place when everything written
   // since Create reached it; false (and the old file kept) otherwise.
   bool Close() { return Finish() && Place(); }
@@ -61,10 +66,15 @@ class LineWriter {
   const std::string& Failure() const { return failure_; }
 
  private:
+  // Create's steps before and after the file is opened.
+  void Start(const std::string& path);
+  bool Opened();
   void Flush();
   // Write's path for a text that does not fit in what is left of the buffer.
   void WriteAfterFlush(std::string_view text);
   void Fail(const char* what);
+  // The staged file's own words for its failure, else Fail(what).
+  void FailStaged(const char* what);
 
   std::FILE* file_ = nullptr;
   StagedFile staged_;

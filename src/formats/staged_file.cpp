@@ -1,12 +1,17 @@
 #include "formats/staged_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace ostrel {
 
@@ -14,18 +19,97 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+
+// The names of the temporary files that exist now. A signal handler can reach
+// nothing but static storage, so this one table is shared by the process; a
+// job writes a handful of files at once, far fewer than it holds.
+constexpr std::size_t CleanupSlots = 32;
+std::atomic<const char*> PendingNames[CleanupSlots];
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+extern "C" void RemovePendingAndEnd(int signal) {
+  for (std::atomic<const char*>& slot : PendingNames) {
+    if (const char* name = slot.load()) ::unlink(name);
+  }
+  // The handler was reset to the default action on entry: the program now
+  // ends as the signal would have ended it.
+  ::raise(signal);
+}
+
+// Holds the cleanup signals back while a temporary file is made or removed
+// and its name recorded or forgotten, so that none is ever left unrecorded.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : CleanupSignals) sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// The system follows a symbolic link in a sticky folder that everyone may
+// write only when it belongs to the user or to the folder's owner, so that
+// nobody can plant a link there that redirects another user's write.
+bool ForeignLinkInSharedFolder(const fs::path& link, const struct stat& linkStatus) {
+  const fs::path parent = link.has_parent_path() ? link.parent_path() : fs::path(".");
+  struct stat folder {};
+  if (::stat(parent.c_str(), &folder) != 0) return false;
+  constexpr mode_t Shared = S_ISVTX | S_IWOTH;
+  if ((folder.st_mode & Shared) != Shared) return false;
+  return linkStatus.st_uid != ::geteuid() && linkStatus.st_uid != folder.st_uid;
+}
+
+struct LinkEnd {
+  fs::path Path;
+  bool Foreign = false;  // a link on the way the system would refuse to follow
+};
+
 // Follows a chain of symbolic links (a dangling one too) to the name of the
 // file it ends at; a loop or an unreadable link leaves the name as it is
 // reached, and opening it then tells the user why.
-fs::path FollowLinks(fs::path path) {
+LinkEnd FollowLinks(fs::path path) {
   for (int hop = 0; hop < 40; ++hop) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {path};
+    if (ForeignLinkInSharedFolder(path, link)) return {path, true};
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
     const fs::path target = fs::read_symlink(path, error);
-    if (error) return path;
+    if (error) return {path};
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
-  return path;
+  return {path};
+}
+
+// Why the user may not write an existing file in place, after faccessat
+// failed with `error`.
+std::string NotWritableReason(int error, const struct stat& file) {
+  if (error == EROFS) return "the file system is read-only";
+  if (file.st_uid == ::geteuid()) return "the file is read-only";
+  return "the file belongs to another user";
+}
+
+// The hidden temporary name for a file: ".name.~XXXXXX", the name cut short
+// (never inside a UTF-8 character) where the whole would pass the system's
+// 255-byte limit for a name.
+std::string StagedName(const std::string& fileName) {
+  constexpr std::size_t NameMax = 255;
+  constexpr std::string_view Suffix = ".~XXXXXX";
+  std::string kept = fileName;
+  const std::size_t room = NameMax - 1 - Suffix.size();
+  if (kept.size() > room) {
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80) --cut;
+    kept.resize(cut);
+  }
+  return "." + kept + std::string(Suffix);
 }
 
 // The permissions a newly created file gets: everyone may read and write,
@@ -36,31 +120,68 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// Gives the temporary file the old file's owner and group; false when the
+// program may not.
+bool TakeOwner(const std::string& path, const struct stat& old) {
+  struct stat staged {};
+  if (::stat(path.c_str(), &staged) != 0) return false;
+  if (staged.st_uid == old.st_uid && staged.st_gid == old.st_gid) return true;
+  return ::chown(path.c_str(), old.st_uid, old.st_gid) == 0;
+}
+
 }  // namespace
 
 std::FILE* StagedFile::Begin(const std::string& path) {
   Discard();
-  const fs::path target = FollowLinks(path);
-  finalPath_ = target.string();
+  refusal_.clear();
+  shownPath_ = path;
+  const LinkEnd end = FollowLinks(path);
+  if (end.Foreign) {
+    refusal_ = "Cannot write to " + path +
+               ": it is another user's symbolic link in a shared folder.";
+    errno = EACCES;
+    return nullptr;
+  }
+  finalPath_ = end.Path.string();
   writePath_ = path;
-  // A device or pipe, or a file reached through a link that names no path of
-  // it (a descriptor of /proc, a deleted file), is written directly.
   struct stat named {};
   if (::stat(path.c_str(), &named) == 0) {
+    // A device or pipe, or a file reached through a link that names no path
+    // of it (a descriptor of /proc, a deleted file), is written directly.
     struct stat reached {};
     if (!S_ISREG(named.st_mode) || ::stat(finalPath_.c_str(), &reached) != 0 ||
         reached.st_dev != named.st_dev || reached.st_ino != named.st_ino) {
       return std::fopen(path.c_str(), "wb");
     }
+    if (::faccessat(AT_FDCWD, finalPath_.c_str(), W_OK, AT_EACCESS) != 0) {
+      const int error = errno;
+      refusal_ = "Cannot write to " + path + ": " + NotWritableReason(error, named) + ".";
+      errno = error;
+      return nullptr;
+    }
   }
-  std::string hidden = ".";
-  hidden += target.filename().string();
-  hidden += ".~XXXXXX";
-  std::string name = fs::path(target).replace_filename(hidden).string();
-  const int descriptor = ::mkstemp(name.data());
-  if (descriptor < 0) return nullptr;
-  writePath_ = name;
-  staged_ = true;
+  return BeginStaged(end.Path);
+}
+
+std::FILE* StagedFile::BeginWorkFile(const std::string& path) {
+  Discard();
+  refusal_.clear();
+  shownPath_ = path;
+  finalPath_.clear();
+  return BeginStaged(path);
+}
+
+std::FILE* StagedFile::BeginStaged(const fs::path& target) {
+  std::string name = fs::path(target).replace_filename(StagedName(target.filename().string()));
+  int descriptor = -1;
+  {
+    SignalsHeld held;
+    descriptor = ::mkstemp(name.data());
+    if (descriptor < 0) return nullptr;
+    writePath_ = name;
+    staged_ = true;
+    RecordForCleanup();
+  }
   std::FILE* stream = ::fdopen(descriptor, "wb");
   if (stream == nullptr) {
     const int error = errno;
@@ -73,8 +194,14 @@ std::FILE* StagedFile::Begin(const std::string& path) {
 
 bool StagedFile::Commit() {
   if (!staged_) return true;
+  refusal_.clear();
   struct stat old {};
-  const mode_t mode = ::stat(finalPath_.c_str(), &old) == 0 ? old.st_mode & 07777 : NewFileMode();
+  mode_t mode = NewFileMode();
+  if (::stat(finalPath_.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+    if (old.st_nlink > 1 || !TakeOwner(writePath_, old)) return WriteInPlace();
+  }
+  SignalsHeld held;
   if (::chmod(writePath_.c_str(), mode) != 0 ||
       ::rename(writePath_.c_str(), finalPath_.c_str()) != 0) {
     const int error = errno;
@@ -82,14 +209,100 @@ bool StagedFile::Commit() {
     errno = error;
     return false;
   }
+  ForgetForCleanup();
   staged_ = false;
   return true;
 }
 
+// The finished temporary file is copied over the old file, which stays the
+// same file: every name of it and its owner stay. The room the new content
+// needs is reserved first, so that a full disk stops the copy before the old
+// content is touched; should the copy fail all the same, the temporary file
+// is kept, as the only whole copy left, and the user told where it is.
+bool StagedFile::WriteInPlace() {
+  const int from = ::open(writePath_.c_str(), O_RDONLY | O_CLOEXEC);
+  const int to = from < 0 ? -1 : ::open(finalPath_.c_str(), O_WRONLY | O_CLOEXEC);
+  struct stat staged {};
+  if (to < 0 || ::fstat(from, &staged) != 0 ||
+      (::fallocate(to, FALLOC_FL_KEEP_SIZE, 0, staged.st_size) != 0 && errno != EOPNOTSUPP)) {
+    const int error = errno;
+    if (from >= 0) ::close(from);
+    if (to >= 0) ::close(to);
+    Discard();
+    errno = error;
+    return false;
+  }
+  {
+    SignalsHeld held;
+    ForgetForCleanup();
+  }
+  std::vector<char> block(1 << 20);
+  bool written = true;
+  for (;;) {
+    const ssize_t got = ::read(from, block.data(), block.size());
+    if (got <= 0) {
+      written = got == 0;
+      break;
+    }
+    for (ssize_t done = 0; written && done < got;) {
+      const ssize_t put = ::write(to, block.data() + done, static_cast<std::size_t>(got - done));
+      if (put < 0) written = false;
+      done += put;
+    }
+    if (!written) break;
+  }
+  written = written && ::ftruncate(to, staged.st_size) == 0;
+  const int error = errno;
+  ::close(from);
+  written = ::close(to) == 0 && written;
+  staged_ = false;
+  if (written) {
+    ::unlink(writePath_.c_str());
+    return true;
+  }
+  refusal_ = "Ostrel could not write " + shownPath_ + " in place (" + std::strerror(error) +
+             "); the finished file is kept as " + writePath_ + ".";
+  errno = error;
+  return false;
+}
+
 void StagedFile::Discard() {
   if (!staged_) return;
+  SignalsHeld held;
   ::unlink(writePath_.c_str());
+  ForgetForCleanup();
   staged_ = false;
+}
+
+void StagedFile::RecordForCleanup() {
+  cleanupName_ = std::make_unique<char[]>(writePath_.size() + 1);
+  std::memcpy(cleanupName_.get(), writePath_.c_str(), writePath_.size() + 1);
+  for (std::size_t slot = 0; slot < CleanupSlots; ++slot) {
+    const char* empty = nullptr;
+    if (PendingNames[slot].compare_exchange_strong(empty, cleanupName_.get())) {
+      cleanupSlot_ = static_cast<int>(slot);
+      return;
+    }
+  }
+}
+
+void StagedFile::ForgetForCleanup() {
+  if (cleanupSlot_ >= 0) PendingNames[cleanupSlot_].store(nullptr);
+  cleanupSlot_ = -1;
+  cleanupName_.reset();
+}
+
+void RemoveStagedFilesOnSignals() {
+  for (int signal : CleanupSignals) {
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = RemovePendingAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (int other : CleanupSignals) sigaddset(&action.sa_mask, other);
+    action.sa_flags = SA_RESETHAND;
+    ::sigaction(signal, &action, nullptr);
+  }
 }
 
 }  // namespace ostrel

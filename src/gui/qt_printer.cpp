@@ -11,14 +11,17 @@
 #include <QPixmap>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QFile>
 #include <QStringDecoder>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <list>
 
+#include "formats/staged_file.h"
 #include "gui/program_icon.h"
 #include "reports/printed_report.h"
 
@@ -236,11 +239,13 @@ class QtDevicePrinter : public PagePrinter {
 };
 
 // The PDF file and its writer, made before the printer that draws on them.
-// The file is a save file, so that an unfinished document never replaces the
-// file of that name.
+// The file is staged like every file a job writes: an unfinished document
+// never replaces the file of that name, and a device or pipe is written
+// directly.
 struct PdfDocument {
-  explicit PdfDocument(const QString& path) : file(path) {
-    file.setDirectWriteFallback(true);
+  explicit PdfDocument(const std::string& path)
+      : stream(staged.Begin(path)), openError(stream == nullptr ? errno : 0) {
+    if (stream != nullptr) file.open(stream, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                      QMarginsF(PdfMarginPoints, PdfMarginPoints, PdfMarginPoints,
                                                PdfMarginPoints),
@@ -248,23 +253,65 @@ struct PdfDocument {
     writer.setCreator(QStringLiteral("Ostrel"));
     writer.setTitle(QStringLiteral("Ostrel Coordinate Conversion Report"));
   }
-  QSaveFile file;
+  ~PdfDocument() { Close(); }
+
+  // Flushes and closes the file: why any byte of it was lost, or empty.
+  std::string Close() {
+    if (stream == nullptr) return {};
+    std::string lost;
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+      lost = file.errorString().toStdString();
+    }
+    file.close();
+    if (std::fclose(stream) != 0 && lost.empty()) lost = std::strerror(errno);
+    stream = nullptr;
+    return lost;
+  }
+
+  StagedFile staged;
+  std::FILE* stream;
+  int openError;  // why the file could not be made
+  QFile file;
   QPdfWriter writer{&file};
 };
 
 class PdfFilePrinter : private PdfDocument, public PagePrinter {
  public:
-  explicit PdfFilePrinter(const QString& path)
-      : PdfDocument(path), PagePrinter(writer, writer.resolution()) {}
+  explicit PdfFilePrinter(const std::string& path)
+      : PdfDocument(path), PagePrinter(writer, writer.resolution()), path_(path) {
+    if (stream == nullptr) Fail(staged.Refusal(), std::strerror(openError));
+  }
 
-  bool Open() { return file.open(QIODevice::WriteOnly) && Begin(); }
+  // False when the file cannot be made; Failure() then tells why.
+  bool Open() {
+    if (stream != nullptr && file.isOpen() && Begin()) return true;
+    if (Failure().empty()) Fail({}, std::strerror(errno));
+    return false;
+  }
 
   bool EndDocument() override {
     const bool drawn = PagePrinter::EndDocument();
-    if (drawn && file.commit()) return true;
-    SetFailure(file.errorString().toStdString());
+    const std::string lost = Close();
+    if (drawn && lost.empty()) return true;
+    Fail({}, lost.empty() ? "the document could not be drawn" : lost);
+    staged.Discard();
     return false;
   }
+
+  bool Place() override {
+    if (staged.Commit()) return true;
+    Fail(staged.Refusal(), std::strerror(errno));
+    return false;
+  }
+
+ private:
+  // The staged file's own words, else the system's reason.
+  void Fail(const std::string& refusal, const std::string& reason) {
+    SetFailure(!refusal.empty() ? refusal
+                                : "Ostrel could not write " + path_ + " (" + reason + ").");
+  }
+
+  std::string path_;
 };
 
 }  // namespace
@@ -276,8 +323,8 @@ std::unique_ptr<Printer> OpenQtPrinter(QPrinter& printer) {
 }
 
 std::unique_ptr<Printer> OpenPdfFilePrinter(const std::string& path) {
-  auto opened = std::make_unique<PdfFilePrinter>(QString::fromStdString(path));
-  if (!opened->Open()) return nullptr;
+  auto opened = std::make_unique<PdfFilePrinter>(path);
+  opened->Open();
   return opened;
 }
 

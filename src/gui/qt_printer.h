@@ -13,9 +13,10 @@ namespace ostrel {
 // page settings. Dropping it before EndDocument cancels the print job.
 std::unique_ptr<Printer> OpenQtPrinter(QPrinter& printer);
 
-// The printed report as a PDF file on Letter paper. The file is written under
-// a temporary name and replaces `path` only when the document ends; none when
-// it cannot be created.
+// The printed report as a PDF file on Letter paper, written as StagedFile
+// writes every file of a job: EndDocument finishes it under a temporary name
+// and Place puts it in place of `path`. A file that cannot be made gives a
+// printer whose Failure() says why and that prints nothing.
 std::unique_ptr<Printer> OpenPdfFilePrinter(const std::string& path);
 
 }  // namespace ostrel

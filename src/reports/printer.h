@@ -56,9 +56,13 @@ class Printer {
   virtual void NewPage() = 0;
   // The number of the current page, 1 on the first.
   virtual int PageNumber() const = 0;
-  // Sends the document to the printer or closes the file. False when it
+  // Sends the document to the printer or finishes the file. False when it
   // could not be completed; Failure() then tells why.
   virtual bool EndDocument() = 0;
+  // Puts a finished file in place of the old file of its name, once the
+  // job's other files are written too; false (with Failure()) when it cannot.
+  // A printer has nothing to put in place.
+  virtual bool Place() { return true; }
   virtual std::string Failure() const = 0;
 };
 

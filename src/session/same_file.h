@@ -6,8 +6,9 @@
 namespace ostrel {
 
 // Two names for one file: the same text, two spellings of a file that exists,
-// or two spellings of one place in the same folder for a file not made yet
-// (writing one would replace the other).
+// or two spellings of one place for a file not made yet (relative or
+// absolute, through `.`, `..`, doubled separators, linked folders or a link),
+// so that writing one would replace the other.
 bool SameFile(const std::string& a, const std::string& b);
 
 // The program's own file beside it ("VlDatum.dat", "Ostrel.cdf"; the datum

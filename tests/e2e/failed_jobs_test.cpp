@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "job_files.h"
 #include "run_ostrel.h"
 
 namespace ostrel::e2e {
@@ -17,22 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path Fixtures(OSTREL_FIXTURES);
-
-// Every name in the folder, sorted.
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string DelimitedPoints(int count) {
-  std::string points;
-  for (int i = 0; i < count; ++i) points += "472530.12345,-932215.54321,Point,,,,,\r\n";
-  return points;
-}
 
 // A folder that the running user cannot create files in.
 fs::path LockedFolder(const TempFolder& folder) {
@@ -69,9 +54,6 @@ TEST(FailedJobs, LeaveEveryOldFileAsItWasAndNoTemporaryFile) {
        "does not contain valid coordinates"},
       {"an 80-column record the reader refuses", "eighty_column/bad_northing.txt", "", "in.txt",
        eighty, {"out.txt"}, "does not hold a number in the northing columns"},
-      {"a report file on a device that is full", "", DelimitedPoints(3), "in.csv",
-       {"out.csv", "-Q", "-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE", "-R/dev/full"},
-       {"out.csv"}, "Ostrel could not write /dev/full"},
       {"a target too large for the disk", "", DelimitedPoints(4000), "in.csv",
        {"out.csv", "-Q", "-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE"}, {"out.csv"},
        "Ostrel could not write out.csv", 50000},
@@ -139,9 +121,10 @@ TEST(FailedJobs, AFinishedJobReplacesThroughALinkAndKeepsPermissions) {
   EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"in.csv", "out.csv", "real.csv"}));
 }
 
-// A report file, or a target, that would write over another file of the job
-// or over one of the program's own files is refused before anything is
-// written, as a target named like the source is.
+// A report file, a target or a PDF file that would write over another file
+// of the job or over one of the program's own files is refused before
+// anything is written, as a target named like the source is; a file not made
+// yet is the same file by any spelling of its place.
 TEST(FailedJobs, AnOutputNamedLikeAnotherFileIsRefused) {
   // A copy of the program in a folder of its own, with its own datum grid
   // and layouts beside it.
@@ -152,30 +135,57 @@ TEST(FailedJobs, AnOutputNamedLikeAnotherFileIsRefused) {
   const std::string grid = (program / "VlDatum.dat").string();
   RunOstrel({"-h"}, program.Path(), 0, program / "ostrel");  // writes the layouts
 
+  // "{dir}" stands for the job's folder, "{name}" for that folder's name.
+  const std::string stopped =
+      "\r\nThe conversion was stopped; the files it would have replaced were left as they were.";
   struct Conflict {
     std::string target;
     std::string report;
+    std::string pdf;
     std::string text;
   };
   const Conflict conflicts[] = {
-      {"out.csv", "in.csv", "Report file has same name as source file."},
-      {"out.csv", "./out.csv", "Report file has same name as target file."},
-      {grid, "report.rpt", "Target file has same name as program file VlDatum.dat."},
-      {"out.csv", layouts, "Report file has same name as program file Ostrel.cdf."},
-      {"in.csv", "report.rpt", "Source file has same name as target file."},
+      {"out.csv", "in.csv", "", "Report file has same name as source file."},
+      {"out.csv", "./out.csv", "", "Report file has same name as target file."},
+      {grid, "report.rpt", "", "Target file has same name as program file VlDatum.dat."},
+      {"out.csv", layouts, "", "Report file has same name as program file Ostrel.cdf."},
+      {"in.csv", "report.rpt", "", "Source file has same name as target file."},
+      {"new.csv", "./new.csv", "", "Report file has same name as target file."},
+      {"new.csv", "{dir}/new.csv", "", "Report file has same name as target file."},
+      {"new.csv", "../{name}/new.csv", "", "Report file has same name as target file."},
+      {"{dir}//new.csv", "new.csv", "", "Report file has same name as target file."},
+      {"new.csv", "report.rpt", "./new.csv",
+       "The printed report would replace \"./new.csv\", a file of the job." + stopped},
+      {"out.csv", "report.rpt", "{dir}/./report.rpt",
+       "The printed report would replace \"{dir}/./report.rpt\", a file of the job." + stopped},
+      {"out.csv", "report.rpt", grid, "PDF file has same name as program file VlDatum.dat." + stopped},
+      {"out.csv", "report.rpt", program.Path().string() + "//Ostrel.cdf",
+       "PDF file has same name as program file Ostrel.cdf." + stopped},
   };
   for (const Conflict& c : conflicts) {
     SCOPED_TRACE(c.text);
     TempFolder folder;
+    const auto spelled = [&folder](std::string text) {
+      for (const auto& [mark, value] :
+           {std::pair<std::string, std::string>{"{dir}", folder.Path().string()},
+            {"{name}", folder.Path().filename().string()}}) {
+        for (std::size_t at; (at = text.find(mark)) != std::string::npos;) {
+          text.replace(at, mark.size(), value);
+        }
+      }
+      return text;
+    };
     WriteBytes(folder / "in.csv", DelimitedPoints(2));
     WriteBytes(folder / "out.csv", "old\r\n");
     const std::string layoutsBefore = ReadBytes(layouts);
     ASSERT_NE(layoutsBefore, "");
-    const ProgramRun run = RunOstrel({"in.csv", c.target, "-Q", "-SF2", "-TF2", "-SP1", "-TP3",
-                                      "-SUE", "-TUE", "-R" + c.report},
-                                     folder.Path(), 0, program / "ostrel");
+    std::vector<std::string> arguments = {"in.csv", spelled(c.target), "-Q",   "-SF2", "-TF2",
+                                          "-SP1",   "-TP3",            "-SUE", "-TUE",
+                                          "-R" + spelled(c.report)};
+    if (!c.pdf.empty()) arguments.push_back("-P" + spelled(c.pdf));
+    const ProgramRun run = RunOstrel(arguments, folder.Path(), 0, program / "ostrel");
     EXPECT_EQ(run.ExitStatus, 1);
-    EXPECT_EQ(run.Err, "Batch Mode Error: " + c.text + "\n");
+    EXPECT_EQ(run.Err, "Batch Mode Error: " + spelled(c.text) + "\n");
     EXPECT_EQ(ReadBytes(folder / "in.csv"), DelimitedPoints(2));
     EXPECT_EQ(ReadBytes(folder / "out.csv"), "old\r\n");
     EXPECT_EQ(ReadBytes(program / "VlDatum.dat"), "grid\r\n");

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -86,6 +91,129 @@ TEST(StagedFile, APipeIsWrittenDirectly) {
   EXPECT_EQ(received, "through\r\n");
   EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_EQ(FilesIn(folder.Path()), 1u);
+}
+
+// A file of two names is written over in place once the new one is whole,
+// so both names see it; a job that stops leaves it as it was.
+TEST(StagedFile, AFileOfTwoNamesIsWrittenInPlace) {
+  TempFolder folder("staged");
+  const fs::path first = folder / "first.txt";
+  WriteBytes(first, "old content, longer than the new\r\n");
+  fs::create_hard_link(first, folder / "second.txt");
+  const auto inode = [](const fs::path& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_ino;
+  };
+  const ino_t before = inode(first);
+
+  LineWriter dropped;
+  ASSERT_TRUE(dropped.Create(first.string()));
+  dropped.WriteLine("dropped");
+  dropped.Discard();
+  EXPECT_EQ(ReadBytes(folder / "second.txt"), "old content, longer than the new\r\n");
+
+  LineWriter out;
+  ASSERT_TRUE(out.Create(first.string()));
+  out.WriteLine("new");
+  EXPECT_TRUE(out.Close()) << out.Failure();
+  EXPECT_EQ(ReadBytes(first), "new\r\n");
+  EXPECT_EQ(ReadBytes(folder / "second.txt"), "new\r\n");
+  EXPECT_EQ(inode(first), before);
+  EXPECT_EQ(FilesIn(folder.Path()), 2u);
+}
+
+// Root replacing a user's file leaves it the user's, so its owner can still
+// read it.
+TEST(StagedFile, AReplacedFileKeepsItsOwnerAndGroup) {
+  const passwd* nobody = ::getpwnam("nobody");
+  if (::geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and the user nobody";
+  TempFolder folder("staged");
+  const fs::path path = folder / "theirs.txt";
+  WriteBytes(path, "old\r\n");
+  ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  LineWriter out;
+  ASSERT_TRUE(out.Create(path.string()));
+  out.WriteLine("new");
+  EXPECT_TRUE(out.Close()) << out.Failure();
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, nobody->pw_uid);
+  EXPECT_EQ(status.st_gid, nobody->pw_gid);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+  EXPECT_EQ(status.st_nlink, 1u);
+  EXPECT_EQ(ReadBytes(path), "new\r\n");
+}
+
+// A work file never takes the name it is made beside: a file of that name,
+// or a link there, stays untouched, and Discard leaves nothing behind.
+TEST(StagedFile, AWorkFileHasANameOfItsOwn) {
+  TempFolder folder("staged");
+  WriteBytes(folder / "job.~~v", "the user's\r\n");
+  fs::create_symlink("elsewhere", folder / "job.~~w");
+  for (const char* name : {"job.~~v", "job.~~w"}) {
+    LineWriter work;
+    ASSERT_TRUE(work.CreateWorkFile((folder / name).string()));
+    work.WriteLine("work");
+    ASSERT_TRUE(work.Finish());
+    EXPECT_EQ(fs::path(work.WorkPath()).parent_path(), folder.Path());
+    EXPECT_EQ(ReadBytes(work.WorkPath()), "work\r\n");
+    work.Discard();
+  }
+  EXPECT_EQ(ReadBytes(folder / "job.~~v"), "the user's\r\n");
+  EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+  EXPECT_EQ(FilesIn(folder.Path()), 2u);
+}
+
+// A name that fills the system's 255 bytes still gets its temporary file.
+TEST(StagedFile, ALongNameIsStagedUnderAShorterOne) {
+  TempFolder folder("staged");
+  // Two-byte characters, so the cut falls where it could split one.
+  const std::string name = std::string(1, 'a') + [] {
+    std::string wide;
+    for (int i = 0; i < 125; ++i) wide += "\xC3\xA9";
+    return wide;
+  }() + ".txt";
+  ASSERT_EQ(name.size(), 255u);
+  WriteBytes(folder / name, "old\r\n");
+  LineWriter out;
+  ASSERT_TRUE(out.Create((folder / name).string())) << out.Failure();
+  out.WriteLine("new");
+  EXPECT_TRUE(out.Close()) << out.Failure();
+  EXPECT_EQ(ReadBytes(folder / name), "new\r\n");
+  EXPECT_EQ(FilesIn(folder.Path()), 1u);
+}
+
+// Each of the signals removes the temporary files waiting to be put in
+// place and ends the program as the signal would; the old file stays.
+TEST(StagedFile, SignalsRemoveTheTemporaryFiles) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) {
+    SCOPED_TRACE(signal);
+    TempFolder folder("staged");
+    WriteBytes(folder / "out.txt", "old\r\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit noCore{0, 0};  // SIGXFSZ would leave a core file
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      RemoveStagedFilesOnSignals();
+      LineWriter target;
+      LineWriter report;
+      if (!target.Create((folder / "out.txt").string()) ||
+          !report.Create((folder / "new.txt").string())) {
+        ::_exit(3);
+      }
+      target.Write(std::string(2 << 20, 'x'));
+      ::raise(signal);
+      ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_EQ(ReadBytes(folder / "out.txt"), "old\r\n");
+    EXPECT_EQ(FilesIn(folder.Path()), 1u);
+  }
 }
 
 }  // namespace

@@ -22,33 +22,42 @@ void PrintOnePage(Printer& printer) {
   printer.EndLine();
 }
 
-// The PDF replaces a file of its name only when its document is complete.
-TEST(PdfFilePrinter, ReplacesTheFileOnlyWhenTheDocumentEnds) {
+// The PDF replaces a file of its name only when its document is complete
+// and the job puts it in place.
+TEST(PdfFilePrinter, ReplacesTheFileOnlyWhenPlaced) {
   TempFolder folder;
   const std::string path = (folder / "report.pdf").string();
   WriteBytes(path, "earlier report");
 
   std::unique_ptr<Printer> dropped = OpenPdfFilePrinter(path);
-  ASSERT_NE(dropped, nullptr);
+  ASSERT_EQ(dropped->Failure(), "");
   PrintOnePage(*dropped);
   dropped.reset();
   EXPECT_EQ(ReadBytes(path), "earlier report");
 
+  std::unique_ptr<Printer> ended = OpenPdfFilePrinter(path);
+  PrintOnePage(*ended);
+  EXPECT_TRUE(ended->EndDocument());
+  ended.reset();  // a job that failed after the document ended
+  EXPECT_EQ(ReadBytes(path), "earlier report");
+
   std::unique_ptr<Printer> printer = OpenPdfFilePrinter(path);
-  ASSERT_NE(printer, nullptr);
   PrintOnePage(*printer);
   printer->NewPage();
   EXPECT_EQ(printer->PageNumber(), 2);
   PrintOnePage(*printer);
   EXPECT_TRUE(printer->EndDocument());
+  EXPECT_TRUE(printer->Place()) << printer->Failure();
   EXPECT_EQ(ReadBytes(path).rfind("%PDF-", 0), 0u);
   // Nothing is left beside it under a temporary name.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
-TEST(PdfFilePrinter, NoPrinterForAFolderThatDoesNotExist) {
+TEST(PdfFilePrinter, AFileThatCannotBeMadeSaysWhy) {
   TempFolder folder;
-  EXPECT_EQ(OpenPdfFilePrinter((folder / "missing" / "report.pdf").string()), nullptr);
+  const std::string path = (folder / "missing" / "report.pdf").string();
+  const std::unique_ptr<Printer> printer = OpenPdfFilePrinter(path);
+  EXPECT_EQ(printer->Failure(), "Ostrel could not write " + path + " (No such file or directory).");
 }
 
 // The printer path, on a printer that prints to a file.
