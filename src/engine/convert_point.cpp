@@ -41,6 +41,14 @@ bool OnTheEarth(const GeodeticState& s) {
          s.Longitude >= -180 * RadiansPerDegree * Slack;
 }
 
+// How far a grid point may come back from its own inverse and forward and
+// still be the point it was: half the finest output step (0.001 of a unit),
+// in metres for either unit. The formulas themselves come back within
+// millimetres' thousandths; a coordinate past the inverse's domain (beyond
+// the apex of a cone, thousands of kilometres off the central meridian) comes
+// back as another point altogether.
+constexpr double RoundTripTolerance = 0.0005;
+
 // Lets std::visit take one lambda per alternative.
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -64,7 +72,9 @@ PointConverter::PointConverter(const ZoneDefinition& source, bool sourceInFeet,
       sourceInFeet_(sourceInFeet),
       targetInFeet_(targetInFeet),
       from_(SourceProjection(source)),
-      to_(TargetProjection(target)) {}
+      to_(TargetProjection(target)),
+      checkRoundTrip_(!std::holds_alternative<Angles>(from_) &&
+                      !std::holds_alternative<Untouched>(from_)) {}
 
 PointConverter::Projection PointConverter::SourceProjection(const ZoneDefinition& zone) {
   if (zone.Datum == 27) {
@@ -120,6 +130,34 @@ void PointConverter::ToGeodetic(const PointCoordinates& p, GeodeticState& s) con
   if (s.Longitude > 0) s.Longitude = -s.Longitude;
 }
 
+bool PointConverter::ComesBack(const PointCoordinates& p, const GeodeticState& s) const {
+  // A copy, since a forward sets the target's convergence and scale factor.
+  GeodeticState back = s;
+  double northing = p.InLatNorthY;
+  double easting = p.InLongEastX;
+  std::visit(Overloaded{
+                 [](const Angles&) {},
+                 [](const Untouched&) {},
+                 [&](const StatePlane& z) {
+                   z.plane.Forward(back);
+                   northing = back.StatePlane27North / FeetPerMetre;
+                   easting = back.StatePlane27East / FeetPerMetre;
+                 },
+                 [&](const Project& z) {
+                   z.plane.Forward(back);
+                   StatePlane27ToProject(source_, back);
+                   northing = back.ProjectNorth / FeetPerMetre;
+                   easting = back.ProjectEast / FeetPerMetre;
+                 },
+                 [&](const auto& projection) { projection.Forward(back, northing, easting); },
+             },
+             from_);
+  const double tolerance = sourceInFeet_ ? RoundTripTolerance / FeetPerMetre : RoundTripTolerance;
+  // Written so that NaN fails too.
+  return std::fabs(northing - p.InLatNorthY) <= tolerance &&
+         std::fabs(easting - p.InLongEastX) <= tolerance;
+}
+
 void PointConverter::FromGeodetic(GeodeticState& s, PointCoordinates& p) const {
   std::visit(Overloaded{
                  [&](const Angles&) {
@@ -157,7 +195,7 @@ ConversionOutcome PointConverter::ConvertPoint(PointCoordinates& p, GeodeticStat
 
   UnitsIn(sourceInFeet_, source_.Index, p);
   ToGeodetic(p, s);
-  if (!OnTheEarth(s)) return notConvertible();
+  if (!OnTheEarth(s) || (checkRoundTrip_ && !ComesBack(p, s))) return notConvertible();
 
   ConversionEvent event = ConversionEvent::None;
   if (source_.Datum == 27 && target_.Datum != 27) {
