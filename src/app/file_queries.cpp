@@ -5,14 +5,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "engine/datum_grid.h"
 
 namespace ostrel {
 
 namespace fs = std::filesystem;
 
-bool FileExists(const std::string& path) {
+NameKind KindOfName(const std::string& path) {
   std::error_code error;
-  return !path.empty() && fs::is_regular_file(path, error);
+  const fs::file_status status = fs::status(path, error);
+  if (path.empty() || error || !fs::exists(status)) return NameKind::Missing;
+  switch (status.type()) {
+    case fs::file_type::regular:
+    case fs::file_type::fifo: return NameKind::File;
+    case fs::file_type::directory: return NameKind::Folder;
+    case fs::file_type::character:
+    case fs::file_type::block: return NameKind::Device;
+    default: return NameKind::Other;
+  }
 }
 
 bool FolderExists(const std::string& path) {
@@ -30,10 +42,20 @@ std::string AbsolutePathName(const std::string& path) {
   return error ? path : absolute.lexically_normal().string();
 }
 
+bool InstalledProgram(const std::string& appFolder) {
+  const std::vector<fs::path> places = GridPlaces(appFolder);
+  std::error_code error;
+  return !fs::exists(places.front(), error) && fs::is_regular_file(places.back(), error);
+}
+
 std::string FilesFolder(const std::string& appFolder) {
-  if (FolderExists(appFolder) && ::access(appFolder.c_str(), W_OK) == 0) return appFolder;
+  if (!InstalledProgram(appFolder) && FolderExists(appFolder) &&
+      ::access(appFolder.c_str(), W_OK) == 0) {
+    return appFolder;
+  }
   fs::path config;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0') {
+  // The configuration folder's rules take only an absolute path from the variable.
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && fs::path(xdg).is_absolute()) {
     config = xdg;
   } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
     config = fs::path(home) / ".config";
