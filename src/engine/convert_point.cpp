@@ -41,13 +41,17 @@ bool OnTheEarth(const GeodeticState& s) {
          s.Longitude >= -180 * RadiansPerDegree * Slack;
 }
 
-// How far a grid point may come back from its own inverse and forward and
-// still be the point it was: half the finest output step (0.001 of a unit),
-// in metres for either unit. The formulas themselves come back within
-// millimetres' thousandths; a coordinate past the inverse's domain (beyond
-// the apex of a cone, thousands of kilometres off the central meridian) comes
-// back as another point altogether.
-constexpr double RoundTripTolerance = 0.0005;
+// How far (metres) grid coordinates may come back from their own inverse and
+// forward and still be a position: half of a unit, the output step of the
+// "1 units" accuracy. Coordinates past the inverse's domain (beyond the apex
+// of a cone, past a pole, thousands of kilometres off the zone) come back
+// kilometres away. The formulas' own round trip is far finer but not exact:
+// the Lambert zones come back within nanometres, the NAD27 state plane and
+// project zones within a millimetre, and the transverse Mercator, whose
+// inverse starts from the previous point's latitude, within 15 mm at the
+// state's edge in UTM 15 (7.5 degrees off its meridian) and within a metre up
+// to about 12 degrees off.
+constexpr double RoundTripTolerance = 0.5;
 
 // Lets std::visit take one lambda per alternative.
 template <class... Ts>
@@ -152,10 +156,9 @@ bool PointConverter::ComesBack(const PointCoordinates& p, const GeodeticState& s
                  [&](const auto& projection) { projection.Forward(back, northing, easting); },
              },
              from_);
-  const double tolerance = sourceInFeet_ ? RoundTripTolerance / FeetPerMetre : RoundTripTolerance;
   // Written so that NaN fails too.
-  return std::fabs(northing - p.InLatNorthY) <= tolerance &&
-         std::fabs(easting - p.InLongEastX) <= tolerance;
+  return std::fabs(northing - p.InLatNorthY) <= RoundTripTolerance &&
+         std::fabs(easting - p.InLongEastX) <= RoundTripTolerance;
 }
 
 void PointConverter::FromGeodetic(GeodeticState& s, PointCoordinates& p) const {

@@ -84,7 +84,7 @@ class PointConverter {
   void ToGeodetic(const PointCoordinates& p, GeodeticState& s) const;
   void FromGeodetic(GeodeticState& s, PointCoordinates& p) const;
   // Whether grid source coordinates (metres) come back from the working
-  // position that their inverse gave, within half the finest output step.
+  // position that their inverse gave, within half a unit.
   bool ComesBack(const PointCoordinates& p, const GeodeticState& s) const;
 
   ZoneDefinition source_;
