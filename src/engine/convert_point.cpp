@@ -1,5 +1,6 @@
 #include "engine/convert_point.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -42,16 +43,16 @@ bool OnTheEarth(const GeodeticState& s) {
 }
 
 // How far (metres) grid coordinates may come back from their own inverse and
-// forward and still be a position: half of a unit, the output step of the
-// "1 units" accuracy. Coordinates past the inverse's domain (beyond the apex
-// of a cone, past a pole, thousands of kilometres off the zone) come back
-// kilometres away. The formulas' own round trip is far finer but not exact:
-// the Lambert zones come back within nanometres, the NAD27 state plane and
-// project zones within a millimetre, and the transverse Mercator, whose
-// inverse starts from the previous point's latitude, within 15 mm at the
-// state's edge in UTM 15 (7.5 degrees off its meridian) and within a metre up
-// to about 12 degrees off.
-constexpr double RoundTripTolerance = 0.5;
+// forward and still be a position: half the coarsest output step (100 units).
+// Coordinates past the inverse's domain (beyond the apex of a cone, past a
+// pole, thousands of kilometres off the zone) come back kilometres away. The
+// formulas' own round trip is finer but not exact, so a finer bound would
+// skip real points: the Lambert zones come back within nanometres, the NAD27
+// state plane and project zones within a millimetre, but the transverse
+// Mercator, whose inverse starts from the previous point's latitude, only
+// within 15 mm at 7.5 degrees off its meridian (UTM 15 at the state's edge),
+// 1 m at 13 degrees (UTM 16 at the state's western edge) and 30 m at 20.
+constexpr double RoundTripTolerance = 50;
 
 // Lets std::visit take one lambda per alternative.
 template <class... Ts>
@@ -78,7 +79,8 @@ PointConverter::PointConverter(const ZoneDefinition& source, bool sourceInFeet,
       from_(SourceProjection(source)),
       to_(TargetProjection(target)),
       checkRoundTrip_(!std::holds_alternative<Angles>(from_) &&
-                      !std::holds_alternative<Untouched>(from_)) {}
+                      !std::holds_alternative<Untouched>(from_)),
+      near_(NearStateRectangle()) {}
 
 PointConverter::Projection PointConverter::SourceProjection(const ZoneDefinition& zone) {
   if (zone.Datum == 27) {
@@ -134,28 +136,63 @@ void PointConverter::ToGeodetic(const PointCoordinates& p, GeodeticState& s) con
   if (s.Longitude > 0) s.Longitude = -s.Longitude;
 }
 
-bool PointConverter::ComesBack(const PointCoordinates& p, const GeodeticState& s) const {
-  // A copy, since a forward sets the target's convergence and scale factor.
-  GeodeticState back = s;
-  double northing = p.InLatNorthY;
-  double easting = p.InLongEastX;
+void PointConverter::SourceForward(GeodeticState& s, double& northing, double& easting) const {
   std::visit(Overloaded{
-                 [](const Angles&) {},
+                 [&](const Angles&) {
+                   northing = s.Latitude;
+                   easting = s.Longitude;
+                 },
                  [](const Untouched&) {},
                  [&](const StatePlane& z) {
-                   z.plane.Forward(back);
-                   northing = back.StatePlane27North / FeetPerMetre;
-                   easting = back.StatePlane27East / FeetPerMetre;
+                   z.plane.Forward(s);
+                   northing = s.StatePlane27North / FeetPerMetre;
+                   easting = s.StatePlane27East / FeetPerMetre;
                  },
                  [&](const Project& z) {
-                   z.plane.Forward(back);
-                   StatePlane27ToProject(source_, back);
-                   northing = back.ProjectNorth / FeetPerMetre;
-                   easting = back.ProjectEast / FeetPerMetre;
+                   z.plane.Forward(s);
+                   StatePlane27ToProject(source_, s);
+                   northing = s.ProjectNorth / FeetPerMetre;
+                   easting = s.ProjectEast / FeetPerMetre;
                  },
-                 [&](const auto& projection) { projection.Forward(back, northing, easting); },
+                 [&](const auto& projection) { projection.Forward(s, northing, easting); },
              },
              from_);
+}
+
+PointConverter::Rectangle PointConverter::NearStateRectangle() const {
+  // Nine points of the box 40 to 51 degrees north, 86 to 101 west: its
+  // corners, the middles of its sides and its centre.
+  Rectangle near{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+  if (!checkRoundTrip_) return near;
+  for (const double latitude : {40.0, 45.5, 51.0}) {
+    for (const double longitude : {-101.0, -93.5, -86.0}) {
+      GeodeticState s;
+      s.Latitude = latitude * RadiansPerDegree;
+      s.Longitude = longitude * RadiansPerDegree;
+      double northing = 0;
+      double easting = 0;
+      SourceForward(s, northing, easting);
+      near.south = std::min(near.south, northing);
+      near.north = std::max(near.north, northing);
+      near.west = std::min(near.west, easting);
+      near.east = std::max(near.east, easting);
+    }
+  }
+  return near;
+}
+
+bool PointConverter::ComesBack(const PointCoordinates& p, const GeodeticState& s) const {
+  // Near the state every zone's inverse is the forward's own; only farther
+  // coordinates pay for the forward.
+  if (p.InLatNorthY >= near_.south && p.InLatNorthY <= near_.north &&
+      p.InLongEastX >= near_.west && p.InLongEastX <= near_.east) {
+    return true;
+  }
+  // A copy, since a forward sets the target's convergence and scale factor.
+  GeodeticState back = s;
+  double northing = 0;
+  double easting = 0;
+  SourceForward(back, northing, easting);
   // Written so that NaN fails too.
   return std::fabs(northing - p.InLatNorthY) <= RoundTripTolerance &&
          std::fabs(easting - p.InLongEastX) <= RoundTripTolerance;

@@ -83,8 +83,17 @@ class PointConverter {
   static Projection TargetProjection(const ZoneDefinition& zone);
   void ToGeodetic(const PointCoordinates& p, GeodeticState& s) const;
   void FromGeodetic(GeodeticState& s, PointCoordinates& p) const;
+  // The source zone's forward of the working position, in metres.
+  void SourceForward(GeodeticState& s, double& northing, double& easting) const;
+  // Source coordinates (metres) that bound the zone's picture of a box around
+  // the state (40 to 51 degrees north, 86 to 101 west), where every zone's
+  // inverse gives back real positions; empty for a geographic source.
+  struct Rectangle {
+    double south, north, west, east;
+  };
+  Rectangle NearStateRectangle() const;
   // Whether grid source coordinates (metres) come back from the working
-  // position that their inverse gave, within half a unit.
+  // position that their inverse gave, within half the coarsest output step.
   bool ComesBack(const PointCoordinates& p, const GeodeticState& s) const;
 
   ZoneDefinition source_;
@@ -94,6 +103,7 @@ class PointConverter {
   Projection from_;
   Projection to_;
   bool checkRoundTrip_;  // the source is a grid, whose inverse can leave its domain
+  Rectangle near_;       // source coordinates that need no round trip
 };
 
 }  // namespace ostrel

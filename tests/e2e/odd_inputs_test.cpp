@@ -152,7 +152,8 @@ TEST(SourceEncodings, NulByteInAFieldIsAnInvalidValue) {
 // Grid coordinates in metres whose inverse leads to no position that the
 // forward takes back to them (beyond a cone's apex, past the pole, thousands
 // of kilometres off the zone) are skipped with the message, in every kind of
-// grid source; an ordinary point of each zone converts to itself as before.
+// grid source; an ordinary point of each zone converts to itself as before,
+// and a real position far north of the state is still converted.
 TEST(ImpossibleGridCoordinates, AreSkippedWithTheMessage) {
   struct Zone {
     const char* what;
@@ -174,7 +175,8 @@ TEST(ImpossibleGridCoordinates, AreSkippedWithTheMessage) {
   for (const Zone& zone : zones) {
     SCOPED_TRACE(zone.what);
     TempFolder folder;
-    WriteBytes(folder / "ll.csv", "463000,-940000,Ordinary,1,,,,\r\n");
+    // A point of the state, and one far north of it, but a real position.
+    WriteBytes(folder / "ll.csv", "463000,-940000,Ordinary,1,,,,\r\n600000,-930000,North,2,,,,\r\n");
     const std::string target = "-TP" + std::string(zone.row).substr(3);
     ASSERT_EQ(RunOstrel({"ll.csv", "grid.csv", "-Q", "-SF2", "-TF2", zone.latLongRow, target,
                          "-SUM", "-TUM"},
@@ -198,7 +200,12 @@ TEST(ImpossibleGridCoordinates, AreSkippedWithTheMessage) {
         folder.Path());
     EXPECT_EQ(run.ExitStatus, 0);
     EXPECT_EQ(run.Err, messages);
-    EXPECT_EQ(ReadBytes(folder / "out.csv"), ordinary);
+    // The far point is converted too, though the NAD27 state plane formulas
+    // give it back only to some centimetres there.
+    const std::string out = ReadBytes(folder / "out.csv");
+    const std::size_t firstLine = ordinary.find('\n') + 1;
+    EXPECT_EQ(out.substr(0, firstLine), ordinary.substr(0, firstLine));
+    EXPECT_NE(out.find(",North,2,", firstLine), std::string::npos) << out;
   }
 }
 
