@@ -44,11 +44,12 @@ std::tm LocalNow() {
 }
 
 // A command line that starts the main window at once: none at all, or one
-// without -B or -Q that does not ask for the help.
+// without -B or -Q that does not ask for the help and closes its quotes.
 bool StartsInteractive(const std::string& commandText) {
   if (commandText.find_first_not_of(' ') == std::string::npos) return true;
   if (ostrel::AsksForHelp(commandText)) return false;
-  return ostrel::ParseCommandLine(commandText).BatchMode == ostrel::BatchMode::Interactive;
+  const ostrel::CommandLine line = ostrel::ParseCommandLine(commandText);
+  return line.BatchMode == ostrel::BatchMode::Interactive && !line.UnclosedQuote;
 }
 
 int NoDisplay(int status) {

@@ -159,13 +159,26 @@ void CheckListRow(std::optional<int>& row, int rowCount, const char* improper,
   }
 }
 
+// Says what a source name that is no file names.
+const char* SourceNameRefusal(NameKind kind) {
+  switch (kind) {
+    case NameKind::Folder: return "Source File Is A Folder, Not A File.";
+    case NameKind::Device: return "Source File Is A Device, Not A File.";
+    case NameKind::Other: return "Source File Is Not A File.";
+    case NameKind::Missing:
+    case NameKind::File: break;
+  }
+  return "Source File Does Not Exist.";
+}
+
 }  // namespace
 
 std::string JoinArguments(const std::vector<std::string>& arguments) {
   std::string text;
   for (const std::string& argument : arguments) {
     if (!text.empty()) text += ' ';
-    if (argument.find(' ') == std::string::npos) {
+    // An argument with a quote of its own keeps it; one left open is then refused.
+    if (argument.find(' ') == std::string::npos || argument.find('"') != std::string::npos) {
       text += argument;
     } else if (argument.size() > 1 && argument[0] == '-' &&
                (UpperLetter(argument[1]) == 'R' || UpperLetter(argument[1]) == 'P')) {
@@ -182,8 +195,9 @@ bool AsksForHelp(std::string_view commandText) {
   bool wordStart = true;
   for (std::size_t i = 0; i < commandText.size(); ++i) {
     const char c = commandText[i];
-    if (!quoted && wordStart && c == '-' && i + 1 < commandText.size() &&
-        UpperLetter(commandText[i + 1]) == 'H') {
+    const std::string_view word = commandText.substr(i, commandText.find(' ', i) - i);
+    if (!quoted && wordStart && c == '-' && word.size() > 1 &&
+        (UpperLetter(word[1]) == 'H' || word[1] == '?' || UpperCase(word) == "--HELP")) {
       return true;
     }
     if (c == '"') quoted = !quoted;
@@ -211,8 +225,8 @@ std::vector<std::string> CheckCommandLine(CommandLine& line) {
   std::vector<std::string> messages;
   if (line.SourceFile.empty()) {
     messages.emplace_back("Source File Was Not Specified.");
-  } else if (!FileExists(line.SourceFile)) {
-    messages.emplace_back("Source File Does Not Exist.");
+  } else if (const NameKind kind = KindOfName(line.SourceFile); kind != NameKind::File) {
+    messages.emplace_back(SourceNameRefusal(kind));
     line.SourceFile.clear();
   }
   if (line.TargetFile.empty()) messages.emplace_back("Target File Was Not Specified.");
@@ -243,7 +257,7 @@ std::vector<std::string> CheckCommandLine(CommandLine& line) {
   CheckListRow(line.Accuracy, AccuracyRowCount, "Improper Accuracy Was Specified.", messages);
   CheckListRow(line.Notation, NotationRowCount, "Improper Lat-Long Input Format Was Specified.",
                messages);
-  if (line.UnclosedQuote) messages.emplace_back("A Quoted Name Has No Closing Quote.");
+  if (line.UnclosedQuote) messages.emplace_back(UnclosedQuoteText);
   return messages;
 }
 

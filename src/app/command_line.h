@@ -10,6 +10,9 @@
 
 namespace ostrel {
 
+// The refusal of a line whose double quote is never closed.
+inline constexpr const char* UnclosedQuoteText = "A Quoted Name Has No Closing Quote.";
+
 // A row value that does not fit a 16-bit row; the check refuses it.
 inline constexpr int NotARow = 1 << 20;
 
@@ -36,12 +39,14 @@ struct CommandLine {
 };
 
 // The arguments of the program as one command text: an argument holding a
-// blank is put in double quotes (a report option -R or -P keeps its letters
-// before the quote), so the parser sees the same names the shell passed.
+// blank and no double quote is put in double quotes (a report option -R or -P
+// keeps its letters before the quote), so the parser sees the same names the
+// shell passed.
 std::string JoinArguments(const std::vector<std::string>& arguments);
 
-// True when a blank-separated word outside double quotes begins with -h or
-// -H. A file name that merely contains "-h" does not ask for help.
+// True when a blank-separated word outside double quotes begins with -h, -H
+// or -?, or is --help. A file name that merely contains "-h" does not ask for
+// help.
 bool AsksForHelp(std::string_view commandText);
 
 // Reads the command text: file names and options in any letter case. An

@@ -5,16 +5,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "engine/datum_grid.h"
 #include "session/remembered_settings.h"
 
 namespace ostrel {
 
 namespace fs = std::filesystem;
 
-bool FileExists(const std::string& path) {
+NameKind KindOfName(const std::string& path) {
   std::error_code error;
-  return !path.empty() && fs::is_regular_file(path, error);
+  const fs::file_status status = fs::status(path, error);
+  if (path.empty() || error || !fs::exists(status)) return NameKind::Missing;
+  switch (status.type()) {
+    case fs::file_type::regular:
+    case fs::file_type::fifo: return NameKind::File;
+    case fs::file_type::directory: return NameKind::Folder;
+    case fs::file_type::character:
+    case fs::file_type::block: return NameKind::Device;
+    default: return NameKind::Other;
+  }
 }
 
 bool FolderExists(const std::string& path) {
@@ -32,8 +43,17 @@ std::string AbsolutePathName(const std::string& path) {
   return error ? path : absolute.lexically_normal().string();
 }
 
+bool InstalledProgram(const std::string& appFolder) {
+  const std::vector<fs::path> places = GridPlaces(appFolder);
+  std::error_code error;
+  return !fs::exists(places.front(), error) && fs::is_regular_file(places.back(), error);
+}
+
 std::string FilesFolder(const std::string& appFolder) {
-  if (FolderExists(appFolder) && ::access(appFolder.c_str(), W_OK) == 0) return appFolder;
+  if (!InstalledProgram(appFolder) && FolderExists(appFolder) &&
+      ::access(appFolder.c_str(), W_OK) == 0) {
+    return appFolder;
+  }
   const fs::path config = RememberedSettings::UserFolder();
   if (config.empty()) return appFolder;
   std::error_code error;

@@ -59,7 +59,7 @@ std::string HelpText() {
       "  -Rname    write the report file to name (-R\"name\" for a name with blanks)\n"
       "  -Pname    with -B or -Q: print the report to the PDF file name (-P\"name\")\n"
       "  -Yd       NAD83 adjustment on reports: 8 1986, 9 1996, 0 2007\n"
-      "  -h        show this help and end\n"
+      "  -h        show this help and end (also -? and --help)\n"
       "\n"
       "Standard definitions of the coordinate systems, for GIS programs:\n"
       "  ostrel --definition n [--as wkt2|projjson|esri|proj] [-TUE|-TUM]\n"

@@ -54,6 +54,13 @@ StartUpDecision StartUp(std::string_view commandText, MainWindowModel& window,
   if (AsksForHelp(commandText)) return {StartUpStep::ShowHelp, 0};
 
   CommandLine line = ParseCommandLine(commandText);
+  // A quote left open took the rest of the line as a name, options and all
+  // (a -Q among them): the line is refused whatever it asked for, and no
+  // window opens that an unattended script could not close.
+  if (line.UnclosedQuote) {
+    ui.ShowMessage({"Command Line Error", UnclosedQuoteText, MessageIcon::None});
+    return {StartUpStep::End, 2};
+  }
   if (line.InitialFolder) settings.InitialFolder = *line.InitialFolder;
   ApplyOptions(line, window, settings);
 

@@ -203,7 +203,7 @@ bool DatabaseDump::OverwritesSource() const {
 // The project year stands in an "*A1*" record before the first station; the
 // reader then finds the first station again from the top.
 bool DatabaseDump::ScanProjectYear() {
-  if (!source_.Open(settings_.SourceFile)) {
+  if (!source_.Open(settings_.SourceFile, LineReader::Passes::Twice)) {
     RefuseWholeFileJob(session_, source_.Failure(), "Source file error");
     return false;
   }

@@ -1,5 +1,6 @@
 #include "engine/convert_point.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -41,6 +42,18 @@ bool OnTheEarth(const GeodeticState& s) {
          s.Longitude >= -180 * RadiansPerDegree * Slack;
 }
 
+// How far (metres) grid coordinates may come back from their own inverse and
+// forward and still be a position: half the coarsest output step (100 units).
+// Coordinates past the inverse's domain (beyond the apex of a cone, past a
+// pole, thousands of kilometres off the zone) come back kilometres away. The
+// formulas' own round trip is finer but not exact, so a finer bound would
+// skip real points: the Lambert zones come back within nanometres, the NAD27
+// state plane and project zones within a millimetre, but the transverse
+// Mercator, whose inverse starts from the previous point's latitude, only
+// within 15 mm at 7.5 degrees off its meridian (UTM 15 at the state's edge),
+// 1 m at 13 degrees (UTM 16 at the state's western edge) and 30 m at 20.
+constexpr double RoundTripTolerance = 50;
+
 // Lets std::visit take one lambda per alternative.
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -64,7 +77,10 @@ PointConverter::PointConverter(const ZoneDefinition& source, bool sourceInFeet,
       sourceInFeet_(sourceInFeet),
       targetInFeet_(targetInFeet),
       from_(SourceProjection(source)),
-      to_(TargetProjection(target)) {}
+      to_(TargetProjection(target)),
+      checkRoundTrip_(!std::holds_alternative<Angles>(from_) &&
+                      !std::holds_alternative<Untouched>(from_)),
+      near_(NearStateRectangle()) {}
 
 PointConverter::Projection PointConverter::SourceProjection(const ZoneDefinition& zone) {
   if (zone.Datum == 27) {
@@ -120,6 +136,68 @@ void PointConverter::ToGeodetic(const PointCoordinates& p, GeodeticState& s) con
   if (s.Longitude > 0) s.Longitude = -s.Longitude;
 }
 
+void PointConverter::SourceForward(GeodeticState& s, double& northing, double& easting) const {
+  std::visit(Overloaded{
+                 [&](const Angles&) {
+                   northing = s.Latitude;
+                   easting = s.Longitude;
+                 },
+                 [](const Untouched&) {},
+                 [&](const StatePlane& z) {
+                   z.plane.Forward(s);
+                   northing = s.StatePlane27North / FeetPerMetre;
+                   easting = s.StatePlane27East / FeetPerMetre;
+                 },
+                 [&](const Project& z) {
+                   z.plane.Forward(s);
+                   StatePlane27ToProject(source_, s);
+                   northing = s.ProjectNorth / FeetPerMetre;
+                   easting = s.ProjectEast / FeetPerMetre;
+                 },
+                 [&](const auto& projection) { projection.Forward(s, northing, easting); },
+             },
+             from_);
+}
+
+PointConverter::Rectangle PointConverter::NearStateRectangle() const {
+  // Nine points of the box 40 to 51 degrees north, 86 to 101 west: its
+  // corners, the middles of its sides and its centre.
+  Rectangle near{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+  if (!checkRoundTrip_) return near;
+  for (const double latitude : {40.0, 45.5, 51.0}) {
+    for (const double longitude : {-101.0, -93.5, -86.0}) {
+      GeodeticState s;
+      s.Latitude = latitude * RadiansPerDegree;
+      s.Longitude = longitude * RadiansPerDegree;
+      double northing = 0;
+      double easting = 0;
+      SourceForward(s, northing, easting);
+      near.south = std::min(near.south, northing);
+      near.north = std::max(near.north, northing);
+      near.west = std::min(near.west, easting);
+      near.east = std::max(near.east, easting);
+    }
+  }
+  return near;
+}
+
+bool PointConverter::ComesBack(const PointCoordinates& p, const GeodeticState& s) const {
+  // Near the state every zone's inverse is the forward's own; only farther
+  // coordinates pay for the forward.
+  if (p.InLatNorthY >= near_.south && p.InLatNorthY <= near_.north &&
+      p.InLongEastX >= near_.west && p.InLongEastX <= near_.east) {
+    return true;
+  }
+  // A copy, since a forward sets the target's convergence and scale factor.
+  GeodeticState back = s;
+  double northing = 0;
+  double easting = 0;
+  SourceForward(back, northing, easting);
+  // Written so that NaN fails too.
+  return std::fabs(northing - p.InLatNorthY) <= RoundTripTolerance &&
+         std::fabs(easting - p.InLongEastX) <= RoundTripTolerance;
+}
+
 void PointConverter::FromGeodetic(GeodeticState& s, PointCoordinates& p) const {
   std::visit(Overloaded{
                  [&](const Angles&) {
@@ -157,7 +235,7 @@ ConversionOutcome PointConverter::ConvertPoint(PointCoordinates& p, GeodeticStat
 
   UnitsIn(sourceInFeet_, source_.Index, p);
   ToGeodetic(p, s);
-  if (!OnTheEarth(s)) return notConvertible();
+  if (!OnTheEarth(s) || (checkRoundTrip_ && !ComesBack(p, s))) return notConvertible();
 
   ConversionEvent event = ConversionEvent::None;
   if (source_.Datum == 27 && target_.Datum != 27) {

@@ -37,9 +37,11 @@ enum class ConversionEvent {
   // DatumGrid::LoadFailure() and the program ends after it.
   GridFileError,
   // The position is no place on the earth (latitude beyond 90 degrees,
-  // longitude beyond 180) or the result is not a finite number (input not a
-  // number, a point at a pole or too far from the zone): skipped, the point and the working state are
-  // left as they were before the call.
+  // longitude beyond 180), grid coordinates have no position (their inverse
+  // does not lead back to them through the forward) or the result is not a
+  // finite number (input not a number, a point at a pole or too far from the
+  // zone): skipped, the point and the working state are left as they were
+  // before the call.
   NotConvertible,
 };
 
@@ -81,6 +83,18 @@ class PointConverter {
   static Projection TargetProjection(const ZoneDefinition& zone);
   void ToGeodetic(const PointCoordinates& p, GeodeticState& s) const;
   void FromGeodetic(GeodeticState& s, PointCoordinates& p) const;
+  // The source zone's forward of the working position, in metres.
+  void SourceForward(GeodeticState& s, double& northing, double& easting) const;
+  // Source coordinates (metres) that bound the zone's picture of a box around
+  // the state (40 to 51 degrees north, 86 to 101 west), where every zone's
+  // inverse gives back real positions; empty for a geographic source.
+  struct Rectangle {
+    double south, north, west, east;
+  };
+  Rectangle NearStateRectangle() const;
+  // Whether grid source coordinates (metres) come back from the working
+  // position that their inverse gave, within half the coarsest output step.
+  bool ComesBack(const PointCoordinates& p, const GeodeticState& s) const;
 
   ZoneDefinition source_;
   ZoneDefinition target_;
@@ -88,6 +102,8 @@ class PointConverter {
   bool targetInFeet_;
   Projection from_;
   Projection to_;
+  bool checkRoundTrip_;  // the source is a grid, whose inverse can leave its domain
+  Rectangle near_;       // source coordinates that need no round trip
 };
 
 }  // namespace ostrel

@@ -1,8 +1,10 @@
 #include "engine/datum_grid.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -10,8 +12,11 @@
 namespace ostrel {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
 };
 
 // The size and modification time, or false when the file cannot be examined.
@@ -24,17 +29,33 @@ bool Stamp(const std::filesystem::path& file, std::uintmax_t& size,
   return !error;
 }
 
-// The whole file, or the system's error number of the failure.
-int ReadWholeFile(const std::filesystem::path& file, std::string& content) {
-  errno = 0;
-  const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.string().c_str(), "rb"));
-  if (!stream) return errno;
-  char buffer[1 << 16];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) {
-    content.append(buffer, count);
+// The whole file, or the system's error number of the failure. Only a file
+// is read: a device or a pipe under the grid's name (a link to /dev/zero)
+// would be read forever or wait for a writer.
+int ReadWholeFile(const std::filesystem::path& file, std::string& content, bool& notAFile) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+    notAFile = true;
+    return 0;
   }
-  return std::ferror(stream.get()) ? errno : 0;
+  const Descriptor stream{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (stream.fd < 0) return errno;
+  if (::fstat(stream.fd, &status) != 0) return errno;
+  if (S_ISDIR(status.st_mode)) return EISDIR;
+  if (!S_ISREG(status.st_mode)) {
+    notAFile = true;
+    return 0;
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t count = ::read(stream.fd, buffer, sizeof buffer);
+    if (count == 0) return 0;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    content.append(buffer, static_cast<std::size_t>(count));
+  }
 }
 
 // The folder of a file as the messages name it: absolute, without "." or "..".
@@ -77,15 +98,25 @@ void DatumGrid::Load() {
   Stamp(file_, size, modified);
 
   std::string content;
-  const int errorNumber = ReadWholeFile(file_, content);
+  bool notAFile = false;
+  const int errorNumber = ReadWholeFile(file_, content, notAFile);
   if (errorNumber == ENOENT) {
     GridFailure missing{GridFailureKind::Missing, errorNumber, {}, {}};
     for (const auto& place : places_) missing.Folders.push_back(FolderName(place));
     return Fail(std::move(missing));
   }
   if (errorNumber != 0) return Fail({GridFailureKind::Unreadable, errorNumber, {}, {}});
+  if (notAFile) return Fail({GridFailureKind::NotAFile, 0, {}, {}});
 
-  auto parsed = ShiftNodeTable::Parse(content);
+  // A byte-order mark that an editor put before the first node is no part of it.
+  constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+  std::string_view text = content;
+  if (text.starts_with(Utf8Mark)) text.remove_prefix(Utf8Mark.size());
+  // A grid without nodes is as damaged as a cut one: no shift could be found.
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    return Fail({GridFailureKind::BadLine, 0, {1, "it is empty"}, {}});
+  }
+  auto parsed = ShiftNodeTable::Parse(text);
   if (const auto* lineError = std::get_if<GridLineError>(&parsed)) {
     return Fail({GridFailureKind::BadLine, 0, *lineError, {}});
   }

@@ -14,12 +14,13 @@ namespace ostrel {
 inline constexpr std::string_view GridFileName = "VlDatum.dat";
 
 // Why the datum grid file could not be used.
-enum class GridFailureKind { None, Missing, Unreadable, BadLine };
+// NotAFile: a device, a pipe or a socket under the grid's name.
+enum class GridFailureKind { None, Missing, Unreadable, BadLine, NotAFile };
 
 struct GridFailure {
   GridFailureKind Kind = GridFailureKind::None;
   int ErrorNumber = 0;  // Unreadable: the system's error number
-  GridLineError Line;   // BadLine: the first line that is not a node
+  GridLineError Line;   // BadLine: the first line that is not a node (line 1 of an empty file)
   std::vector<std::string> Folders;  // Missing: every folder the file was looked for in
 };
 

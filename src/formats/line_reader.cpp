@@ -1,5 +1,6 @@
 #include "formats/line_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -9,31 +10,99 @@ namespace ostrel {
 
 namespace {
 constexpr std::size_t BlockSize = 1 << 20;
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+// What a name that cannot be read as a text file is ("a folder"), or an empty
+// text when it can be. A named pipe can, when it is read only once.
+std::string_view NotATextFile(mode_t mode, LineReader::Passes passes) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISFIFO(mode) && passes == LineReader::Passes::Twice) return "a named pipe";
+  return {};
+}
+
+// The wide encoding that the first bytes of a file show, or null for 8-bit
+// text: a byte-order mark, or without one a first line (the first line
+// feed after some text) of which a quarter or more of the bytes are NUL, as
+// in letters of UTF-16 or UTF-32. A few NUL bytes are left to the readers,
+// for which they make a field invalid.
+const char* WideEncoding(std::string_view head) {
+  using namespace std::string_view_literals;
+  if (head.starts_with("\xFF\xFE\0\0"sv) || head.starts_with("\0\0\xFE\xFF"sv)) return "UTF-32";
+  if (head.starts_with("\xFF\xFE"sv) || head.starts_with("\xFE\xFF"sv)) return "UTF-16";
+  std::size_t end = 0;
+  std::size_t nuls = 0;
+  bool text = false;
+  for (; end < head.size(); ++end) {
+    const char c = head[end];
+    if (c == '\n' && text) break;
+    if (c == '\0') {
+      ++nuls;
+    } else if (c != '\n' && c != '\r') {
+      text = true;
+    }
+  }
+  if (nuls == 0 || nuls * 4 < end) return nullptr;
+  const bool fourBytes = head.size() >= 4 && std::count(head.begin(), head.begin() + 4, '\0') == 3;
+  return fourBytes ? "UTF-32" : "UTF-16";
+}
+
 }  // namespace
 
 LineReader::~LineReader() { Close(); }
 
-bool LineReader::Open(const std::string& path) {
+bool LineReader::Open(const std::string& path, Passes passes) {
   Close();
   path_ = path;
   failure_.clear();
+  const auto refused = [&](const struct stat& status) {
+    const std::string_view kind = NotATextFile(status.st_mode, passes);
+    if (!kind.empty()) failure_ = path + " is " + std::string(kind) + ", not a file.";
+    return !kind.empty();
+  };
+  struct stat status {};
+  // Looked at before opening, since opening a pipe waits for its writer; and
+  // again after, as the name may have changed in between.
+  if (::stat(path.c_str(), &status) == 0 && refused(status)) return false;
   file_ = std::fopen(path.c_str(), "rb");
   if (file_ == nullptr) {
     failure_ = "Ostrel could not open " + path + " (" + std::strerror(errno) + ").";
     return false;
   }
+  if (fstat(fileno(file_), &status) != 0) status = {};
+  if (refused(status)) {
+    Close();
+    return false;
+  }
   buffer_.Reserve(BlockSize);
   begin_ = end_ = 0;
   filled_ = 0;
-  struct stat status {};
-  size_ = fstat(fileno(file_), &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+  size_ = S_ISREG(status.st_mode) ? static_cast<std::uint64_t>(status.st_size) : 0;
   eof_ = false;
+  if (!TakeEncoding()) {
+    Close();
+    return false;
+  }
+  return true;
+}
+
+bool LineReader::TakeEncoding() {
+  Fill();
+  if (!failure_.empty()) return false;
+  const std::string_view head(buffer_.data() + begin_, end_ - begin_);
+  if (const char* wide = WideEncoding(head)) {
+    failure_ = path_ + " is " + wide + " text; save it as ANSI or UTF-8.";
+    return false;
+  }
+  if (head.starts_with(Utf8Mark)) begin_ += Utf8Mark.size();
   return true;
 }
 
 void LineReader::OpenText(std::string_view text) {
   Close();
   failure_.clear();
+  if (text.starts_with(Utf8Mark)) text.remove_prefix(Utf8Mark.size());
   buffer_.Assign(text);
   begin_ = 0;
   end_ = buffer_.size();

@@ -11,18 +11,25 @@ namespace ostrel {
 
 // Reads an 8-bit text file line by line through one large buffer. A line ends
 // at CR LF, CR or LF; in CarriageReturn mode a lone LF is text, which layouts
-// that use the line feed as their field delimiter need.
+// that use the line feed as their field delimiter need. A UTF-8 byte-order
+// mark before the first line is no part of it; a file of UTF-16 or UTF-32
+// text is refused when it is opened, since every reader takes one byte for
+// one character.
 class LineReader {
  public:
   enum class LineEnds { Any, CarriageReturn };
+  // How often the job reads the file: a named pipe can be read only once.
+  enum class Passes { Once, Twice };
 
   LineReader() = default;
   ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  // Opens the file for reading; false (with Failure()) when it cannot.
-  bool Open(const std::string& path);
+  // Opens the file for reading; false (with Failure()) when it cannot, when
+  // the name is a folder or a device, or a named pipe that the job would
+  // read twice, or when the file holds UTF-16 or UTF-32 text.
+  bool Open(const std::string& path, Passes passes = Passes::Once);
   // Reads from text held in memory instead of a file.
   void OpenText(std::string_view text);
   void Close();
@@ -40,6 +47,8 @@ class LineReader {
 
  private:
   bool Fill();
+  // Skips a UTF-8 byte-order mark; false (with Failure()) for wide text.
+  bool TakeEncoding();
 
   std::FILE* file_ = nullptr;
   ByteBuffer buffer_;

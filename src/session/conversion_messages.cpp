@@ -92,6 +92,12 @@ std::string GridFailureText(std::string_view appFolder, const GridFailure& failu
       text += LineBreak;
       text += "Please address this problem.";
       break;
+    case GridFailureKind::NotAFile:
+      text = GridFilePath(appFolder);
+      text += " is not a file of datum conversion nodes but a device or a pipe.";
+      text += LineBreak;
+      text += "Please address this problem.";
+      break;
   }
   text += LineBreak;
   text += Termination;

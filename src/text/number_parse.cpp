@@ -75,6 +75,7 @@ std::size_t PlainNumberLength(std::string_view text) {
       break;
     }
     if (IsDigit(c) || c == '.' || IsExponent(c)) return 0;
+    if (text.find('\0', k) != std::string_view::npos) return 0;
     break;
   }
   return i;
@@ -120,6 +121,9 @@ bool ParseLenientNumber(std::string_view text, double& value) {
       part = Part::Exponent;
       valid = chars.Size();
     } else {
+      // A NUL byte is no end of the text but a sign of a damaged or wide
+      // file: the text is no number.
+      if (text.find('\0') != std::string_view::npos) return false;
       break;
     }
   }

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -24,6 +25,11 @@ TEST(CommandLine, HelpOnlyAsAnOptionWord) {
       {"\"my -h file.csv\" out.csv", false},
       {"-R\"rep -h.rpt\" in.csv", false},
       {"in.csv -SP5-h", false},
+      {"--help", true},
+      {"in.csv --HELP", true},
+      {"-?", true},
+      {"--helpful.csv", false},
+      {"a-?.csv", false},
       {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(AsksForHelp(c.text), c.help) << c.text;
@@ -134,6 +140,14 @@ TEST(CommandLine, JoinedArgumentsReadBackAsGiven) {
   EXPECT_EQ(line.ReportFile, "my report.rpt");
   EXPECT_EQ(line.PrintFile, "my print.pdf");
   EXPECT_FALSE(AsksForHelp(JoinArguments({"a -h b.csv"})));
+
+  // An argument that brings its own double quote is passed as it stands, so
+  // that a quote it leaves open is seen, blanks or not.
+  for (const std::string stray : {"\"abc", "\"a b", "-R\"a b", "-P\"ab"}) {
+    EXPECT_TRUE(ParseCommandLine(JoinArguments({"in.csv", stray, "-Q", "-SF2"})).UnclosedQuote)
+        << stray;
+  }
+  EXPECT_EQ(ParseCommandLine(JoinArguments({"\"a b\"", "out.csv"})).SourceFile, "a b");
 }
 
 class CommandLineCheck : public ::testing::Test {
@@ -180,6 +194,33 @@ TEST_F(CommandLineCheck, RefusedValuesAreReset) {
   EXPECT_EQ(messages[6], "Source File Projection Was Not Specified.");
   EXPECT_EQ(messages[7], "Improper Target Projection Was Specified.");
   EXPECT_EQ(line.SourceZone, -1);
+}
+
+// A name that is no file is told for what it is; a named pipe is read as a file.
+TEST_F(CommandLineCheck, SourceThatIsNoFileSaysWhatItIs) {
+  const std::string pipe = (folder_ / "pipe").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    const char* message;  // null: accepted
+  } cases[] = {
+      {folder_.string(), "Source File Is A Folder, Not A File."},
+      {"/dev/zero", "Source File Is A Device, Not A File."},
+      {(folder_ / "none.csv").string(), "Source File Does Not Exist."},
+      {pipe, nullptr},
+      {source_, nullptr},
+  };
+  for (const auto& c : cases) {
+    CommandLine line = ParseCommandLine("\"" + c.name + "\" out.csv -SUE -TUE -SF2 -TF2 -SP1 -TP3");
+    const auto messages = CheckCommandLine(line);
+    if (c.message == nullptr) {
+      EXPECT_TRUE(messages.empty()) << c.name;
+      EXPECT_EQ(line.SourceFile, c.name);
+    } else {
+      EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.name;
+      EXPECT_EQ(line.SourceFile, "");
+    }
+  }
 }
 
 TEST_F(CommandLineCheck, GoodLinePassesAndNotesTheSourceFolder) {

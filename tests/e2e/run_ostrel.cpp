@@ -13,8 +13,17 @@
 
 namespace ostrel::e2e {
 
-ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::filesystem::path& cwd,
-                     long fileSizeLimit, const std::filesystem::path& program) {
+namespace {
+
+// How the child is started besides its arguments.
+struct Start {
+  long fileSizeLimit = 0;
+  bool offscreen = false;
+  unsigned seconds = 0;  // 0: no time limit
+};
+
+ProgramRun Run(const std::vector<std::string>& arguments, const std::filesystem::path& cwd,
+               const std::filesystem::path& program, const Start& start) {
   TempFolder streams;
   const std::string outPath = streams / "stdout";
   const std::string errPath = streams / "stderr";
@@ -34,13 +43,17 @@ ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::files
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    // Every run here is one on a machine without a display.
+    // A run is one on a machine without a display, or with the offscreen one.
     for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(display);
-    if (fileSizeLimit > 0) {
+    if (start.offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (start.fileSizeLimit > 0) {
       signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+      const auto size = static_cast<rlim_t>(start.fileSizeLimit);
+      const rlimit limit{size, size};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
+    // The alarm outlives exec and ends a program that waits too long.
+    if (start.seconds > 0) alarm(start.seconds);
     execv(args[0], args.data());
     _exit(127);
   }
@@ -51,6 +64,18 @@ ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::files
   run.Out = ReadBytes(outPath);
   run.Err = ReadBytes(errPath);
   return run;
+}
+
+}  // namespace
+
+ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::filesystem::path& cwd,
+                     long fileSizeLimit, const std::filesystem::path& program) {
+  return Run(arguments, cwd, program, {fileSizeLimit, false, 0});
+}
+
+ProgramRun RunOstrelWithDisplay(const std::vector<std::string>& arguments,
+                                const std::filesystem::path& cwd, unsigned seconds) {
+  return Run(arguments, cwd, OSTREL_PROGRAM, {0, true, seconds});
 }
 
 }  // namespace ostrel::e2e

@@ -25,4 +25,10 @@ struct ProgramRun {
 ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::filesystem::path& cwd,
                      long fileSizeLimit = 0, const std::filesystem::path& program = OSTREL_PROGRAM);
 
+// Runs the built ostrel as RunOstrel does, but with Qt's offscreen display, on
+// which a window could open; a run that is not over within `seconds` is
+// killed (exit status 128 + SIGALRM) rather than left waiting for a user.
+ProgramRun RunOstrelWithDisplay(const std::vector<std::string>& arguments,
+                                const std::filesystem::path& cwd, unsigned seconds);
+
 }  // namespace ostrel::e2e

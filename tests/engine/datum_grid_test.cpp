@@ -1,6 +1,7 @@
 #include "engine/datum_grid.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -119,6 +120,39 @@ TEST(DatumGrid, MalformedLineNamesFileAndLine) {
   file.Write("45,-93,1.5,0\r\n45,-92.75,1.5,0\r\n");
   EXPECT_TRUE(grid.Refresh());
   EXPECT_EQ(LatitudeShiftAt45(grid), 1.5);
+}
+
+// No node at all is as damaged as a cut file: without the check every shift
+// would be "data missing" and NAD83 to NAD27 would quietly stay unshifted.
+TEST(DatumGrid, EmptyFileIsRefusedAsLineOne) {
+  for (const std::string_view text : {std::string_view(""), std::string_view("\r\n \r\n")}) {
+    TempGridFile file;
+    TempGridFile::WriteTo(file.Path(), text);
+    DatumGrid grid(file.Path());
+    EXPECT_FALSE(grid.Refresh());
+    EXPECT_EQ(grid.LoadFailure().Kind, GridFailureKind::BadLine);
+    EXPECT_EQ(grid.LoadFailure().Line.LineNumber, 1u);
+    EXPECT_EQ(grid.LoadFailure().Line.Reason, "it is empty");
+  }
+}
+
+TEST(DatumGrid, ByteOrderMarkBeforeTheFirstNodeIsSkipped) {
+  TempGridFile file("\xEF\xBB\xBF" "45,-93,1.5,0\r\n");
+  DatumGrid grid(file.Path());
+  EXPECT_EQ(LatitudeShiftAt45(grid), 1.5);
+}
+
+// A device would be read forever and a pipe would wait for its writer.
+TEST(DatumGrid, DeviceOrPipeUnderTheGridsNameIsRefusedUnread) {
+  TempGridFile device;
+  std::filesystem::create_symlink("/dev/zero", device.Path());
+  TempGridFile pipe;
+  ASSERT_EQ(::mkfifo(pipe.Path().c_str(), 0600), 0);
+  for (const TempGridFile* file : {&device, &pipe}) {
+    DatumGrid grid(file->Path());
+    EXPECT_EQ(grid.Nodes(), nullptr);
+    EXPECT_EQ(grid.LoadFailure().Kind, GridFailureKind::NotAFile);
+  }
 }
 
 }  // namespace

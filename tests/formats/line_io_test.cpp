@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -56,6 +57,68 @@ TEST(LineReader, MissingFileIsRefusedWithItsName) {
   LineReader in;
   EXPECT_FALSE(in.Open("/nonexistent/points.txt"));
   EXPECT_NE(in.Failure().find("/nonexistent/points.txt"), std::string::npos);
+}
+
+// The first bytes decide: a UTF-8 mark is dropped, wide text is refused by
+// its mark or by a first line that is largely NUL bytes; a stray NUL is text.
+TEST(LineReader, ByteOrderMarksAndWideText) {
+  using namespace std::string_literals;
+  const struct {
+    std::string bytes;
+    std::vector<std::string> lines;  // read when the file is accepted
+    const char* encoding;            // refused as this, or null
+  } cases[] = {
+      {"\xEF\xBB\xBF" "1,2\r\n3,4\r\n", {"1,2", "3,4"}, nullptr},
+      {"\xEF\xBB\xBF", {}, nullptr},
+      {"1,2\0x,3\r\n"s, {"1,2\0x,3"s}, nullptr},
+      {"\r\n\xEF\xBB\xBF" "1\r\n", {"", "\xEF\xBB\xBF" "1"}, nullptr},
+      {"\xFF\xFE" "1\0,\0" "2\0"s, {}, "UTF-16"},
+      {"\xFE\xFF\0" "1"s, {}, "UTF-16"},
+      {"1\0,\0" "2\0\r\0\n\0"s, {}, "UTF-16"},
+      {"\0" "1\0,\0" "2\0\n"s, {}, "UTF-16"},
+      {"\r\0\n\0" "1\0,\0" "2\0\n"s, {}, "UTF-16"},
+      {"\xFF\xFE\0\0" "1\0\0\0"s, {}, "UTF-32"},
+      {"1\0\0\0,\0\0\0\n\0\0\0"s, {}, "UTF-32"},
+  };
+  TempFolder folder("line_reader_marks");
+  const std::string path = (folder.Path() / "in.txt").string();
+  for (const auto& c : cases) {
+    WriteBytes(path, c.bytes);
+    LineReader in;
+    const bool opened = in.Open(path);
+    EXPECT_EQ(opened, c.encoding == nullptr) << c.bytes.size();
+    if (opened) {
+      EXPECT_EQ(Lines(in), c.lines);
+    } else {
+      EXPECT_EQ(in.Failure(), path + " is " + c.encoding + " text; save it as ANSI or UTF-8.");
+    }
+  }
+  {
+    LineReader in;
+    in.OpenText("\xEF\xBB\xBF" "a\r\n");
+    EXPECT_EQ(Lines(in), std::vector<std::string>{"a"});
+  }
+}
+
+// A folder or a device is no text file; a pipe is, for a job that reads it once.
+TEST(LineReader, NamesThatAreNoFile) {
+  TempFolder folder("line_reader_kinds");
+  const std::string pipe = (folder.Path() / "pipe").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    LineReader::Passes passes;
+    std::string kind;
+  } cases[] = {
+      {folder.Path().string(), LineReader::Passes::Once, "a folder"},
+      {"/dev/zero", LineReader::Passes::Once, "a device"},
+      {pipe, LineReader::Passes::Twice, "a named pipe"},
+  };
+  for (const auto& c : cases) {
+    LineReader in;
+    EXPECT_FALSE(in.Open(c.path, c.passes));
+    EXPECT_EQ(in.Failure(), c.path + " is " + c.kind + ", not a file.");
+  }
 }
 
 TEST(LineWriter, WritesCarriageReturnLineFeedLines) {

@@ -74,6 +74,24 @@ check_installed() {
       fail "the grid message does not name both folders: $(cat "$run/said")"
   fi
 
+  # An installed program keeps its layouts in the configuration folder even
+  # where it may write its own folder (root may write any); a relative
+  # XDG_CONFIG_HOME is no configuration folder, ~/.config is.
+  if [ -f "$root/share/ostrel/VlDatum.dat" ]; then
+    rm -f "$root/bin/Ostrel.cdf"
+    local own="$run/own"
+    mkdir -p "$own/points"
+    cp "$source/examples/survey_nad83.csv" "$own/points/"
+    (cd "$own/points" && env HOME="$own" XDG_CONFIG_HOME="$own/config" \
+      "$root/bin/ostrel" "${example[@]}") || fail "the example in a writable installation exited with $?"
+    [ -f "$own/config/ostrel/Ostrel.cdf" ] || fail "Ostrel.cdf not in the configuration folder"
+    [ ! -e "$root/bin/Ostrel.cdf" ] || fail "Ostrel.cdf written beside the installed program"
+    (cd "$own/points" && env HOME="$own" XDG_CONFIG_HOME=config "$root/bin/ostrel" "${example[@]}") ||
+      fail "the example with a relative XDG_CONFIG_HOME exited with $?"
+    [ -f "$own/.config/ostrel/Ostrel.cdf" ] || fail "a relative XDG_CONFIG_HOME was not ignored"
+    [ ! -e "$own/points/config" ] || fail "a relative XDG_CONFIG_HOME was used"
+  fi
+
   # A program folder the user cannot write: the layouts go to the user's
   # configuration folder. Root writes anywhere, so root runs this as nobody.
   local user=()

@@ -79,6 +79,9 @@ TEST(ConversionMessages, GridFailureNamesTheFileAndEndsTheProgram) {
            " is not a datum conversion node:\r\n"
            "it does not hold four fields separated by commas.\r\n"
            "Please address this problem.\r\n"},
+      {Failure(GridFailureKind::NotAFile, 0),
+       file + " is not a file of datum conversion nodes but a device or a pipe.\r\n"
+              "Please address this problem.\r\n"},
   };
   for (const auto& c : cases) {
     const Message message = GridFailureMessage(folder, c.failure);

@@ -43,6 +43,18 @@ TEST(ParseLenientNumber, TellsAZeroFromTextWithoutANumber) {
   }
 }
 
+// A NUL byte anywhere in a field makes it no number, rather than ending it
+// where it stands (as the end of a C string would).
+TEST(ParseLenientNumber, NulByteInTheTextIsNoNumber) {
+  using namespace std::string_view_literals;
+  for (const std::string_view text : {"12\0"sv, "12\0" "5"sv, "1 2\0"sv, "12abc\0"sv, "\0" "12"sv,
+                                      "1D\0" "2"sv}) {
+    double value = -1;
+    EXPECT_FALSE(ParseLenientNumber(text, value)) << text.size();
+    EXPECT_EQ(ParseLenient(text), 0) << text.size();
+  }
+}
+
 TEST(ParseStrict, WholeTextMustBeANumber) {
   const ParseCase good[] = {
       {"1,234", 1234}, {" 1,234.567 ", 1234.567}, {"-1,000", -1000}, {"1e5", 1e5},
