@@ -39,12 +39,12 @@ double GaussianMeanRadius(int datum, double latitude) {
 }
 
 double ZoneSurfaceHeight(const ZoneDefinition& zone) {
-  if (CountyZoneRange.Contains(zone.Index) || zone.Index == BadCountyRow) {
-    // Lambert county rows carry h in the semi-major axis only.
-    if (zone.Type == ProjectionType::L) return zone.SemiMajorAxis - Grs80A;
-    return zone.SurfaceHeight;
-  }
-  return 0;
+  if (!CountyZoneRange.Contains(zone.Index) && zone.Index != BadCountyRow) return 0;
+  // A county zone is raised either by its ellipsoid (the Lambert rows, whose
+  // formulas see h only through a = 6378137 + h, and the enlarged ellipsoid of
+  // "Transverse Mercator 96") or by scaling its grid by (N + h) / N.
+  if (zone.SemiMajorAxis != Grs80A) return zone.SemiMajorAxis - Grs80A;
+  return zone.SurfaceHeight;
 }
 
 double NumericScaleFactor(const ZoneDefinition& zone, const GeodeticState& at) {
@@ -67,7 +67,8 @@ double NumericScaleFactor(const ZoneDefinition& zone, const GeodeticState& at) {
   const double e2sq = f * (2 - f);
   const double sinPhi = std::sin(at.Latitude);
   const double N = a / std::sqrt(1 - e2sq * sinPhi * sinPhi);
-  const double onSurface = (N + ZoneSurfaceHeight(zone)) * std::cos(at.Latitude) * 2 * HalfStep;
+  // N on the zone's own ellipsoid, raised by the h its grid is scaled by.
+  const double onSurface = (N + zone.SurfaceHeight) * std::cos(at.Latitude) * 2 * HalfStep;
   return std::hypot(n1 - n2, e1 - e2) / onSurface;
 }
 

@@ -15,7 +15,8 @@ namespace ostrel {
 // R is the Gaussian mean radius sqrt(M N) of the datum's ellipsoid at the
 // point's latitude (GRS 80 on NAD83, Clarke 1866 on NAD27), H the point's
 // ellipsoid height and h0 the height of the surface the zone's projection
-// already sits on: a county zone's surface height, 0 for every other row.
+// already sits on: a county zone's surface height (or the amount its
+// ellipsoid's semi-major axis exceeds GRS 80's), 0 for every other row.
 
 // sqrt(M N) on the ellipsoid of `datum` (83 or 27) at `latitude`.
 double GaussianMeanRadius(int datum, double latitude);
@@ -26,7 +27,8 @@ double GaussianMeanRadius(int datum, double latitude);
 // caller passes that; this one is for the transverse Mercator and oblique
 // Mercator rows, which give none: the zone's forward is evaluated a small step
 // east and west along the parallel, and the grid length of that step is
-// divided by its length (N + h0) cos(phi) dlambda on the raised surface.
+// divided by its length (N + h) cos(phi) dlambda on the raised surface, N on
+// the zone's own ellipsoid and h the SurfaceHeight its formulas scale by.
 double NumericScaleFactor(const ZoneDefinition& zone, const GeodeticState& at);
 
 // The surface height h0 of a zone (see above).

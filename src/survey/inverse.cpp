@@ -38,6 +38,7 @@ bool Place(const ZoneDefinition& zone, const InspectedPoint& point, const PointC
   const PointConverter own(zone, point.Feet, zone, point.Feet);
   if (own.ConvertPoint(p, placed.state, grid).Status != PointStatus::PointConverted) return false;
   if (!IsLatLongRow(zone.Index)) {
+    if (!ComesBack(typed, p)) return false;
     placed.combinedFactor = GridScaleFactor(zone, placed.state) *
                             ElevationFactor(zone, placed.state.Latitude, height);
   }

@@ -75,6 +75,14 @@ bool ReadPoint(const InspectedPoint& point, PointCoordinates& coordinates, std::
   return true;
 }
 
+bool ComesBack(const PointCoordinates& typed, const PointCoordinates& converted) {
+  const auto near = [](double a, double b) {
+    return std::fabs(a - b) <= 0.001 + 1e-9 * std::fabs(a);
+  };
+  return near(typed.InLatNorthY, converted.OutLatNorthY) &&
+         near(typed.InLongEastX, converted.OutLongEastX);
+}
+
 bool HeightMetres(const InspectedPoint& point, double& height, std::string& refusal) {
   const double toMetres = point.Feet ? 1 / FeetPerMetre : 1;
   const auto bad = [&](const char* what) {
@@ -189,7 +197,8 @@ Inspection InspectPoint(const InspectedPoint& point, DatumGrid& grid) {
     PointCoordinates p = typed;
     GeodeticState s;
     const PointConverter own(source, point.Feet, source, point.Feet);
-    if (own.ConvertPoint(p, s, grid).Event == ConversionEvent::NotConvertible) {
+    if (own.ConvertPoint(p, s, grid).Status != PointStatus::PointConverted ||
+        (!IsLatLongRow(point.SourceRow) && !ComesBack(typed, p))) {
       result.NotConvertible = true;
       return result;
     }

@@ -86,6 +86,12 @@ bool ReadPoint(const InspectedPoint& point, PointCoordinates& coordinates, std::
 // HeightLimit.
 bool HeightMetres(const InspectedPoint& point, double& height, std::string& refusal);
 
+// True when a point converted into its own row came back to the coordinates
+// it was typed with (within a millimetre and a part in 10^9): a point that
+// does not is no place the row's projection reaches, whatever the inverse
+// formulas made of it.
+bool ComesBack(const PointCoordinates& typed, const PointCoordinates& converted);
+
 // The scale factor, elevation factor and combined factor as written: nine
 // decimals.
 std::string FactorText(double factor);

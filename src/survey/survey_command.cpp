@@ -185,7 +185,7 @@ std::string Padded(std::string text, std::size_t width, bool right = false) {
 
 void WriteTableRow(std::ostream& out, const InspectorRow& r) {
   out << Padded(r.Row == MgrsRow ? "-" : std::to_string(r.Row + 1), 4, true)
-      << Padded(r.Name, 44);
+      << Padded(r.Name, 44) << "NAD" << r.Datum << ' ';
   if (!r.Note.empty()) {
     out << r.Note << '\n';
     return;
@@ -195,7 +195,7 @@ void WriteTableRow(std::ostream& out, const InspectorRow& r) {
         << r.LatitudeDegrees << ' ' << r.LongitudeDegrees << '\n';
     return;
   }
-  if (r.Row == MgrsRow) out << r.Mgrs << "\n" << Padded("", 4) << Padded("", 44);
+  if (r.Row == MgrsRow) out << r.Mgrs << "\n" << Padded("", 4) << Padded("", 50);
   out << Padded(r.Northing, 16, true) << Padded(r.Easting, 16, true)
       << Padded(r.ConvergenceDms, 14, true) << Padded(FactorText(r.Scale), 12, true)
       << Padded(FactorText(r.ElevationFactor), 12, true)
@@ -234,7 +234,7 @@ int Inspect(Options& o, DatumGrid& grid, std::ostream& out, std::ostream& err) {
   const char* units = o.point.Feet ? "U.S. survey feet" : "metres";
   out << "Lengths in " << units << "; convergence D MM SS.ss; latitude and longitude "
       << "DDMMSS.sssss and decimal degrees.\n"
-      << Padded("Row", 4, true) << Padded("System", 44) << Padded("Northing", 16, true)
+      << Padded("Row", 4, true) << Padded("System", 44) << "Datum " << Padded("Northing", 16, true)
       << Padded("Easting", 16, true) << Padded("Convergence", 14, true)
       << Padded("Scale", 12, true) << Padded("Elevation", 12, true)
       << Padded("Combined", 12, true) << '\n';

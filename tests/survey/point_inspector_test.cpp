@@ -251,9 +251,14 @@ TEST(PointInspector, BadPointsAndHeightsAreRefusedWithAMessage) {
 
 TEST(PointInspector, AProjectedPointThatIsNoPlaceOnTheEarthGetsNoRows) {
   DatumGrid grid = TestGrid();
-  const Inspection inspection = InspectPoint(Typed(1, "1e12", "500000"), grid);
-  EXPECT_TRUE(inspection.NotConvertible);
-  EXPECT_TRUE(inspection.Rows.empty());
+  // UTM: the inverse gives no number; Lambert: it gives the south pole,
+  // which does not convert back to the typed northing.
+  for (const int row : {Utm15Nad83Row, std::int16_t{2}, std::int16_t{105}}) {
+    SCOPED_TRACE(row);
+    const Inspection inspection = InspectPoint(Typed(row, "1e12", "500000"), grid);
+    EXPECT_TRUE(inspection.NotConvertible);
+    EXPECT_TRUE(inspection.Rows.empty());
+  }
 }
 
 }  // namespace
