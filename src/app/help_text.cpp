@@ -69,7 +69,7 @@ std::string HelpText() {
       "  ostrel --identify file\n"
       "            print the projection row that the definition in file describes\n"
       "\n"
-      "Surveyor's tools (lengths in the units of -SU, metres unless -SUE; rows as -SP):\n"
+      "Surveyor's tools (lengths in the units of -SU, U.S. survey feet unless -SUM; rows as -SP):\n"
       "  ostrel --inspect LAT LON [-SPn] [-SUE|-SUM] [-Fn] [-An]\n"
       "                 [--height H | --elevation E --geoid G] [--json]\n"
       "            the point in every system that can take it: northing, easting,\n"

@@ -16,6 +16,7 @@ namespace ostrel {
 namespace {
 
 struct Options {
+  Options() { point.Feet = true; }  // the main window's units
   std::vector<std::string> values;  // the coordinates, in order
   InspectedPoint point;
   bool rowGiven = false;

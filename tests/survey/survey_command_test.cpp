@@ -24,8 +24,8 @@ Outcome Command(const std::vector<std::string>& arguments) {
 }
 
 TEST(SurveyCommand, InspectJsonHasOneObjectPerRowWithItsFields) {
-  const Outcome run = Command({"--inspect", "45.0352777777778", "-93.2666666666667", "-F4", "--height",
-                           "281.941", "--json"});
+  const Outcome run = Command({"--inspect", "45.0352777777778", "-93.2666666666667", "-F4", "-SUM",
+                           "--height", "281.941", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
@@ -82,7 +82,7 @@ TEST(SurveyCommand, RefusedCommandLinesSayWhyAndEndWithTheirStatus) {
        "Inspect Error: The option --height needs a number.\n"},
       {{"--inspect", "453000", "931500", "--height", "1", "--geoid", "-30"}, 2,
        "Inspect Error: Give either --height or --elevation and --geoid, not both.\n"},
-      {{"--inspect", "453000", "931500", "--elevation", "10000"}, 2,
+      {{"--inspect", "453000", "931500", "--elevation", "32809"}, 2,
        "Data entry error: The elevation must be a number between -10000 and 10000 m.\n"},
       {{"--inspect", "1e12", "500000", "-SP2"}, 1,
        "Inspect Error: The point is no place on the earth in its own system.\n"},
