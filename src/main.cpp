@@ -65,8 +65,8 @@ int main(int argc, char* argv[]) {
     return StartDefinitionProgram(ProgramFolder(argv[0]), argv, std::cerr);
   }
   if (AsksForSurveyTool(arguments)) {
-    return StartHelperProgram(SurveyProgramName, "Inspect Error", ProgramFolder(argv[0]), argv,
-                              std::cerr);
+    return StartHelperProgram(SurveyProgramName, "Surveyor's Tools Error", ProgramFolder(argv[0]),
+                              argv, std::cerr);
   }
   const std::string commandText = JoinArguments(arguments);
 

@@ -24,8 +24,8 @@ bool AsksForSurveyTool(const std::vector<std::string>& arguments) {
 int StartHelperProgram(const char* name, const char* title,
                        const std::filesystem::path& programFolder, char* argv[],
                        std::ostream& err) {
-  const std::filesystem::path places[] = {programFolder / name,
-                                          programFolder.parent_path() / "libexec" / "ostrel" / name};
+  const std::filesystem::path places[] = {
+      programFolder / name, programFolder.parent_path() / "libexec" / "ostrel" / name};
   int why = ENOENT;
   for (const std::filesystem::path& place : places) {
     const std::string program = place.string();

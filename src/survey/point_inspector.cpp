@@ -28,7 +28,6 @@ class NoUserZone : public UserDefinedZoneProvider {
   UserDefinedZoneAnswer AskUserDefinedZone() override { return {}; }
 };
 
-
 // The convergence is written as the reports write it: seconds to two decimals.
 constexpr int ConvergenceAccuracy = 3;
 
@@ -91,12 +90,13 @@ bool HeightMetres(const InspectedPoint& point, double& height, std::string& refu
     return false;
   };
   for (const auto& [value, what] :
-       {std::pair{point.EllipsoidHeight, "ellipsoid height"}, std::pair{point.Elevation, "elevation"},
-        std::pair{point.GeoidHeight, "geoid height"}}) {
+       {std::pair{point.EllipsoidHeight, "ellipsoid height"},
+        std::pair{point.Elevation, "elevation"}, std::pair{point.GeoidHeight, "geoid height"}}) {
     if (value && !(std::fabs(*value * toMetres) < HeightLimit)) return bad(what);
   }
-  height = point.EllipsoidHeight ? *point.EllipsoidHeight * toMetres
-                                 : (point.Elevation.value_or(0) + point.GeoidHeight.value_or(0)) * toMetres;
+  height = point.EllipsoidHeight
+               ? *point.EllipsoidHeight * toMetres
+               : (point.Elevation.value_or(0) + point.GeoidHeight.value_or(0)) * toMetres;
   if (!(std::fabs(height) < HeightLimit)) return bad("ellipsoid height (elevation + geoid height)");
   return true;
 }
@@ -170,10 +170,13 @@ void RankCounties(std::vector<InspectorRow>& rows) {
   for (InspectorRow& row : rows) {
     if (row.County && row.Note.empty()) counties.push_back(&row);
   }
-  std::stable_sort(counties.begin(), counties.end(), [](const InspectorRow* a, const InspectorRow* b) {
-    return std::fabs(a->CombinedFactor - 1) < std::fabs(b->CombinedFactor - 1);
-  });
-  for (std::size_t i = 0; i < counties.size(); ++i) counties[i]->CountyRank = static_cast<int>(i + 1);
+  std::stable_sort(counties.begin(), counties.end(),
+                   [](const InspectorRow* a, const InspectorRow* b) {
+                     return std::fabs(a->CombinedFactor - 1) < std::fabs(b->CombinedFactor - 1);
+                   });
+  for (std::size_t i = 0; i < counties.size(); ++i) {
+    counties[i]->CountyRank = static_cast<int>(i + 1);
+  }
   if (!counties.empty()) counties.front()->BestFit = true;
 }
 
@@ -220,7 +223,8 @@ Inspection InspectPoint(const InspectedPoint& point, DatumGrid& grid) {
     out.Geographic = IsLatLongRow(row);
     out.County = CountyZoneRange.Contains(row);
     out.Note = ShiftNote(outcome.Event, zone.Datum);
-    if (BandProjectRange.Contains(row) && (!nad27 || !InBand(zone, nad27->Latitude, nad27->Longitude))) {
+    if (BandProjectRange.Contains(row) &&
+        (!nad27 || !InBand(zone, nad27->Latitude, nad27->Longitude))) {
       continue;
     }
     if (!out.Note.empty()) {

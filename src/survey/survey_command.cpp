@@ -207,7 +207,7 @@ void WriteTableRow(std::ostream& out, const InspectorRow& r) {
 
 int Inspect(Options& o, DatumGrid& grid, std::ostream& out, std::ostream& err) {
   if (o.values.size() != 2) {
-    err << "Inspect Error: --inspect takes two coordinates (latitude and longitude, or "
+    err << "Command Line Error: --inspect takes two coordinates (latitude and longitude, or "
            "northing and easting), then its options.\n";
     return 2;
   }
@@ -245,12 +245,12 @@ int Inspect(Options& o, DatumGrid& grid, std::ostream& out, std::ostream& err) {
 
 int Inverse(Options& o, DatumGrid& grid, std::ostream& out, std::ostream& err) {
   if (o.values.size() != 4 || !o.rowGiven) {
-    err << "Inverse Error: --inverse takes the two points' coordinates N1 E1 N2 E2 and the "
+    err << "Command Line Error: --inverse takes the two points' coordinates N1 E1 N2 E2 and the "
            "projection row -SPn.\n";
     return 2;
   }
   if (o.point.Elevation || o.point.GeoidHeight) {
-    err << "Inverse Error: --inverse takes the ellipsoid height --height only.\n";
+    err << "Command Line Error: --inverse takes the ellipsoid height --height only.\n";
     return 2;
   }
   InverseQuestion question;
@@ -316,7 +316,7 @@ int RunSurveyCommand(const std::vector<std::string>& arguments,
   Options o;
   std::string error;
   if (!ParseOptions(arguments, o, error)) {
-    err << (inspect ? "Inspect Error: " : "Inverse Error: ") << error << '\n';
+    err << "Command Line Error: " << error << '\n';
     return 2;
   }
   DatumGrid grid(gridPlaces);

@@ -62,7 +62,8 @@ TEST(Inverse, GeodesicFiguresAreGeographicLibsOnTheRowsDatum) {
   ASSERT_TRUE(r.Refusal.empty()) << r.Refusal;
   EXPECT_FALSE(r.Grid);
   double s12 = 0, azi1 = 0, azi2 = 0;
-  GeographicLib::Geodesic(6378137, 1 / 298.257222101).Inverse(45.1, -93.2, 46.3, -94.9, s12, azi1, azi2);
+  GeographicLib::Geodesic(6378137, 1 / 298.257222101)
+      .Inverse(45.1, -93.2, 46.3, -94.9, s12, azi1, azi2);
   EXPECT_NEAR(r.GeodesicDistance, s12, 1e-6);
   EXPECT_NEAR(r.ForwardAzimuth * Deg, azi1 + 360, 1e-9);
   EXPECT_NEAR(r.BackAzimuth * Deg, azi2 + 180, 1e-9);
@@ -74,8 +75,7 @@ TEST(Inverse, GeodesicFiguresAreGeographicLibsOnTheRowsDatum) {
 // plus the convergence, less the small arc-to-chord correction.
 TEST(Inverse, ALongLineAcrossAZoneMatchesItsGeodesic) {
   DatumGrid grid = TestGrid();
-  const InverseResult r =
-      ComputeInverse(Line(4, "300000", "650000", "340000", "950000"), grid);
+  const InverseResult r = ComputeInverse(Line(4, "300000", "650000", "340000", "950000"), grid);
   ASSERT_TRUE(r.Refusal.empty()) << r.Refusal;
   const InverseResult middle =
       ComputeInverse(Line(4, "320000", "800000", "320000", "800001"), grid);

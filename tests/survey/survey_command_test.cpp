@@ -25,7 +25,7 @@ Outcome Command(const std::vector<std::string>& arguments) {
 
 TEST(SurveyCommand, InspectJsonHasOneObjectPerRowWithItsFields) {
   const Outcome run = Command({"--inspect", "45.0352777777778", "-93.2666666666667", "-F4", "-SUM",
-                           "--height", "281.941", "--json"});
+                               "--height", "281.941", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
@@ -54,13 +54,14 @@ TEST(SurveyCommand, InspectJsonHasOneObjectPerRowWithItsFields) {
 }
 
 TEST(SurveyCommand, InverseJsonGivesTheEightFigures) {
-  const Outcome run = Command({"--inverse", "200000", "750000", "201000", "750000", "-SP3", "--json"});
+  const Outcome run =
+      Command({"--inverse", "200000", "750000", "201000", "750000", "-SP3", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
   EXPECT_DOUBLE_EQ(o["grid_distance"].toDouble(), 1000);
   EXPECT_DOUBLE_EQ(o["grid_azimuth"].toDouble(), 0);
-  for (const char* key : {"ground_distance", "geodesic_distance", "forward_azimuth",
-                          "back_azimuth", "convergence_1", "convergence_2"}) {
+  for (const char* key : {"ground_distance", "geodesic_distance", "forward_azimuth", "back_azimuth",
+                          "convergence_1", "convergence_2"}) {
     EXPECT_TRUE(o[key].isDouble()) << key;
   }
 }
@@ -74,24 +75,25 @@ struct RefusedCase {
 TEST(SurveyCommand, RefusedCommandLinesSayWhyAndEndWithTheirStatus) {
   const RefusedCase cases[] = {
       {{"--inspect", "453000"}, 2,
-       "Inspect Error: --inspect takes two coordinates (latitude and longitude, or northing and "
-       "easting), then its options.\n"},
+       "Command Line Error: --inspect takes two coordinates (latitude and longitude, or "
+       "northing and easting), then its options.\n"},
       {{"--inspect", "453000", "931500", "-SP264"}, 2,
-       "Inspect Error: There is no projection row 264 to inspect.\n"},
+       "Command Line Error: There is no projection row 264 to inspect.\n"},
       {{"--inspect", "453000", "931500", "--height", "high"}, 2,
-       "Inspect Error: The option --height needs a number.\n"},
+       "Command Line Error: The option --height needs a number.\n"},
       {{"--inspect", "453000", "931500", "--height", "1", "--geoid", "-30"}, 2,
-       "Inspect Error: Give either --height or --elevation and --geoid, not both.\n"},
+       "Command Line Error: Give either --height or --elevation and --geoid, not both.\n"},
       {{"--inspect", "453000", "931500", "--elevation", "32809"}, 2,
        "Data entry error: The elevation must be a number between -10000 and 10000 m.\n"},
       {{"--inspect", "1e12", "500000", "-SP2"}, 1,
        "Inspect Error: The point is no place on the earth in its own system.\n"},
       {{"--inverse", "1", "2", "3", "4"}, 2,
-       "Inverse Error: --inverse takes the two points' coordinates N1 E1 N2 E2 and the "
+       "Command Line Error: --inverse takes the two points' coordinates N1 E1 N2 E2 and the "
        "projection row -SPn.\n"},
       {{"--inverse", "1", "2", "1", "2", "-SP3"}, 2,
        "Data entry error: The two points are the same: they have no distance or azimuth.\n"},
-      {{"--inverse", "1", "2", "3", "4", "-SP3", "-X"}, 2, "Inverse Error: Unknown option -X.\n"},
+      {{"--inverse", "1", "2", "3", "4", "-SP3", "-X"}, 2,
+       "Command Line Error: Unknown option -X.\n"},
   };
   for (const RefusedCase& c : cases) {
     const Outcome run = Command(c.arguments);
