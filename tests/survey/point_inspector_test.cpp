@@ -205,6 +205,36 @@ TEST(PointInspector, NumericTransverseMercatorScaleAgreesWithGeographicLib) {
   EXPECT_EQ(find(MgrsRow).Mgrs.substr(0, 5), "15TTN");
 }
 
+// Where the transverse and oblique Mercator formulas give no scale factor,
+// the numeric one must find the zone's defining scale at the zone's centre
+// line: k0 on the central meridian, kc at the oblique zone's centre.
+struct CentreCase {
+  int row;
+  const char* latitude;
+  const char* longitude;
+  double scale;  // the catalogue's scale_factor of the row
+};
+
+const CentreCase CentreCases[] = {
+    {1, "46.5", "93", 0.9996},                // UTM 15E
+    {5, "46.6", "93.4325", 1},                // Alder County (h 377.953 m)
+    {24, "46.5", "89.3277777777778", 1},      // Corran North Shore (oblique centre)
+    {84, "46.9", "92.45", 0.99998529},        // Transverse Mercator 96
+};
+
+TEST(PointInspector, NumericScaleFactorsFindTheZonesScaleOnTheirCentreLine) {
+  if (!HaveGrid()) GTEST_SKIP() << "VlDatum.dat is not beside the program";
+  for (const CentreCase& c : CentreCases) {
+    SCOPED_TRACE(c.row);
+    DatumGrid grid = TestGrid();
+    const Inspection inspection = InspectPoint(Typed(0, c.latitude, c.longitude, 3), grid);
+    const auto row = std::find_if(inspection.Rows.begin(), inspection.Rows.end(),
+                                  [&](const InspectorRow& r) { return r.Row == c.row; });
+    ASSERT_NE(row, inspection.Rows.end());
+    EXPECT_NEAR(row->Scale, c.scale, 2e-9);
+  }
+}
+
 TEST(PointInspector, HeightsLowerTheElevationFactorByTheMeanRadius) {
   if (!HaveGrid()) GTEST_SKIP() << "VlDatum.dat is not beside the program";
   DatumGrid grid = TestGrid();
