@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -121,13 +122,18 @@ std::string_view ShiftNote(ConversionEvent event, int datum) {
 // A band project zone's name begins "LL-DDMM".
 bool InBand(const ZoneDefinition& zone, double latitude, double longitude) {
   const std::string& name = zone.Name;
-  if (name.size() < 7 || name[2] != '-') return false;
-  const double westFrom = std::stoi(name.substr(0, 2));
-  const int ddmm = std::stoi(name.substr(3, 4));
+  int west = 0, ddmm = 0;
+  if (name.size() < 7 || name[2] != '-' ||
+      std::from_chars(name.data(), name.data() + 2, west).ptr != name.data() + 2 ||
+      std::from_chars(name.data() + 3, name.data() + 7, ddmm).ptr != name.data() + 7) {
+    return false;
+  }
+  const double westFrom = west;
   const double northFrom = ddmm / 100 + (ddmm % 100) / 60.0;
   const double north = latitude * DegreesPerRadian;
-  const double west = -longitude * DegreesPerRadian;
-  return north >= northFrom && north < northFrom + 0.25 && west >= westFrom && west < westFrom + 1;
+  const double westOf = -longitude * DegreesPerRadian;
+  return north >= northFrom && north < northFrom + 0.25 && westOf >= westFrom &&
+         westOf < westFrom + 1;
 }
 
 void SetFactors(InspectorRow& row, const ZoneDefinition& zone, const GeodeticState& s,

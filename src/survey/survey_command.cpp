@@ -1,5 +1,6 @@
 #include "survey/survey_command.h"
 
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -68,14 +69,14 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.rowGiven = true;
     } else if (EqualsIgnoringCase(a, "-SUE") || EqualsIgnoringCase(a, "-SUM")) {
       o.point.Feet = UpperLetter(a[3]) == 'E';
-    } else if (StartsWithIgnoringCase(a, "-F") && a.size() > 2 && !std::isdigit(a[1])) {
+    } else if (StartsWithIgnoringCase(a, "-F") && a.size() > 2) {
       int notation = 0;
       if (!ParseCount(std::string_view(a).substr(2), 1, NotationRowCount, notation)) {
         error = "There is no notation row " + a.substr(2) + ".";
         return false;
       }
       o.point.Notation = notation - 1;
-    } else if (StartsWithIgnoringCase(a, "-A") && a.size() > 2 && !std::isdigit(a[1])) {
+    } else if (StartsWithIgnoringCase(a, "-A") && a.size() > 2) {
       int accuracy = 0;
       if (!ParseCount(std::string_view(a).substr(2), 1, AccuracyRowCount, accuracy)) {
         error = "There is no accuracy row " + a.substr(2) + ".";
