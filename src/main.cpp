@@ -5,7 +5,8 @@
 // standard error as "Title: text". Exit status: 0 success, 1 the job or the
 // datum grid failed, 2 the command line was refused or the main window could
 // not be shown. A line that starts with --definition, --definitions or
-// --identify runs the standard definitions program instead.
+// --identify runs the standard definitions program instead, and one that starts
+// with --inspect or --inverse the surveyor's tools.
 #include <unistd.h>
 
 #include <ctime>
@@ -65,6 +66,10 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (AsksForDefinitions(arguments)) {
     return StartDefinitionProgram(ProgramFolder(argv[0]), argv, std::cerr);
+  }
+  if (AsksForSurveyTool(arguments)) {
+    return StartHelperProgram(SurveyProgramName, "Surveyor's Tools Error", ProgramFolder(argv[0]),
+                              argv, std::cerr);
   }
   const std::string commandText = JoinArguments(arguments);
 

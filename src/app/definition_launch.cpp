@@ -16,11 +16,16 @@ bool AsksForDefinitions(const std::vector<std::string>& arguments) {
          EqualsIgnoringCase(first, "--identify");
 }
 
-int StartDefinitionProgram(const std::filesystem::path& programFolder, char* argv[],
-                           std::ostream& err) {
+bool AsksForSurveyTool(const std::vector<std::string>& arguments) {
+  return !arguments.empty() && (EqualsIgnoringCase(arguments[0], "--inspect") ||
+                                EqualsIgnoringCase(arguments[0], "--inverse"));
+}
+
+int StartHelperProgram(const char* name, const char* title,
+                       const std::filesystem::path& programFolder, char* argv[],
+                       std::ostream& err) {
   const std::filesystem::path places[] = {
-      programFolder / DefinitionProgramName,
-      programFolder.parent_path() / "libexec" / "ostrel" / DefinitionProgramName};
+      programFolder / name, programFolder.parent_path() / "libexec" / "ostrel" / name};
   int why = ENOENT;
   for (const std::filesystem::path& place : places) {
     const std::string program = place.string();
@@ -28,7 +33,7 @@ int StartDefinitionProgram(const std::filesystem::path& programFolder, char* arg
     execv(program.c_str(), argv);
     if (errno != ENOENT) why = errno;
   }
-  err << "Definition Error: Cannot start " << DefinitionProgramName << " (looked for beside "
+  err << title << ": Cannot start " << name << " (looked for beside "
       << "the program and in ../libexec/ostrel/): " << std::strerror(why) << '\n';
   return 1;
 }

@@ -69,6 +69,17 @@ std::string HelpText() {
       "  ostrel --identify file\n"
       "            print the projection row that the definition in file describes\n"
       "\n"
+      "Surveyor's tools (lengths in the units of -SU, U.S. survey feet unless -SUM; rows as -SP):\n"
+      "  ostrel --inspect LAT LON [-SPn] [-SUE|-SUM] [-Fn] [-An]\n"
+      "                 [--height H | --elevation E --geoid G] [--json]\n"
+      "            the point in every system that can take it: northing, easting,\n"
+      "            convergence (degrees), grid scale, elevation and combined factors;\n"
+      "            LAT LON in the notation of -F (row 1 of the projections), or the\n"
+      "            northing and easting of row n; H is the ellipsoid height\n"
+      "  ostrel --inverse N1 E1 N2 E2 -SPn [-SUE|-SUM] [-Fn] [-An] [--height H] [--json]\n"
+      "            grid distance and azimuth, ground distance, geodesic distance and\n"
+      "            azimuths (degrees from north), convergence at both points\n"
+      "\n"
       "Exit status: 0 success, 1 the conversion failed, 2 the command line was refused.\n";
   AppendRows(text, "\nSource formats (-SF):\n", SourceFormatItems);
   AppendRows(text, "\nTarget formats (-TF):\n", TargetFormatItems);

@@ -27,7 +27,7 @@ example=(survey_nad83.csv north.csv -B -SF2 -TF2 -SP1 -TP3 -SUE -TUE -Rnorth.rpt
 # $1: the folder holding bin/ and share/ of one installed copy.
 check_installed() {
   local root=$1
-  local files=(bin/ostrel libexec/ostrel/ostrel-definitions
+  local files=(bin/ostrel libexec/ostrel/ostrel-definitions libexec/ostrel/ostrel-survey
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/ostrel.1
     share/doc/ostrel/user_guide.md)
@@ -57,8 +57,15 @@ check_installed() {
   [ "$definition" = "+proj=utm +zone=15 +datum=NAD83 +units=m +no_defs +type=crs" ] ||
     fail "--definition printed: $definition"
 
+  local inspected
+  inspected=$("$root/bin/ostrel" --inspect 450600 931800 --json) || fail "--inspect exited with $?"
+  grep -q '"name": "Ambrose County"' <<<"$inspected" || fail "--inspect printed: $inspected"
+
   if [ -f "$build/VlDatum.dat" ]; then
     [ -f "$root/share/ostrel/VlDatum.dat" ] || fail "the datum grid is not installed"
+    # The survey program in libexec/ostrel/ finds the grid in share/ostrel/.
+    grep -q '"row": 106, [^}]*"northing": [0-9-]' <<<"$inspected" ||
+      fail "--inspect gave no NAD27 state plane figures: $inspected"
     (cd "$run" && "$root/bin/ostrel" survey_nad83.csv nad27.csv -Q -SF2 -TF2 -SP1 -TP106 -SUE -TUE) ||
       fail "NAD83 to NAD27 with the installed grid exited with $?"
     [ -s "$run/nad27.csv" ] || fail "no NAD27 output"
@@ -123,7 +130,7 @@ layout="Debian package"
 package="$work/package/ostrel_${version}_$(dpkg --print-architecture).deb"
 [ -f "$package" ] || fail "no $(basename "$package"): $(ls "$work/package")"
 fields=$(dpkg-deb --field "$package" Depends Maintainer Section Description)
-for field in "Depends: .*libc6" "Depends: .*libproj" "Maintainer: ." "Section: science" "Description: ."; do
+for field in "Depends: .*libc6" "Depends: .*libproj" "Depends: .*libgeographiclib" "Maintainer: ." "Section: science" "Description: ."; do
   grep -q "^$field" <<<"$fields" || fail "control field missing: $field"
 done
 dpkg-deb -x "$package" "$work/deb"
