@@ -1,5 +1,7 @@
 #include "app/conversion_job.h"
 
+#include <filesystem>
+
 #include "app/job_rules.h"
 #include "app/point_formats.h"
 #include "batch/whole_file_jobs.h"
@@ -23,6 +25,17 @@ namespace {
 void SetLayout(FormatSpec& format, const FormatSpec& layout) {
   format.FieldList = layout.FieldList;
   format.Delimiter = layout.Delimiter;
+}
+
+// A file that a job without points leaves alone: an existing regular file
+// (a device or pipe has had its bytes already).
+bool IsExistingFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::string FileName(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
 }
 
 }  // namespace
@@ -69,6 +82,9 @@ void ConversionJob::Run() {
   if (!PassesRules()) return;
   ShowDatumNotice();
   if (!LookupZones() || !DatumGridReady()) return;
+  // Every job starts from an empty grid, so a job without points shows no
+  // row of an earlier one.
+  session_.Output.Clear();
   session_.Output.SetZoneNames(source_.Name, target_.Name);
   converter_.emplace(source_, settings_.SourceUnits == UnitOption::Feet, target_,
                      settings_.TargetUnits == UnitOption::Feet);
@@ -327,6 +343,7 @@ bool ConversionJob::OpenPrinter() {
       return false;
     }
     printer_ = ui_.OpenPdfPrinter(pdfFile);
+    pdfFile_ = pdfFile;
   }
   if (!printer_) {
     StopWithFileError("The printed report cannot be written to \"" + pdfFile + "\".",
@@ -339,13 +356,23 @@ bool ConversionJob::OpenPrinter() {
 
 // Closes the last page and hands the document to the printer, or puts the
 // PDF file in place.
+// A job without points replaces no existing PDF file with an empty report.
 bool ConversionJob::EndPrintJob() {
   if (!printed_) return true;
+  if (summary_.Converted == 0 && !pdfFile_.empty() && IsExistingFile(pdfFile_)) {
+    printed_.reset();
+    printer_.reset();
+    summary_.Kept.push_back(FileName(pdfFile_));
+    return true;
+  }
   const bool ended = printed_->EndPrintJob();
   const std::string failure = printer_->Failure();
   printed_.reset();
   printer_.reset();
-  if (ended) return true;
+  if (ended) {
+    if (!pdfFile_.empty()) summary_.Written.push_back(FileName(pdfFile_));
+    return true;
+  }
   ReportJobError({"Printed report error",
                   "The printed report could not be completed.\r\n" + failure,
                   MessageIcon::Warning});
@@ -401,6 +428,7 @@ void ConversionJob::RecordLoop() {
       }
       if (status == ReadStatus::LastPoint) EndOfData = 1;
     }
+    ++summary_.Read;
     NumberPoint();
     switch (ConvertCurrentPoint()) {
       case Conversion::ProgramEnds:
@@ -409,8 +437,13 @@ void ConversionJob::RecordLoop() {
         return;
       case Conversion::Converted:
         if (!WriteAndReport()) return;
+        ++summary_.Converted;
+        if (FarOutsideZone(settings_.TargetZone, record_, session_.Geodetic.TargetScaleFactor)) {
+          ++summary_.FarOutside;
+        }
         break;
       case Conversion::Skipped:
+        summary_.CountSkipped();
         break;
     }
     if (keyboard) {
@@ -561,7 +594,13 @@ void ConversionJob::Finish() {
   }
   if (!CloseAll()) return;
   if (!EndPrintJob()) return;
-  if (s.ReportsEnabled) {
+  finished_ = true;
+  if (summary_.Converted == 0) {
+    // Batch runs end as a job with nothing to convert always has: quietly.
+    if (Interactive()) {
+      ui_.ShowMessage({"Finished", NoPointsText(summary_.Kept), MessageIcon::Information});
+    }
+  } else if (s.ReportsEnabled) {
     if (Interactive()) {
       if (s.SourceFormat != SourceFormatRow::Keyboard) ui_.ShowOutputWindow();
       ui_.DiscardOutputWindow();
@@ -575,12 +614,26 @@ void ConversionJob::Finish() {
 // The end of a job that wrote everything: the target and the report file
 // are put in place only when both were written whole; a file whose last
 // lines could not be written is reported like any other write failure.
+// A job that converted no point leaves every existing target and report file
+// exactly as it was; where there was none, the empty file is made as usual.
 bool ConversionJob::CloseAll() {
   sourceFile_.Close();
+  const bool noPoints = summary_.Converted == 0;
+  const bool targetMade = settings_.TargetFormat != TargetFormatRow::ScreenOnly;
+  const bool keepTarget = noPoints && targetMade && IsExistingFile(settings_.TargetFile);
+  const bool keepReport = noPoints && report_ && IsExistingFile(settings_.ReportFile);
+  if (keepTarget) targetFile_.Discard();
+  if (keepReport) report_->Discard();
   const bool target = targetFile_.Finish();
   const bool report = !report_ || report_->Finish();
   if (target && report && targetFile_.Place() && (!report_ || report_->Place())) {
     filesOpen_ = false;
+    if (targetMade) {
+      (keepTarget ? summary_.Kept : summary_.Written).push_back(FileName(settings_.TargetFile));
+    }
+    if (report_) {
+      (keepReport ? summary_.Kept : summary_.Written).push_back(FileName(settings_.ReportFile));
+    }
     return true;
   }
   const bool targetFailed = !targetFile_.Ok();
