@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@
 #include "app/main_window_model.h"
 #include "engine/projection_list.h"
 #include "gui/file_box.h"
+#include "gui/format_list.h"
 #include "gui/help_window.h"
 #include "gui/program_icon.h"
 #include "gui/projection_list.h"
@@ -52,11 +54,22 @@ void KeepPlaceWhenHidden(QWidget* widget) {
 }
 
 template <std::size_t N>
-QListWidget* TextList(const char* name, const char* toolTip,
-                      const std::array<std::string_view, N>& items) {
-  auto* list = Named(new QListWidget, name, toolTip);
+FormatListWidget* FormatRows(const char* name, const char* toolTip,
+                             const std::array<std::string_view, N>& items,
+                             FormatListWidget::RowHandler moved,
+                             FormatListWidget::RowHandler chosen) {
+  auto* list = new FormatListWidget(name, std::move(moved), std::move(chosen));
+  list->setToolTip(QLatin1String(toolTip));
   for (const std::string_view item : items) list->addItem(Text(item));
   return list;
+}
+
+// A file box with its "Browse…" button beside it.
+QHBoxLayout* FileRow(QLineEdit* box, QPushButton* browse) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(box, 1);
+  row->addWidget(browse);
+  return row;
 }
 
 template <std::size_t N>
@@ -143,6 +156,7 @@ MainWindow::MainWindow(Session& session, MainWindowModel& model, QWidget* parent
   layout->addLayout(right, 1, 1);
   layout->setRowStretch(0, 1);
   setCentralWidget(central);
+  statusBar()->setObjectName(QStringLiteral("sbrJobSummary"));
 
   // &Convert is the default button and E&xit the cancel button.
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
@@ -187,11 +201,11 @@ QWidget* MainWindow::BuildSource() {
   auto* box = new QGroupBox(QStringLiteral("Source"));
   auto* layout = new QVBoxLayout(box);
 
-  lstSourceFormat_ = TextList("lstSourceFormat", "Options for input of source coordinates",
-                              SourceFormatItems);
+  lstSourceFormat_ = FormatRows(
+      "lstSourceFormat", "Options for input of source coordinates", SourceFormatItems,
+      [this](int row) { React([&] { model_.MoveSourceFormat(row); }); },
+      [this](int row) { React([&] { model_.ChooseSourceFormat(row); }); });
   ShowRows(*lstSourceFormat_, 6);
-  connect(lstSourceFormat_, &QListWidget::currentRowChanged, this,
-          [this](int row) { React([&] { model_.SelectSourceFormat(row); }); });
   layout->addWidget(lstSourceFormat_);
 
   txtSourceFile_ = new FileBox("txtSourceFile", [this](const std::vector<std::string>& paths) {
@@ -199,7 +213,11 @@ QWidget* MainWindow::BuildSource() {
   });
   connect(txtSourceFile_, &QLineEdit::textEdited, this,
           [this](const QString& text) { React([&] { model_.SetSourceFileText(text.toStdString()); }); });
-  layout->addWidget(txtSourceFile_);
+  cmdBrowseSource_ = Named(new QPushButton(QStringLiteral("Browse\u2026")), "cmdBrowseSource",
+                           "Choose another file of the source format");
+  connect(cmdBrowseSource_, &QPushButton::clicked, this,
+          [this] { React([this] { model_.BrowseSourceFile(); }); });
+  layout->addLayout(FileRow(txtSourceFile_, cmdBrowseSource_));
 
   lstInProj_ = new ProjectionListWidget("lstInProj", ProjectionListItems(ProjectionList::Source));
   lstInProj_->setToolTip(QStringLiteral("Input map projection - type first letter to search"));
@@ -244,11 +262,11 @@ QWidget* MainWindow::BuildTarget() {
   auto* box = new QGroupBox(QStringLiteral("Target"));
   auto* layout = new QVBoxLayout(box);
 
-  lstTargetFormat_ = TextList("lstTargetFormat", "Options for output of target coordinates",
-                              TargetFormatItems);
+  lstTargetFormat_ = FormatRows(
+      "lstTargetFormat", "Options for output of target coordinates", TargetFormatItems,
+      [this](int row) { React([&] { model_.MoveTargetFormat(row); }); },
+      [this](int row) { React([&] { model_.ChooseTargetFormat(row); }); });
   ShowRows(*lstTargetFormat_, 6);
-  connect(lstTargetFormat_, &QListWidget::currentRowChanged, this,
-          [this](int row) { React([&] { model_.SelectTargetFormat(row); }); });
   layout->addWidget(lstTargetFormat_);
 
   txtTargetFile_ = new FileBox("txtTargetFile", [this](const std::vector<std::string>& paths) {
@@ -256,7 +274,11 @@ QWidget* MainWindow::BuildTarget() {
   });
   connect(txtTargetFile_, &QLineEdit::textEdited, this,
           [this](const QString& text) { React([&] { model_.SetTargetFileText(text.toStdString()); }); });
-  layout->addWidget(txtTargetFile_);
+  cmdBrowseTarget_ = Named(new QPushButton(QStringLiteral("Browse\u2026")), "cmdBrowseTarget",
+                           "Choose another file of the target format");
+  connect(cmdBrowseTarget_, &QPushButton::clicked, this,
+          [this] { React([this] { model_.BrowseTargetFile(); }); });
+  layout->addLayout(FileRow(txtTargetFile_, cmdBrowseTarget_));
 
   lstOutProj_ = new ProjectionListWidget("lstOutProj", ProjectionListItems(ProjectionList::Target));
   lstOutProj_->setToolTip(QStringLiteral("Output map projection - type first letter to search"));
@@ -368,9 +390,15 @@ QWidget* MainWindow::BuildButtons() {
 }
 
 void MainWindow::Convert() {
+  statusBar()->clearMessage();
   React([this] {
     model_.ReadJobSettings();
-    ConversionJob(session_).Run();
+    ConversionJob job(session_);
+    job.Run();
+    // A file job that reached its end says what it did in the status line.
+    if (job.Finished() && session_.Settings.SourceFormat > 0) {
+      statusBar()->showMessage(Text(SummaryText(job.Summary())));
+    }
   });
   // The datum grid could not be read: the program ends after its message.
   if (session_.EndRequested) {
@@ -432,6 +460,8 @@ void MainWindow::Repaint() {
   SetText(*tPNo_, model_.NextPointNumberText());
   SetText(*tPInc_, model_.IncrementText());
   cmdExecute_->setEnabled(model_.ConvertEnabled());
+  cmdBrowseSource_->setEnabled(model_.BrowseSourceEnabled());
+  cmdBrowseTarget_->setEnabled(model_.BrowseTargetEnabled());
 }
 
 }  // namespace ostrel
