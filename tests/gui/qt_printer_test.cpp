@@ -11,6 +11,7 @@
 
 #include "reports/printed_report.h"
 
+#include "../reports/north_report_context.h"
 #include "../test_files.h"
 
 namespace ostrel {
@@ -83,22 +84,8 @@ std::string PdfText(const std::filesystem::path& pdf) {
 
 // Sixteen points to the North state plane zone, on two pages.
 void PrintSixteenPoints(Printer& printer) {
-  ReportContext context;
-  context.Accuracy = 3;
-  context.SourceRow = 0;
-  context.TargetRow = 2;
-  context.SourceZoneName = "Latitude & Longitude";
-  context.TargetZoneName = "North State Plane";
-  context.SourceUnitsTag = "L-L";
-  context.SourceUnitsLabel = "(ft)";
-  context.TargetUnitsTag = "(f)";
-  context.TargetUnitsLabel = "(ft)";
-  context.SourceDatumLabel = "NAD83";
-  context.TargetDatumLabel = "NAD83";
-  context.SourceFile = "/home/surveyor/jobs/survey_nad83.csv";
-  context.TargetFile = "/home/surveyor/jobs/north.csv";
+  ReportContext context = testing::LatLongToNorthStatePlane();
   context.Description = "Printed page test";
-  context.PrintDate = "02:05 PM  Mar 7, 2026";
   PrintedReport report(context, printer);
   for (int i = 1; i <= 16; ++i) {
     PointRecord point;
