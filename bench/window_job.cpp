@@ -157,8 +157,13 @@ int main(int argc, char* argv[]) {
   QTimer closer;
   closer.setInterval(1);
   QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget();
-        modal && modal->objectName() == QStringLiteral("frmOstrelOutput")) {
+    QWidget* modal = QApplication::activeModalWidget();
+    // The delimited layout dialogs of the source and the target: the standard layout.
+    if (modal && modal->objectName() == QStringLiteral("frmOstrelComDel")) {
+      Find<QAbstractButton>(*modal, "btnDone").click();
+      return;
+    }
+    if (modal && modal->objectName() == QStringLiteral("frmOstrelOutput")) {
       interactive = Seconds(jobStart);
       interactiveCpu = double(std::clock() - jobCpuStart) / CLOCKS_PER_SEC;
       closer.stop();
