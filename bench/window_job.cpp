@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "app/command_line.h"
@@ -96,6 +97,14 @@ Widget& Find(QWidget& window, const char* name) {
   return *window.findChild<Widget*>(QLatin1String(name));
 }
 
+// Chooses a row of a format list as Space on it does: its file dialog opens.
+void ChooseFormat(QWidget& window, const char* name, int row) {
+  auto& list = Find<QListWidget>(window, name);
+  list.setCurrentRow(row);
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QApplication::sendEvent(&list, &space);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -128,8 +137,8 @@ int main(int argc, char* argv[]) {
   MainWindow& window = *ui.Window();
   dialogs.Files = {in.string(), (work / "window.csv").string()};
   Find<QListWidget>(window, "lstOutProj").setCurrentRow(2);
-  Find<QListWidget>(window, "lstSourceFormat").setCurrentRow(1);
-  Find<QListWidget>(window, "lstTargetFormat").setCurrentRow(1);
+  ChooseFormat(window, "lstSourceFormat", 1);
+  ChooseFormat(window, "lstTargetFormat", 1);
   Find<QComboBox>(window, "lstLLFormat").setCurrentIndex(3);
 
   // The event loop's longest pause while the job runs.

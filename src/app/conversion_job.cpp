@@ -1,5 +1,7 @@
 #include "app/conversion_job.h"
 
+#include <filesystem>
+
 #include "app/job_rules.h"
 #include "app/point_formats.h"
 #include "batch/whole_file_jobs.h"
@@ -23,6 +25,17 @@ namespace {
 void SetLayout(FormatSpec& format, const FormatSpec& layout) {
   format.FieldList = layout.FieldList;
   format.Delimiter = layout.Delimiter;
+}
+
+// A file that a job without points leaves alone: an existing regular file
+// (a device or pipe has had its bytes already).
+bool IsExistingFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::string FileName(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
 }
 
 }  // namespace
@@ -69,6 +82,9 @@ void ConversionJob::Run() {
   if (!PassesRules()) return;
   ShowDatumNotice();
   if (!LookupZones() || !DatumGridReady()) return;
+  // Every job starts from an empty grid, so a job without points shows no
+  // row of an earlier one.
+  session_.Output.Clear();
   session_.Output.StartJob(source_.Name, settings_.SourceDatumLabel, target_.Name,
                            settings_.TargetDatumLabel);
   converter_.emplace(source_, settings_.SourceUnits == UnitOption::Feet, target_,
@@ -344,6 +360,7 @@ bool ConversionJob::OpenPrinter() {
       return false;
     }
     printer_ = ui_.OpenPdfPrinter(pdfFile);
+    pdfFile_ = pdfFile;
   }
   if (!printer_ || !printer_->Failure().empty()) {
     const std::string reason = printer_ ? "\r\n" + printer_->Failure() : std::string();
@@ -357,8 +374,15 @@ bool ConversionJob::OpenPrinter() {
 
 // Closes the last page and hands the document to the printer, or finishes
 // the PDF file, which CloseAll then puts in place with the job's other files.
+// A job without points replaces no existing PDF file with an empty report.
 bool ConversionJob::EndPrintJob() {
   if (!printed_) return true;
+  if (summary_.Converted == 0 && !pdfFile_.empty() && IsExistingFile(pdfFile_)) {
+    printed_.reset();
+    printer_.reset();
+    summary_.Kept.push_back(FileName(pdfFile_));
+    return true;
+  }
   const bool ended = printed_->EndPrintJob();
   printed_.reset();
   if (ended) return true;
@@ -416,6 +440,7 @@ void ConversionJob::RecordLoop() {
       }
       if (status == ReadStatus::LastPoint) EndOfData = 1;
     }
+    ++summary_.Read;
     NumberPoint();
     switch (ConvertCurrentPoint()) {
       case Conversion::ProgramEnds:
@@ -424,8 +449,13 @@ void ConversionJob::RecordLoop() {
         return;
       case Conversion::Converted:
         if (!WriteAndReport()) return;
+        ++summary_.Converted;
+        if (FarOutsideZone(settings_.TargetZone, record_, session_.Geodetic.TargetScaleFactor)) {
+          ++summary_.FarOutside;
+        }
         break;
       case Conversion::Skipped:
+        summary_.CountSkipped();
         break;
     }
     if (keyboard) {
@@ -578,7 +608,13 @@ void ConversionJob::Finish() {
     return;
   }
   if (!CloseAll()) return;
-  if (s.ReportsEnabled) {
+  finished_ = true;
+  if (summary_.Converted == 0) {
+    // Batch runs end as a job with nothing to convert always has: quietly.
+    if (Interactive()) {
+      ui_.ShowMessage({"Finished", NoPointsText(summary_.Kept), MessageIcon::Information});
+    }
+  } else if (s.ReportsEnabled) {
     if (Interactive()) {
       if (s.SourceFormat != SourceFormatRow::Keyboard) ui_.ShowOutputWindow();
       ui_.DiscardOutputWindow();
@@ -593,8 +629,16 @@ void ConversionJob::Finish() {
 // target and the report file are written whole, and the three files are put
 // in place only when all were; a file whose last lines could not be written
 // is reported like any other write failure.
+// A job that converted no point leaves every existing target, report and PDF
+// file exactly as it was; where there was none, the empty file is made as usual.
 bool ConversionJob::CloseAll() {
   sourceFile_.Close();
+  const bool noPoints = summary_.Converted == 0;
+  const bool targetMade = settings_.TargetFormat != TargetFormatRow::ScreenOnly;
+  const bool keepTarget = noPoints && targetMade && IsExistingFile(settings_.TargetFile);
+  const bool keepReport = noPoints && report_ && IsExistingFile(settings_.ReportFile);
+  if (keepTarget) targetFile_.Discard();
+  if (keepReport) report_->Discard();
   const bool target = targetFile_.Finish();
   const bool report = !report_ || report_->Finish();
   if (target && report && !EndPrintJob()) return false;
@@ -604,6 +648,13 @@ bool ConversionJob::CloseAll() {
       StopWithFileError(printer_->Failure(), "Printed report error");
       return false;
     }
+    if (targetMade) {
+      (keepTarget ? summary_.Kept : summary_.Written).push_back(FileName(settings_.TargetFile));
+    }
+    if (report_) {
+      (keepReport ? summary_.Kept : summary_.Written).push_back(FileName(settings_.ReportFile));
+    }
+    if (printer_ && !pdfFile_.empty()) summary_.Written.push_back(FileName(pdfFile_));
     printer_.reset();
     return true;
   }

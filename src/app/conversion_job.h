@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/job_summary.h"
 #include "engine/convert_point.h"
 #include "engine/zone_definition.h"
 #include "formats/eighty_column_reader.h"
@@ -40,6 +41,10 @@ class ConversionJob {
   void ReportJobError(const Message& message);
 
   std::int16_t EndOfData = 0;  // 1: no further point follows
+
+  // What the job did; Finished() is true once a job reached its finish.
+  const JobSummary& Summary() const { return summary_; }
+  bool Finished() const { return finished_; }
 
  private:
   enum class Conversion { Converted, Skipped, ProgramEnds };
@@ -94,6 +99,9 @@ class ConversionJob {
   PointReportTexts texts_;
   int gridRow_ = -1;
   bool filesOpen_ = false;  // a target or report file is being written
+  std::string pdfFile_;     // the PDF file the printed report goes to, if any
+  JobSummary summary_;
+  bool finished_ = false;
 };
 
 }  // namespace ostrel

@@ -11,6 +11,8 @@ namespace ostrel {
 namespace {
 
 constexpr const char* AllFilesFilter = "All Files (*.*)|*.*";
+constexpr const char* SourcePlaceholder = "Source File Name";
+constexpr const char* TargetPlaceholder = "Target File Name";
 
 // The adjustment groups apply to NAD83 rows: everything before the NAD27
 // block, no selection included, and the second parameter set of row 268.
@@ -90,6 +92,71 @@ void MainWindowModel::SelectTargetFormat(int row) {
   if (TakeRow(row, TargetFormatRow::Count, settings_.TargetFormat)) TargetFormatRule();
 }
 
+void MainWindowModel::MoveSourceFormat(int row) {
+  browsing_ = true;
+  SelectSourceFormat(row);
+  browsing_ = false;
+}
+
+void MainWindowModel::MoveTargetFormat(int row) {
+  browsing_ = true;
+  SelectTargetFormat(row);
+  browsing_ = false;
+}
+
+// The selected row again: with its file, Browse; still waiting for one
+// (reached by the keyboard), the format rule runs anew and opens the dialog,
+// whose cancelling leaves no format selected.
+void MainWindowModel::ChooseSourceFormat(int row) {
+  if (row > SourceFormatRow::Keyboard && row == settings_.SourceFormat) {
+    if (NamesFile(row, sourceFileText_, SourcePlaceholder)) return BrowseSourceFile();
+    settings_.SourceFormat = -1;
+  }
+  SelectSourceFormat(row);
+}
+
+void MainWindowModel::ChooseTargetFormat(int row) {
+  if (row > TargetFormatRow::ScreenOnly && row == settings_.TargetFormat) {
+    if (NamesFile(row, targetFileText_, TargetPlaceholder)) return BrowseTargetFile();
+    settings_.TargetFormat = -1;
+  }
+  SelectTargetFormat(row);
+}
+
+std::optional<std::string> MainWindowModel::AskSourceFile() {
+  const bool named = NamesFile(settings_.SourceFormat, sourceFileText_, SourcePlaceholder);
+  auto chosen = ui_.ShowOpenFileDialog("Source Coordinate Input file", AllFilesFilter,
+                              DialogStart(named ? sourceFileText_ : std::string(), "source"));
+  if (chosen && remembered_ != nullptr) remembered_->NoteChosenFile("source", *chosen);
+  return chosen;
+}
+
+std::optional<std::string> MainWindowModel::AskTargetFile() {
+  const bool named = NamesFile(settings_.TargetFormat, targetFileText_, TargetPlaceholder);
+  auto chosen = ui_.ShowSaveFileDialog("Converted Coordinate Output file", AllFilesFilter,
+                              DialogStart(named ? targetFileText_ : std::string(), "target"));
+  if (chosen && remembered_ != nullptr) remembered_->NoteChosenFile("target", *chosen);
+  return chosen;
+}
+
+void MainWindowModel::BrowseSourceFile() {
+  if (!BrowseSourceEnabled()) return;
+  if (const auto chosen = AskSourceFile()) sourceFileText_ = *chosen;
+  ConsistencyRule();
+}
+
+void MainWindowModel::BrowseTargetFile() {
+  if (!BrowseTargetEnabled()) return;
+  if (const auto chosen = AskTargetFile()) targetFileText_ = *chosen;
+  ConsistencyRule();
+}
+
+// A file side names its file when the box holds a name, not its caption.
+bool MainWindowModel::NamesFile(int format, const std::string& text,
+                                const char* placeholder) const {
+  return format <= 0 || (!TrimBlanks(text).empty() && text != placeholder);
+}
+
 void MainWindowModel::SelectAccuracy(int row) {
   if (row >= 0 && row < AccuracyRowCount) settings_.Accuracy = static_cast<std::int16_t>(row);
 }
@@ -142,17 +209,17 @@ void MainWindowModel::SourceFormatRule() {
   } else if (format > SourceFormatRow::Keyboard) {
     if (!sourceFileText_.empty() && settings_.SourceNameGiven) {
       settings_.SourceNameGiven = false;
+    } else if (browsing_) {
+      sourceFileText_ = SourcePlaceholder;
     } else {
-      const auto chosen =
-          ui_.ShowOpenFileDialog("Source Coordinate Input file", AllFilesFilter, DialogStart(sourceFileText_, "source"));
+      const auto chosen = AskSourceFile();
       if (!chosen) {
-        sourceFileText_ = "Source File Name";
+        sourceFileText_ = SourcePlaceholder;
         settings_.SourceFormat = -1;
         ConsistencyRule();
         return;
       }
       sourceFileText_ = *chosen;
-      if (remembered_ != nullptr) remembered_->NoteChosenFile("source", *chosen);
     }
   } else {
     sourceFileText_.clear();
@@ -194,17 +261,17 @@ void MainWindowModel::TargetFormatRule() {
   } else if (format > TargetFormatRow::ScreenOnly) {
     if (!targetFileText_.empty() && settings_.TargetNameGiven) {
       settings_.TargetNameGiven = false;
+    } else if (browsing_) {
+      targetFileText_ = TargetPlaceholder;
     } else {
-      const auto chosen =
-          ui_.ShowSaveFileDialog("Converted Coordinate Output file", AllFilesFilter, DialogStart(targetFileText_, "target"));
+      const auto chosen = AskTargetFile();
       if (!chosen) {
-        targetFileText_ = "Target File Name";
+        targetFileText_ = TargetPlaceholder;
         settings_.TargetFormat = -1;
         ConsistencyRule();
         return;
       }
       targetFileText_ = *chosen;
-      if (remembered_ != nullptr) remembered_->NoteChosenFile("target", *chosen);
     }
   } else {
     targetFileText_.clear();
@@ -292,7 +359,9 @@ void MainWindowModel::ConsistencyRule() {
   convertEnabled_ = settings_.SourceZone >= 0 && settings_.TargetZone >= 0 &&
                     settings_.SourceFormat >= 0 && settings_.TargetFormat >= 0 &&
                     settings_.SourceUnits != UnitOption::None &&
-                    settings_.TargetUnits != UnitOption::None;
+                    settings_.TargetUnits != UnitOption::None &&
+                    NamesFile(settings_.SourceFormat, sourceFileText_, SourcePlaceholder) &&
+                    NamesFile(settings_.TargetFormat, targetFileText_, TargetPlaceholder);
 }
 
 void MainWindowModel::SetPrint(bool ticked) { settings_.PrintReport = ticked; }
@@ -304,9 +373,15 @@ std::string MainWindowModel::PrintTitleCaption() const {
                                : "Report File Header Description";
 }
 
-void MainWindowModel::SetSourceFileText(std::string text) { sourceFileText_ = std::move(text); }
+void MainWindowModel::SetSourceFileText(std::string text) {
+  sourceFileText_ = std::move(text);
+  ConsistencyRule();
+}
 
-void MainWindowModel::SetTargetFileText(std::string text) { targetFileText_ = std::move(text); }
+void MainWindowModel::SetTargetFileText(std::string text) {
+  targetFileText_ = std::move(text);
+  ConsistencyRule();
+}
 
 void MainWindowModel::SetPrintFileText(std::string text) { printFileText_ = std::move(text); }
 
@@ -316,12 +391,14 @@ void MainWindowModel::DropSourceFiles(const std::vector<std::string>& paths) {
   if (paths.empty()) return;
   sourceFileText_ = paths.front();
   settings_.SourceNameGiven = true;
+  ConsistencyRule();
 }
 
 void MainWindowModel::DropTargetFiles(const std::vector<std::string>& paths) {
   if (paths.empty()) return;
   targetFileText_ = paths.front();
   settings_.TargetNameGiven = true;
+  ConsistencyRule();
 }
 
 void MainWindowModel::ChangeReportFile() {

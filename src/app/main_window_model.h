@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,22 @@ class MainWindowModel {
   void SelectTargetFormat(int row);  // lstTargetFormat
   void SelectAccuracy(int row);      // lstAccuracy
   void SelectNotation(int row);      // lstLLFormat
+
+  // The format lists from the keyboard: the arrow keys and type-ahead only
+  // move the selection, running the format rule without opening a file
+  // dialog; a file row then shows "Source File Name" / "Target File Name"
+  // (or keeps a dropped name) and Convert waits for a file. A click, Enter or
+  // Space chooses a row: another row, or the selected row still without a
+  // file, as SelectSourceFormat does; the selected row with its file as
+  // Browse does.
+  void MoveSourceFormat(int row);
+  void MoveTargetFormat(int row);
+  void ChooseSourceFormat(int row);
+  void ChooseTargetFormat(int row);
+  // "Browse…" beside a file box: the side's file dialog for its file format,
+  // to pick another file of the same format; cancelling changes nothing.
+  void BrowseSourceFile();
+  void BrowseTargetFile();
 
   // Option buttons and check boxes.
   void SetSourceUnits(UnitOption units);  // optInMeters / optInFeet
@@ -95,6 +112,8 @@ class MainWindowModel {
   NadAdjustment SourceAdjustmentOption() const { return inAdjOption_; }
   NadAdjustment TargetAdjustmentOption() const { return outAdjOption_; }
   bool ConvertEnabled() const { return convertEnabled_; }  // cmdExecute
+  bool BrowseSourceEnabled() const { return settings_.SourceFormat > 0; }
+  bool BrowseTargetEnabled() const { return settings_.TargetFormat > 0; }
   std::string PrintTitleCaption() const;                                        // lblPrintTitle
   bool PrinterButtonVisible() const { return settings_.PrintReport; }          // cmdPrntDlg
   bool ReportControlsEnabled() const { return settings_.ReportsEnabled; }
@@ -111,6 +130,9 @@ class MainWindowModel {
   void ConsistencyRule();
   void SetNotationSelector(bool shown);
   std::string DialogStart(const std::string& boxText, std::string_view dialog) const;
+  bool NamesFile(int format, const std::string& text, const char* placeholder) const;
+  std::optional<std::string> AskSourceFile();
+  std::optional<std::string> AskTargetFile();
 
   ConversionSettings& settings_;
   Ui& ui_;
@@ -129,6 +151,7 @@ class MainWindowModel {
   NadAdjustment inAdjOption_ = NadAdjustment::None;
   NadAdjustment outAdjOption_ = NadAdjustment::None;
   bool convertEnabled_ = false;
+  bool browsing_ = false;  // the keyboard moves a format list: no file dialog
 };
 
 }  // namespace ostrel

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@
 #include "app/main_window_model.h"
 #include "engine/projection_list.h"
 #include "gui/file_box.h"
+#include "gui/format_list.h"
 #include "gui/help_window.h"
 #include "gui/program_icon.h"
 #include "gui/projection_list.h"
@@ -67,9 +69,12 @@ void KeepPlaceWhenHidden(QWidget* widget) {
 }
 
 template <std::size_t N>
-QListWidget* TextList(const char* name, const char* toolTip,
-                      const std::array<std::string_view, N>& items) {
-  auto* list = Named(new QListWidget, name, toolTip);
+FormatListWidget* FormatRows(const char* name, const char* toolTip,
+                             const std::array<std::string_view, N>& items,
+                             FormatListWidget::RowHandler moved,
+                             FormatListWidget::RowHandler chosen) {
+  auto* list = new FormatListWidget(name, std::move(moved), std::move(chosen));
+  list->setToolTip(QLatin1String(toolTip));
   for (const std::string_view item : items) list->addItem(Text(item));
   return list;
 }
@@ -158,6 +163,7 @@ MainWindow::MainWindow(Session& session, MainWindowModel& model, QWidget* parent
   layout->addLayout(right, 1, 1);
   layout->setRowStretch(0, 1);
   setCentralWidget(central);
+  statusBar()->setObjectName(QStringLiteral("sbrJobSummary"));
 
   // &Convert is the default button and E&xit the cancel button.
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
@@ -202,11 +208,11 @@ QWidget* MainWindow::BuildSource() {
   auto* box = new QGroupBox(QStringLiteral("Source"));
   auto* layout = new QVBoxLayout(box);
 
-  lstSourceFormat_ = TextList("lstSourceFormat", "Options for input of source coordinates",
-                              SourceFormatItems);
+  lstSourceFormat_ = FormatRows(
+      "lstSourceFormat", "Options for input of source coordinates", SourceFormatItems,
+      [this](int row) { React([&] { model_.MoveSourceFormat(row); }); },
+      [this](int row) { React([&] { model_.ChooseSourceFormat(row); }); });
   ShowRows(*lstSourceFormat_, 5);
-  connect(lstSourceFormat_, &QListWidget::currentRowChanged, this,
-          [this](int row) { React([&] { model_.SelectSourceFormat(row); }); });
   layout->addWidget(Caption("Format", lstSourceFormat_));
   layout->addWidget(lstSourceFormat_);
 
@@ -215,13 +221,19 @@ QWidget* MainWindow::BuildSource() {
   });
   connect(txtSourceFile_, &QLineEdit::textEdited, this,
           [this](const QString& text) { React([&] { model_.SetSourceFileText(text.toStdString()); }); });
-  layout->addLayout(CaptionedRow(Caption("File", txtSourceFile_), txtSourceFile_));
+  cmdBrowseSource_ = Named(new QPushButton(QStringLiteral("Browse\u2026")), "cmdBrowseSource",
+                           "Choose another file of the source format");
+  connect(cmdBrowseSource_, &QPushButton::clicked, this,
+          [this] { React([this] { model_.BrowseSourceFile(); }); });
+  QHBoxLayout* fileRow = CaptionedRow(Caption("File", txtSourceFile_), txtSourceFile_);
+  fileRow->addWidget(cmdBrowseSource_);
+  layout->addLayout(fileRow);
 
   lstInProj_ = new ProjectionListWidget("lstInProj", ProjectionListItems(ProjectionList::Source));
   layout->addLayout(
       CaptionedRow(Caption("Coordinate system", lstInProj_), MakeFilterBox(*lstInProj_, "txtInProjFilter")));
   lstInProj_->setToolTip(QStringLiteral("Input map projection - type first letter to search"));
-  ShowRows(*lstInProj_, 7);
+  ShowRows(*lstInProj_, 6);
   connect(lstInProj_, &QListWidget::currentRowChanged, this,
           [this](int row) { React([&] { model_.SelectSourceZone(row); }); });
   layout->addWidget(lstInProj_, 1);
@@ -262,11 +274,11 @@ QWidget* MainWindow::BuildTarget() {
   auto* box = new QGroupBox(QStringLiteral("Target"));
   auto* layout = new QVBoxLayout(box);
 
-  lstTargetFormat_ = TextList("lstTargetFormat", "Options for output of target coordinates",
-                              TargetFormatItems);
+  lstTargetFormat_ = FormatRows(
+      "lstTargetFormat", "Options for output of target coordinates", TargetFormatItems,
+      [this](int row) { React([&] { model_.MoveTargetFormat(row); }); },
+      [this](int row) { React([&] { model_.ChooseTargetFormat(row); }); });
   ShowRows(*lstTargetFormat_, 5);
-  connect(lstTargetFormat_, &QListWidget::currentRowChanged, this,
-          [this](int row) { React([&] { model_.SelectTargetFormat(row); }); });
   layout->addWidget(Caption("Format", lstTargetFormat_));
   layout->addWidget(lstTargetFormat_);
 
@@ -275,13 +287,19 @@ QWidget* MainWindow::BuildTarget() {
   });
   connect(txtTargetFile_, &QLineEdit::textEdited, this,
           [this](const QString& text) { React([&] { model_.SetTargetFileText(text.toStdString()); }); });
-  layout->addLayout(CaptionedRow(Caption("File", txtTargetFile_), txtTargetFile_));
+  cmdBrowseTarget_ = Named(new QPushButton(QStringLiteral("Browse\u2026")), "cmdBrowseTarget",
+                           "Choose another file of the target format");
+  connect(cmdBrowseTarget_, &QPushButton::clicked, this,
+          [this] { React([this] { model_.BrowseTargetFile(); }); });
+  QHBoxLayout* fileRow = CaptionedRow(Caption("File", txtTargetFile_), txtTargetFile_);
+  fileRow->addWidget(cmdBrowseTarget_);
+  layout->addLayout(fileRow);
 
   lstOutProj_ = new ProjectionListWidget("lstOutProj", ProjectionListItems(ProjectionList::Target));
   layout->addLayout(
       CaptionedRow(Caption("Coordinate system", lstOutProj_), MakeFilterBox(*lstOutProj_, "txtOutProjFilter")));
   lstOutProj_->setToolTip(QStringLiteral("Output map projection - type first letter to search"));
-  ShowRows(*lstOutProj_, 7);
+  ShowRows(*lstOutProj_, 6);
   connect(lstOutProj_, &QListWidget::currentRowChanged, this,
           [this](int row) { React([&] { model_.SelectTargetZone(row); }); });
   layout->addWidget(lstOutProj_, 1);
@@ -389,9 +407,15 @@ QWidget* MainWindow::BuildButtons() {
 }
 
 void MainWindow::Convert() {
+  statusBar()->clearMessage();
   React([this] {
     model_.ReadJobSettings();
-    ConversionJob(session_).Run();
+    ConversionJob job(session_);
+    job.Run();
+    // A file job that reached its end says what it did in the status line.
+    if (job.Finished() && session_.Settings.SourceFormat > 0) {
+      statusBar()->showMessage(Text(SummaryText(job.Summary())));
+    }
   });
   // The datum grid could not be read: the program ends after its message.
   if (session_.EndRequested) {
@@ -455,6 +479,8 @@ void MainWindow::Repaint() {
   SetText(*tPNo_, model_.NextPointNumberText());
   SetText(*tPInc_, model_.IncrementText());
   cmdExecute_->setEnabled(model_.ConvertEnabled());
+  cmdBrowseSource_->setEnabled(model_.BrowseSourceEnabled());
+  cmdBrowseTarget_->setEnabled(model_.BrowseTargetEnabled());
 }
 
 }  // namespace ostrel

@@ -15,6 +15,7 @@ class QPushButton;
 namespace ostrel {
 
 class FileBox;
+class FormatListWidget;
 class MainWindowModel;
 class ProjectionListWidget;
 class Session;
@@ -46,10 +47,12 @@ class MainWindow : public QMainWindow {
   Session& session_;
   MainWindowModel& model_;
 
-  QListWidget* lstSourceFormat_ = nullptr;
-  QListWidget* lstTargetFormat_ = nullptr;
+  FormatListWidget* lstSourceFormat_ = nullptr;
+  FormatListWidget* lstTargetFormat_ = nullptr;
   FileBox* txtSourceFile_ = nullptr;
   FileBox* txtTargetFile_ = nullptr;
+  QPushButton* cmdBrowseSource_ = nullptr;
+  QPushButton* cmdBrowseTarget_ = nullptr;
   ProjectionListWidget* lstInProj_ = nullptr;
   ProjectionListWidget* lstOutProj_ = nullptr;
   QLabel* lblSourceUnits_ = nullptr;

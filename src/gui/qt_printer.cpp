@@ -43,8 +43,9 @@ QString PrintedText(std::string_view text) {
 }
 
 // Draws the report on the pages of a Qt paint device. Lengths are device
-// pixels; the page's frame is scaled down as a whole when the printable area
-// is smaller, so columns and lines keep their proportions.
+// pixels; the page's frame (its widest items in the fonts the device really
+// uses, and its height) is scaled down evenly when the printable area is
+// smaller, never enlarged, so columns and lines keep their proportions.
 class PagePrinter : public Printer {
  public:
   PagePrinter(QPagedPaintDevice& device, int resolution)
@@ -55,20 +56,24 @@ class PagePrinter : public Printer {
     // Pictures are kept exact: a photo encoding would smear the logo's edges
     // and the separators' dashes.
     painter_.setRenderHint(QPainter::LosslessImageRendering);
-    const QRectF area = device_.pageLayout().paintRectPixels(resolution_);
-    const double width = PrintedPageWidthInches * resolution_;
     frameHeight_ = PrintedPageHeightInches * resolution_;
-    scale_ = std::min({1.0, area.width() / width, area.height() / frameHeight_});
-    StartPage();
+    Fit(0);
     SetFont(PrinterFont{});
     return true;
   }
 
+  void FitWidth(const std::vector<PrinterItem>& widest) override {
+    double width = 0;
+    for (const PrinterItem& item : widest) {
+      const LoadedFont& font = Loaded(item.Font);
+      width = std::max(width, std::max(0, item.Column - 1) * font.Metrics.averageCharWidth() +
+                                  font.Advance(PrintedText(item.Text)));
+    }
+    Fit(width);
+  }
+
   void SetFont(const PrinterFont& font) override {
-    auto found = std::find_if(fonts_.begin(), fonts_.end(),
-                              [&font](const LoadedFont& f) { return f.Asked == font; });
-    if (found == fonts_.end()) found = fonts_.insert(fonts_.end(), LoadFont(font));
-    current_ = &*found;
+    current_ = &Loaded(font);
     painter_.setFont(current_->Font);
   }
 
@@ -130,6 +135,15 @@ class PagePrinter : public Printer {
   void SetFailure(std::string failure) { failure_ = std::move(failure); }
 
  private:
+  // Scales the page so that a frame of `width` pixels and the page height
+  // fits the printable area.
+  void Fit(double width) {
+    const QRectF area = device_.pageLayout().paintRectPixels(resolution_);
+    scale_ = std::min(1.0, area.height() / frameHeight_);
+    if (width > 0) scale_ = std::min(scale_, area.width() / width);
+    StartPage();
+  }
+
   void MoveToColumn(int column) {
     const double x = std::max(0, column - 1) * current_->Metrics.averageCharWidth();
     if (x_ > x) EndLine();
@@ -207,6 +221,13 @@ class PagePrinter : public Printer {
       loaded.Advances[c] = loaded.Metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
     }
     return loaded;
+  }
+
+  LoadedFont& Loaded(const PrinterFont& font) {
+    auto found = std::find_if(fonts_.begin(), fonts_.end(),
+                              [&font](const LoadedFont& f) { return f.Asked == font; });
+    if (found == fonts_.end()) found = fonts_.insert(fonts_.end(), LoadFont(font));
+    return *found;
   }
 
   std::list<LoadedFont> fonts_;

@@ -69,7 +69,27 @@ PrintedReport::PrintedReport(ReportContext context, Printer& printer)
       sourceLatLong_(IsLatLongRow(context_.SourceRow)),
       targetLatLong_(IsLatLongRow(context_.TargetRow)),
       convergenceTarget_(IsConvergenceTarget(context_.TargetRow)),
-      scaleTarget_(IsScaleTarget(context_.TargetRow)) {}
+      scaleTarget_(IsScaleTarget(context_.TargetRow)) {
+  printer_.FitWidth(WidestItems());
+}
+
+std::vector<PrinterItem> PrintedReport::WidestItems() {
+  PrinterFont separator;
+  separator.Size = 5;
+  PrinterFont note;
+  note.Size = 7;
+  std::string rule;
+  for (int i = 0; i < 64; ++i) rule += EmDash;
+  return {
+      {PrinterFont{}, 9, rule},
+      {PrinterFont{}, 114, "Page:  9999"},
+      {PrinterFont{}, 105, "Theta=" + RightAligned("-10 00 00.00", ThetaWidth)},
+      {PrinterFont{}, 105, "Scale=" + RightAligned("0.999999999", ScaleWidth)},
+      {PrinterFont{}, 90, RightAligned("-100 00 00.00000", LatLongWidth)},
+      {separator, 17, std::string(SeparatorHyphens, '-')},
+      {note, 73, std::string(UnitsNote)},
+  };
+}
 
 void PrintedReport::SetPrinterFont() { printer_.SetFont(PrinterFont{}); }
 

@@ -10,11 +10,10 @@
 
 namespace ostrel {
 
-// The area a page of the printed report needs, in inches: the widest line
-// (64 em dashes from column 9 of 10-point Arial) and fifteen points under a
-// heading with a description and above the closing rule and units note. A
-// printer shrinks it to fit its page.
-inline constexpr double PrintedPageWidthInches = 9.5;
+// The height a page of the printed report needs, in inches: fifteen points
+// under a heading with a description and above the closing rule and units
+// note. Its width depends on the font and is told to the printer by the
+// report's widest items. A printer shrinks the frame to fit its page.
 inline constexpr double PrintedPageHeightInches = 10.85;
 
 // The printed report of one conversion job, drawn on a Printer: a page
@@ -41,6 +40,10 @@ class PrintedReport {
   bool EndPrintJob();
 
   Printer& Device() { return printer_; }
+
+  // The items that reach furthest right on a page: the rules, the page
+  // number, the theta and scale columns, the separators and the units note.
+  static std::vector<PrinterItem> WidestItems();
 
  private:
   void SetFontSize(double size, int weight = 400);

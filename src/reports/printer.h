@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrel {
 
@@ -29,6 +30,13 @@ struct TwipsBox {
   int Height = 0;
 };
 
+// An item of the report at its widest: a text at a column of a font.
+struct PrinterItem {
+  PrinterFont Font;
+  int Column = 1;
+  std::string Text;
+};
+
 // The page printer as the printed report sees it: one document of pages,
 // filled line by line from the top. Text is UTF-8. A column is counted in
 // average character widths of the current font: column n starts (n - 1) of
@@ -37,6 +45,10 @@ struct TwipsBox {
 class Printer {
  public:
   virtual ~Printer() = default;
+
+  // The widest items of the report's pages, told before anything is drawn,
+  // so that a page printer can fit the whole frame into its printable area.
+  virtual void FitWidth(const std::vector<PrinterItem>& /*widest*/) {}
 
   // The font of the items that follow; a line advances by its height.
   virtual void SetFont(const PrinterFont& font) = 0;

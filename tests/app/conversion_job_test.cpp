@@ -469,7 +469,7 @@ TEST_F(ConversionJobTest, EmptySourceWritesAnEmptyTargetAndSaysSoOnlyInteractive
   ui_.UtilityAnswers = {{false, 0}, {false, 0}};
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
-  EXPECT_EQ(ui_.Messages[0].Text, "Output File Written");
+  EXPECT_EQ(ui_.Messages[0].Text, "No points were converted.\r\nout.csv was left as it was.");
   EXPECT_EQ(ui_.Messages[0].Title, "Finished");
   EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Information);
   EXPECT_EQ(Target(), "");
@@ -670,6 +670,111 @@ TEST_F(ConversionJobTest, ACancelledJobLeavesTheOldFilesAsTheyWere) {
   EXPECT_EQ(Target(), "old target\r\n");
   EXPECT_EQ(ReadBytes(s.ReportFile), "old report\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+// A job that converts no point, whatever the cause, leaves an existing target
+// and report file as they were; interactively it says so in one message,
+// batch runs end quietly as with nothing to convert.
+struct NoPointCase {
+  const char* what;
+  bool keyboard;
+  const char* source;  // file source
+};
+
+const NoPointCase NoPointCases[] = {
+    {"keyboard Done before any point", true, ""},
+    {"empty source", false, ""},
+    {"every line refused", false, "no delimiter here\r\nabc,def,P1,,,,,\r\n0,0,P2,,,,,\r\n"},
+};
+
+TEST_F(ConversionJobTest, AJobWithoutPointsLeavesExistingFilesAsTheyWereInEveryMode) {
+  ConversionSettings& s = session_.Settings;
+  s.ReportsEnabled = true;
+  for (const NoPointCase& c : NoPointCases) {
+    for (const BatchMode mode : {BatchMode::Interactive, BatchMode::Batch, BatchMode::Quiet}) {
+      SCOPED_TRACE(std::string(c.what) + " mode " + std::to_string(int(mode)));
+      ui_.Messages.clear();
+      s.BatchMode = mode;
+      s.SourceFormat = c.keyboard ? 0 : 1;
+      Source(c.source);
+      WriteBytes(s.TargetFile, "old target\r\n");
+      WriteBytes(s.ReportFile, "old report\r\n");
+      ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+      ui_.KeyboardEntries.clear();  // the keyboard window answers Done
+      ConversionJob job(session_);
+      job.Run();
+      EXPECT_EQ(Target(), "old target\r\n");
+      EXPECT_EQ(ReadBytes(s.ReportFile), "old report\r\n");
+      EXPECT_EQ(s.Message, "");
+      EXPECT_TRUE(job.Finished());
+      EXPECT_EQ(job.Summary().Kept, (std::vector<std::string>{"out.csv", "Ostrel.rpt"}));
+      if (mode == BatchMode::Interactive) {
+        ASSERT_EQ(ui_.Messages.size(), 1u);
+        EXPECT_EQ(ui_.Messages[0].Title, "Finished");
+        EXPECT_EQ(ui_.Messages[0].Text,
+                  "No points were converted.\r\nout.csv and Ostrel.rpt were left as they were.");
+      } else {
+        EXPECT_TRUE(ui_.Messages.empty());
+      }
+      EXPECT_EQ(ui_.OutputWindowShown, 0);
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 3);
+    }
+  }
+}
+
+TEST_F(ConversionJobTest, AJobWithoutPointsStillMakesFilesThatDidNotExist) {
+  ConversionSettings& s = session_.Settings;
+  s.ReportsEnabled = true;
+  s.BatchMode = BatchMode::Interactive;
+  ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  Source("");
+  ConversionJob job(session_);
+  job.Run();
+  EXPECT_TRUE(TargetExists());
+  EXPECT_EQ(Target(), "");
+  EXPECT_TRUE(fs::exists(s.ReportFile));
+  ASSERT_EQ(ui_.Messages.size(), 1u);
+  EXPECT_EQ(ui_.Messages[0].Text, "No points were converted.");
+  EXPECT_EQ(job.Summary().Written, (std::vector<std::string>{"out.csv", "Ostrel.rpt"}));
+}
+
+// Each job starts from an empty grid: a job without points shows none of the
+// rows of the job before.
+TEST_F(ConversionJobTest, EveryJobStartsFromAnEmptyGrid) {
+  ConversionSettings& s = session_.Settings;
+  s.ReportsEnabled = true;
+  Source(Point(1) + Point(2) + Point(3));
+  Run();
+  EXPECT_EQ(session_.Output.Text(3, 0), "P3");
+  const std::string northName = session_.Output.TargetZoneName();
+  Source("");
+  s.TargetZone = 3;
+  Run();
+  for (int row = 0; row <= 3; ++row) EXPECT_EQ(session_.Output.Text(row, 0), "") << row;
+  EXPECT_NE(session_.Output.TargetZoneName(), northName);
+}
+
+TEST_F(ConversionJobTest, TheSummaryCountsPointsAndNamesTheFiles) {
+  ConversionSettings& s = session_.Settings;
+  s.ReportsEnabled = true;
+  // The third point lies west of the zone's origin: a negative easting.
+  Source(Point(1) + "no point here\r\n" + Point(2) + "472530.5,-1300000.0,West,,,,,\r\n");
+  ConversionJob job(session_);
+  job.Run();
+  const JobSummary& summary = job.Summary();
+  EXPECT_EQ(summary.Read, 3);
+  EXPECT_EQ(summary.Converted, 3);
+  EXPECT_EQ(summary.Skipped, 0);
+  EXPECT_EQ(summary.FarOutside, 1);
+  EXPECT_EQ(SummaryText(summary),
+            "3 points read, 3 converted, 0 skipped. Written: out.csv and Ostrel.rpt. 1 point lies "
+            "far outside the target zone.");
 }
 
 }  // namespace

@@ -190,3 +190,31 @@ TEST_F(PrintingJobTest, APdfFileNamedAfterAFileOfTheJobIsRefused) {
 
 }  // namespace
 }  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+// A -P run that converts no point leaves an existing PDF file alone: its
+// document is never ended; a PDF that did not exist is made as before.
+TEST_F(PrintingJobTest, ABatchRunWithoutPointsKeepsAnExistingPdfFile) {
+  ConversionSettings& s = session_.Settings;
+  s.BatchMode = BatchMode::Batch;
+  s.SourceFile = folder_.File("empty.csv", "");
+  s.PrintFile = (folder_ / "old.pdf").string();
+  testing::WriteBytes(s.PrintFile, "earlier report");
+  ConversionJob kept(session_);
+  kept.Run();
+  EXPECT_EQ(ui_.Recording.DocumentsEnded, 0);
+  EXPECT_EQ(kept.Summary().Kept, std::vector<std::string>{"old.pdf"});
+  EXPECT_EQ(testing::ReadBytes(s.PrintFile), "earlier report");
+
+  s.PrintFile = (folder_ / "new.pdf").string();
+  ConversionJob made(session_);
+  made.Run();
+  EXPECT_EQ(ui_.Recording.DocumentsEnded, 1);
+  EXPECT_EQ(made.Summary().Written, std::vector<std::string>{"new.pdf"});
+  EXPECT_TRUE(s.Message.empty());
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -30,9 +30,10 @@ std::string CommandOutput(const std::string& command) {
 }
 
 std::vector<std::string> PdfPages(const fs::path& pdf) {
-  // A fixed pitch keeps the far-apart items of a point line on one text line.
+  // A fixed pitch keeps the far-apart items of a point line on one text line;
+  // it is finer than the two blanks after "Ostrel" on the page scaled to fit.
   const std::string text =
-      CommandOutput("pdftotext -layout -fixed 4 '" + pdf.string() + "' - 2>/dev/null");
+      CommandOutput("pdftotext -layout -fixed 3.5 '" + pdf.string() + "' - 2>/dev/null");
   std::vector<std::string> pages;
   std::size_t start = 0;
   for (std::size_t feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1) {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QListWidget>
+#include <QtTest/QTest>
 
 #include "../test_files.h"
 #include "app/main_window_model.h"
@@ -19,12 +20,19 @@
 
 namespace ostrel::testing {
 
+inline void ClickRow(QListWidget& list, int row) {
+  list.scrollToItem(list.item(row));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list.visualItemRect(list.item(row)).center());
+}
+
 // The program with its real windows in a folder of its own; message boxes
-// and file dialogs come from scripts.
+// and file dialogs come from scripts unless the test asks for Qt's own.
 class Desktop : public ::testing::Test {
  public:
-  Desktop()
-      : ui(withoutWindows, argc, argv, &dialogs),
+  // With `realDialogs` the message boxes and file dialogs are Qt's own.
+  explicit Desktop(bool realDialogs = false)
+      : ui(withoutWindows, argc, argv, realDialogs ? nullptr : &dialogs),
         session(ui, folder.Path()),
         model(session.Settings, ui, session.Formats) {
     ui.Bind(session, model);
@@ -43,6 +51,8 @@ class Desktop : public ::testing::Test {
     return *widget;
   }
   QListWidget& List(const char* name) { return Find<QListWidget>(name); }
+  // Clicks a row of a list as a person would.
+  void Choose(const char* list, int row) { ClickRow(List(list), row); }
   QAbstractButton& Button(const char* name) { return Find<QAbstractButton>(name); }
   QWidget& Control(const char* name) { return Find<QWidget>(name); }
 

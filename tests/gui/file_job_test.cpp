@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "app/command_line.h"
 #include "app/conversion_job.h"
@@ -30,8 +31,8 @@ void AcceptDelimitedUtility(QObject& watches, int times) {
 void ChooseDelimitedToNorthStatePlane(Desktop& d, const fs::path& in, const fs::path& out) {
   d.dialogs.FileNames = {in.string(), out.string()};
   d.List("lstOutProj").setCurrentRow(2);
-  d.List("lstSourceFormat").setCurrentRow(1);
-  d.List("lstTargetFormat").setCurrentRow(1);
+  d.Choose("lstSourceFormat", 1);
+  d.Choose("lstTargetFormat", 1);
   AcceptDelimitedUtility(d.watches, 2);
 }
 
@@ -49,6 +50,11 @@ TEST_F(Desktop, AFileJobThroughTheWindowWritesWhatTheCommandLineWrites) {
   Button("cmdExecute").click();
   EXPECT_TRUE(outputShown);
   EXPECT_TRUE(dialogs.Messages.empty()) << dialogs.Messages.front().Text;
+  // The end of the job is summed up in the status line, not in another box.
+  const QString summary = Find<QStatusBar>("sbrJobSummary").currentMessage();
+  EXPECT_TRUE(summary.contains(QStringLiteral(" converted, 0 skipped. Written: window.csv and "
+                                              "Ostrel.rpt.")))
+      << summary.toStdString();
 
   std::ostringstream batchErrors;
   StandardErrorUi batchUi(batchErrors);

@@ -90,7 +90,7 @@ TEST_F(Desktop, ProjectionListsKeepTheirTextsAndJumpByFirstLetter) {
 TEST_F(Desktop, GeodeticsSpecialOpensBothFileDialogsAndSelectsItsCompanions) {
   Start();
   dialogs.FileNames = {"/data/in.gsp", "/data/out.gsp"};
-  List("lstSourceFormat").setCurrentRow(7);
+  Choose("lstSourceFormat", 7);
   ASSERT_EQ(dialogs.FileDialogs.size(), 2u);
   EXPECT_EQ(dialogs.FileDialogs[0].Title, "Source Coordinate Input file");
   EXPECT_TRUE(dialogs.FileDialogs[0].Open);
@@ -119,7 +119,7 @@ TEST_F(Desktop, FormatsSelectTheirRowsAndNotation) {
     SCOPED_TRACE(c.format);
     Start();
     dialogs.FileNames = {"/data/a", "/data/b"};
-    List(c.list).setCurrentRow(c.format);
+    Choose(c.list, c.format);
     EXPECT_EQ(List("lstSourceFormat").currentRow(), c.sourceFormat);
     EXPECT_EQ(List("lstTargetFormat").currentRow(), c.targetFormat);
     EXPECT_EQ(List("lstInProj").currentRow(), c.sourceRow);
@@ -146,10 +146,10 @@ TEST_F(Desktop, ADroppedFileSparesTheDialogOnce) {
   EXPECT_TRUE(drop.isAccepted());
   EXPECT_EQ(box.text(), Q("/data/dropped.csv"));
 
-  List("lstSourceFormat").setCurrentRow(1);
+  Choose("lstSourceFormat", 1);
   EXPECT_TRUE(dialogs.FileDialogs.empty());
   dialogs.FileNames = {"/data/other.csv"};
-  List("lstSourceFormat").setCurrentRow(2);
+  Choose("lstSourceFormat", 2);
   ASSERT_EQ(dialogs.FileDialogs.size(), 1u);
   EXPECT_EQ(dialogs.FileDialogs[0].Initial, "/data/dropped.csv");
   EXPECT_EQ(box.text(), Q("/data/other.csv"));
@@ -157,7 +157,7 @@ TEST_F(Desktop, ADroppedFileSparesTheDialogOnce) {
 
 TEST_F(Desktop, ACancelledSourceDialogLeavesNoFormatAndConvertDisabled) {
   Start();
-  List("lstSourceFormat").setCurrentRow(1);  // no file name scripted: cancelled
+  Choose("lstSourceFormat", 1);  // no file name scripted: cancelled
   EXPECT_EQ(Find<QLineEdit>("txtSourceFile").text(), Q("Source File Name"));
   EXPECT_EQ(List("lstSourceFormat").currentRow(), -1);
   EXPECT_TRUE(List("lstSourceFormat").selectedItems().isEmpty());

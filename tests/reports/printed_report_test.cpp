@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "north_report_context.h"
 #include "recording_printer.h"
 
 namespace ostrel {
@@ -47,25 +48,7 @@ int LastLine(const RecordingPrinter& printer, int page) {
   return last;
 }
 
-ReportContext LatLongToNorthStatePlane() {
-  ReportContext context;
-  context.Accuracy = 2;
-  context.SourceRow = 0;
-  context.TargetRow = 2;
-  context.SourceZoneName = "Latitude and Longitude";
-  context.TargetZoneName = "Velmora State Plane North Zone";
-  context.SourceUnitsTag = "L-L";
-  context.SourceUnitsLabel = "(ft)";
-  context.TargetUnitsTag = "(f)";
-  context.TargetUnitsLabel = "(ft)";
-  context.SourceDatumLabel = "NAD83";
-  context.TargetDatumLabel = "NAD83";
-  context.SourceFile = "stations.csv";
-  context.TargetFile = "north.csv";
-  context.Version = {1, 0, 3};
-  context.PrintDate = "02:05 PM  Mar 7, 2026";
-  return context;
-}
+using testing::LatLongToNorthStatePlane;
 
 struct Job {
   explicit Job(ReportContext context) : report(std::move(context), printer) {}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "formats/point_record.h"
+
+namespace ostrel {
+
+// What one file job did, counted as it runs, for the line the main window
+// shows at its end.
+struct JobSummary {
+  // The first skipped points are named by their place among the points read.
+  static constexpr std::size_t SkippedShown = 5;
+
+  std::int64_t Read = 0;       // points the reader or the keyboard gave
+  std::int64_t Converted = 0;  // points converted and written
+  std::int64_t Skipped = 0;    // points read but not converted
+  std::vector<std::int64_t> FirstSkipped;  // 1-based places among the points read
+  std::int64_t FarOutside = 0;  // converted points far outside the target zone
+  std::vector<std::string> Written;  // file names (without folder) put in place
+  std::vector<std::string> Kept;     // existing files a job without points left alone
+
+  void CountSkipped() {
+    ++Skipped;
+    if (FirstSkipped.size() < SkippedShown) FirstSkipped.push_back(Read);
+  }
+};
+
+// A converted point lies far outside a projected target zone when its
+// northing or easting is negative, or, in a state plane zone, when its grid
+// scale factor differs from 1 by more than 1:5,000. Latitude-longitude
+// targets have no zone to leave.
+bool FarOutsideZone(int targetRow, const PointRecord& point, double targetScaleFactor);
+
+// "3 points read, 2 converted, 1 skipped (point 2). Written: out.csv, Ostrel.rpt."
+// followed by the far-outside count when there is one.
+std::string SummaryText(const JobSummary& summary);
+
+// The one message of a job that converted no point: which existing files it
+// left as they were.
+std::string NoPointsText(const std::vector<std::string>& kept);
+
+}  // namespace ostrel

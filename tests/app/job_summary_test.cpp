@@ -1,0 +1,67 @@
+#include "app/job_summary.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/list_rows.h"
+
+namespace ostrel {
+namespace {
+
+TEST(JobSummary, TextNamesTheFirstSkippedPointsTheFilesAndThoseFarOutside) {
+  JobSummary summary;
+  summary.Read = 9;
+  summary.Converted = 2;
+  for (std::int64_t read = 1; read <= 7; ++read) {
+    summary.Read = read + 2;
+    summary.CountSkipped();
+  }
+  summary.Written = {"a.csv"};
+  summary.Kept = {"Ostrel.rpt"};
+  summary.FarOutside = 2;
+  EXPECT_EQ(SummaryText(summary),
+            "9 points read, 2 converted, 7 skipped (points 3, 4, 5, 6, 7, ...). Written: a.csv. "
+            "Ostrel.rpt was left as it was. 2 points lie far outside the target zone.");
+
+  JobSummary one;
+  one.Read = 1;
+  one.CountSkipped();
+  EXPECT_EQ(SummaryText(one), "1 point read, 0 converted, 1 skipped (point 1).");
+}
+
+TEST(JobSummary, NoPointsTextNamesTheKeptFiles) {
+  EXPECT_EQ(NoPointsText({}), "No points were converted.");
+  EXPECT_EQ(NoPointsText({"t.txt"}), "No points were converted.\r\nt.txt was left as it was.");
+  EXPECT_EQ(NoPointsText({"a", "b", "c"}),
+            "No points were converted.\r\na, b and c were left as they were.");
+}
+
+// The rule the user guide states for points far outside the target zone.
+TEST(JobSummary, FarOutsideZoneRule) {
+  struct Case {
+    int row;
+    double north, east, scale;
+    bool far;
+  };
+  const int northStatePlane = 2;
+  const int county = 5;
+  const Case cases[] = {
+      {northStatePlane, 100, 100, 1.0, false},
+      {northStatePlane, -1, 100, 1.0, true},
+      {northStatePlane, 100, -1, 1.0, true},
+      {northStatePlane, 100, 100, 1 - 1.0 / 5000 - 1e-9, true},
+      {northStatePlane, 100, 100, 1 + 1.0 / 5000 - 1e-9, false},
+      {northStatePlane, 100, 100, 0.9999, false},
+      {county, 100, 100, 0.9, false},  // scale counts in state plane zones only
+      {LatLongNad83Row, -0.8, -1.6, 0.9, false},
+  };
+  for (const Case& c : cases) {
+    PointRecord point;
+    point.OutLatNorthY = c.north;
+    point.OutLongEastX = c.east;
+    EXPECT_EQ(FarOutsideZone(c.row, point, c.scale), c.far)
+        << c.row << " " << c.north << " " << c.east << " " << c.scale;
+  }
+}
+
+}  // namespace
+}  // namespace ostrel
