@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formats/point_record.h"
+#include "session/kept_files.h"
 
 namespace ostrel {
 
@@ -37,9 +38,5 @@ bool FarOutsideZone(int targetRow, const PointRecord& point, double targetScaleF
 // "3 points read, 2 converted, 1 skipped (point 2). Written: out.csv, Ostrel.rpt."
 // followed by the far-outside count when there is one.
 std::string SummaryText(const JobSummary& summary);
-
-// The one message of a job that converted no point: which existing files it
-// left as they were.
-std::string NoPointsText(const std::vector<std::string>& kept);
 
 }  // namespace ostrel

@@ -28,13 +28,6 @@ TEST(JobSummary, TextNamesTheFirstSkippedPointsTheFilesAndThoseFarOutside) {
   EXPECT_EQ(SummaryText(one), "1 point read, 0 converted, 1 skipped (point 1).");
 }
 
-TEST(JobSummary, NoPointsTextNamesTheKeptFiles) {
-  EXPECT_EQ(NoPointsText({}), "No points were converted.");
-  EXPECT_EQ(NoPointsText({"t.txt"}), "No points were converted.\r\nt.txt was left as it was.");
-  EXPECT_EQ(NoPointsText({"a", "b", "c"}),
-            "No points were converted.\r\na, b and c were left as they were.");
-}
-
 // The rule the user guide states for points far outside the target zone.
 TEST(JobSummary, FarOutsideZoneRule) {
   struct Case {
