@@ -402,6 +402,7 @@ bool ConversionJob::WriteHeader() {
 
 void ConversionJob::RecordLoop() {
   const bool keyboard = settings_.SourceFormat == SourceFormatRow::Keyboard;
+  summary_.SkippedByLine = !keyboard;
   std::int64_t pointsDone = 0;
   for (;;) {
     if (session_.CancelRequested) {
@@ -443,7 +444,7 @@ void ConversionJob::RecordLoop() {
         }
         break;
       case Conversion::Skipped:
-        summary_.CountSkipped();
+        summary_.CountSkipped(keyboard ? summary_.Read : reader_->RecordLine());
         break;
     }
     if (keyboard) {

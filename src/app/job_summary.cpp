@@ -28,7 +28,12 @@ std::string SummaryText(const JobSummary& summary) {
                      std::to_string(summary.Converted) + " converted, " +
                      std::to_string(summary.Skipped) + " skipped";
   if (!summary.FirstSkipped.empty()) {
-    text += summary.FirstSkipped.size() == 1 ? " (point " : " (points ";
+    const bool one = summary.FirstSkipped.size() == 1;
+    if (summary.SkippedByLine) {
+      text += one ? " (line " : " (lines ";
+    } else {
+      text += one ? " (point " : " (points ";
+    }
     for (std::size_t i = 0; i < summary.FirstSkipped.size(); ++i) {
       if (i > 0) text += ", ";
       text += std::to_string(summary.FirstSkipped[i]);

@@ -13,7 +13,7 @@ TEST(JobSummary, TextNamesTheFirstSkippedPointsTheFilesAndThoseFarOutside) {
   summary.Converted = 2;
   for (std::int64_t read = 1; read <= 7; ++read) {
     summary.Read = read + 2;
-    summary.CountSkipped();
+    summary.CountSkipped(read + 2);
   }
   summary.Written = {"a.csv"};
   summary.Kept = {"Ostrel.rpt"};
@@ -24,8 +24,17 @@ TEST(JobSummary, TextNamesTheFirstSkippedPointsTheFilesAndThoseFarOutside) {
 
   JobSummary one;
   one.Read = 1;
-  one.CountSkipped();
+  one.CountSkipped(1);
   EXPECT_EQ(SummaryText(one), "1 point read, 0 converted, 1 skipped (point 1).");
+
+  JobSummary byLine;
+  byLine.SkippedByLine = true;
+  byLine.Read = 3;
+  byLine.Converted = 1;
+  byLine.CountSkipped(4);
+  EXPECT_EQ(SummaryText(byLine), "3 points read, 1 converted, 1 skipped (line 4).");
+  byLine.CountSkipped(9);
+  EXPECT_EQ(SummaryText(byLine), "3 points read, 1 converted, 2 skipped (lines 4, 9).");
 }
 
 // The rule the user guide states for points far outside the target zone.
