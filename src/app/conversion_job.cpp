@@ -1,7 +1,5 @@
 #include "app/conversion_job.h"
 
-#include <filesystem>
-
 #include "app/job_rules.h"
 #include "app/point_formats.h"
 #include "batch/whole_file_jobs.h"
@@ -13,6 +11,7 @@
 #include "reports/output_grid.h"
 #include "session/batch_mode_switch.h"
 #include "session/conversion_messages.h"
+#include "session/kept_files.h"
 #include "session/same_file.h"
 #include "text/number_text.h"
 
@@ -25,17 +24,6 @@ namespace {
 void SetLayout(FormatSpec& format, const FormatSpec& layout) {
   format.FieldList = layout.FieldList;
   format.Delimiter = layout.Delimiter;
-}
-
-// A file that a job without points leaves alone: an existing regular file
-// (a device or pipe has had its bytes already).
-bool IsExistingFile(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
-
-std::string FileName(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
 }
 
 }  // namespace
@@ -414,6 +402,7 @@ bool ConversionJob::WriteHeader() {
 
 void ConversionJob::RecordLoop() {
   const bool keyboard = settings_.SourceFormat == SourceFormatRow::Keyboard;
+  summary_.SkippedByLine = !keyboard;
   std::int64_t pointsDone = 0;
   for (;;) {
     if (session_.CancelRequested) {
@@ -455,7 +444,7 @@ void ConversionJob::RecordLoop() {
         }
         break;
       case Conversion::Skipped:
-        summary_.CountSkipped();
+        summary_.CountSkipped(keyboard ? summary_.Read : reader_->RecordLine());
         break;
     }
     if (keyboard) {

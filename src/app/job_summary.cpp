@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/list_rows.h"
+#include "session/kept_files.h"
 
 namespace ostrel {
 
@@ -12,16 +13,6 @@ constexpr double FarScaleDeparture = 1.0 / 5000;
 
 std::string Count(std::int64_t n, const char* one, const char* many) {
   return std::to_string(n) + ' ' + (n == 1 ? one : many);
-}
-
-// "a", "a and b", "a, b and c".
-std::string Names(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-    text += names[i];
-  }
-  return text;
 }
 
 }  // namespace
@@ -37,7 +28,12 @@ std::string SummaryText(const JobSummary& summary) {
                      std::to_string(summary.Converted) + " converted, " +
                      std::to_string(summary.Skipped) + " skipped";
   if (!summary.FirstSkipped.empty()) {
-    text += summary.FirstSkipped.size() == 1 ? " (point " : " (points ";
+    const bool one = summary.FirstSkipped.size() == 1;
+    if (summary.SkippedByLine) {
+      text += one ? " (line " : " (lines ";
+    } else {
+      text += one ? " (point " : " (points ";
+    }
     for (std::size_t i = 0; i < summary.FirstSkipped.size(); ++i) {
       if (i > 0) text += ", ";
       text += std::to_string(summary.FirstSkipped[i]);
@@ -46,22 +42,14 @@ std::string SummaryText(const JobSummary& summary) {
     text += ')';
   }
   text += '.';
-  if (!summary.Written.empty()) text += " Written: " + Names(summary.Written) + '.';
+  if (!summary.Written.empty()) text += " Written: " + NamesText(summary.Written) + '.';
   if (!summary.Kept.empty()) {
-    text += ' ' + Names(summary.Kept) + (summary.Kept.size() == 1 ? " was" : " were") +
+    text += ' ' + NamesText(summary.Kept) + (summary.Kept.size() == 1 ? " was" : " were") +
             " left as " + (summary.Kept.size() == 1 ? "it was." : "they were.");
   }
   if (summary.FarOutside > 0) {
     text += ' ' + Count(summary.FarOutside, "point lies", "points lie") +
             " far outside the target zone.";
-  }
-  return text;
-}
-
-std::string NoPointsText(const std::vector<std::string>& kept) {
-  std::string text = "No points were converted.";
-  if (!kept.empty()) {
-    text += "\r\n" + Names(kept) + (kept.size() == 1 ? " was left as it was." : " were left as they were.");
   }
   return text;
 }

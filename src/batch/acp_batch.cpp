@@ -117,7 +117,7 @@ void AcpBatch::Run() {
   while (!gridFailed && !job_.CancelRequested && in.ReadLine(line)) {
     if (ParseLenient(line) != 0) gridFailed = !ConvertLine(line, out);
   }
-  FinishBatchJob(job_, in, out, gridFailed);
+  FinishBatchJob(job_, in, out, gridFailed, converted_);
 }
 
 bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
@@ -212,6 +212,7 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
   AppendField(record, FormatToAccuracy(utmEast, CoordinateAccuracy));
   AppendField(record, FormatToAccuracy(utmNorth, CoordinateAccuracy));
   out.WriteLine(record);
+  converted_ = true;
   return true;
 }
 

@@ -30,6 +30,7 @@ class AcpBatch {
   CountyZoneRows rows_;
   StationProjector projector_;
   bool gridChecked_ = false;
+  bool converted_ = false;  // a line was written with its figures
 };
 
 // Runs the ACP job over the session's settings.

@@ -5,6 +5,7 @@
 #include "engine/convert_point.h"
 #include "engine/point_coordinates.h"
 #include "session/conversion_messages.h"
+#include "session/kept_files.h"
 
 namespace ostrel {
 
@@ -43,11 +44,21 @@ bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out) {
   return true;
 }
 
-void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool gridFailed) {
+bool KeepsOldTarget(Session& session, LineWriter& out, bool converted) {
+  const std::string& target = session.Settings.TargetFile;
+  if (converted || !IsExistingFile(target)) return false;
+  out.Discard();
+  session.ui.ShowMessage({"Finished", NoPointsText({FileName(target)}), MessageIcon::Information});
+  return true;
+}
+
+void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool gridFailed,
+                    bool converted) {
   const std::string readFailure = in.Failure();
   in.Close();
   session.ui.SetBusy(false);
   const bool stopped = gridFailed || !readFailure.empty() || session.CancelRequested;
+  if (!stopped && KeepsOldTarget(session, out, converted)) return;
   if (!stopped && out.Close()) {
     session.ui.ShowMessage({"Finished", "Output File Written", MessageIcon::Information});
     return;

@@ -29,11 +29,18 @@ bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out);
 
 // Closes the job's files and restores the pointer. A job that went through
 // puts the target in place and shows "Output File Written" in every batch
-// mode; one that stopped on the datum grid, on a read or write failure or at
-// the user's request drops the target, which would hold only part of the
-// records, so the file it would have replaced stays as it was; a failure is
-// reported.
-void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool gridFailed);
+// mode; one that converted no record leaves an existing target as it was
+// and says so instead. One that stopped on the datum grid, on a read or
+// write failure or at the user's request drops the target, which would hold
+// only part of the records, so the file it would have replaced stays as it
+// was; a failure is reported.
+void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool gridFailed,
+                    bool converted);
+
+// A whole-file job that converted no record drops its target when a file of
+// that name exists, so that file stays as it was, and says so in every batch
+// mode; true when it did. Where no file existed the target is made as usual.
+bool KeepsOldTarget(Session& session, LineWriter& out, bool converted);
 
 // Moves the working position from NAD27 to NAD83 for a whole-file job. The
 // grid is refreshed at the job's first shift (`gridChecked` tracks it), so a

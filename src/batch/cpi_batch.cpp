@@ -135,7 +135,7 @@ void CpiBatch::Run() {
       continue;
     gridFailed = !ConvertRecord(line, out);
   }
-  FinishBatchJob(job_, in, out, gridFailed);
+  FinishBatchJob(job_, in, out, gridFailed, converted_);
 }
 
 bool CpiBatch::FindRecordCounty(std::string_view column, std::string_view line, LineWriter& out) {
@@ -306,6 +306,7 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
   AppendField(record, FormatToAccuracy(utmNorth, CoordinateAccuracy));
   AppendField(record, "NAD" + std::to_string(sourceDatum) + " " + sourceName);
   out.WriteLine(record);
+  converted_ = true;
   return true;
 }
 

@@ -47,6 +47,7 @@ class CpiBatch {
   std::string zoneWord_;
   bool gridChecked_ = false;
   int countySearches_ = 0;
+  bool converted_ = false;  // a record was written with its figures
 };
 
 // Runs the CPI job over the session's settings.

@@ -19,6 +19,7 @@
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
 #include "session/batch_mode_switch.h"
+#include "session/kept_files.h"
 #include "session/same_file.h"
 #include "text/letter_case.h"
 #include "text/number_pattern.h"
@@ -463,10 +464,23 @@ void DatabaseDump::Finish() {
   viewWork_.Discard();
   positionWork_.Discard();
   source_.Close();
-  const std::array<LineWriter*, 4> kept = {&view_, &updates_, &elevations_, &positions_};
+  const LoadLayout& positions = harn_ ? HarnPositions : Nad83Positions;
+  const std::array<std::pair<LineWriter*, std::string>, 4> kept = {
+      {{&view_, FileName(".vue")},
+       {&updates_, FileName(Updates.Extension)},
+       {&elevations_, FileName(Elevations.Extension)},
+       {&positions_, FileName(positions.Extension)}}};
   bool written = mergeFailure.empty();
-  for (LineWriter* file : kept) written = file->Finish() && written;
-  for (LineWriter* file : kept) written = written && file->Place();
+  for (const auto& [file, path] : kept) written = file->Finish() && written;
+  // A job that converted no record leaves every existing file as it was.
+  std::vector<std::string> left;
+  for (const auto& [file, path] : kept) {
+    if (written && recordsWritten_ == 0 && IsExistingFile(path)) {
+      file->Discard();
+      left.push_back(ostrel::FileName(path));
+    }
+  }
+  for (const auto& [file, path] : kept) written = written && file->Place();
   if (!written) DiscardAll();
   session_.ui.SetBusy(false);
   auto [failure, failureTitle] = FileFailure();
@@ -484,7 +498,8 @@ void DatabaseDump::Finish() {
                         " of" + Count(recordsRead_) +
                         " records total.\nSee the MAN section of the VUE file for details."
                   : "Processed" + Count(recordsRead_) + " records.";
-  session_.ui.ShowMessage({"Finished", summary, MessageIcon::Information});
+  session_.ui.ShowMessage(
+      {"Finished", left.empty() ? summary : NoPointsText(left), MessageIcon::Information});
 }
 
 std::pair<std::string, std::string> DatabaseDump::FileFailure() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/batch_job.h"
 #include "batch/county_search.h"
 #include "batch/job_refusal.h"
 #include "batch/station_projector.h"
@@ -58,6 +59,8 @@ class GeodeticsSpecialJob {
         projector_(session, session.Settings.TargetUnitsLabel == "(ft)") {}
 
   void WriteStation(std::string_view line);
+  // Whether a station was written without a marker.
+  bool Converted() const { return converted_; }
 
  private:
   void WriteMarked(std::string_view line, std::string_view marker) {
@@ -70,6 +73,7 @@ class GeodeticsSpecialJob {
   StationProjector projector_;
   DmsParts parts_;
   std::string out_;
+  bool converted_ = false;
 };
 
 void GeodeticsSpecialJob::WriteStation(std::string_view line) {
@@ -93,6 +97,7 @@ void GeodeticsSpecialJob::WriteStation(std::string_view line) {
   if (county == OutOfStateCounty) {
     out_.append(latitudeText).append(",").append(longitudeText).append(",,,,,").append(f.rest);
     target_.WriteLine(out_);
+    converted_ = true;
     return;
   }
   const int row = rows_.FindByWordsInName(CountyWordList({county, zoneWords}));
@@ -117,6 +122,7 @@ void GeodeticsSpecialJob::WriteStation(std::string_view line) {
   out_.append(FormatToAccuracy(countyNorth, CoordinateAccuracy)).append(",");
   out_.append(f.rest);
   target_.WriteLine(out_);
+  converted_ = true;
 }
 
 // Column titles before the first line that begins with a digit are skipped;
@@ -162,9 +168,11 @@ void RunGeodeticsSpecial(Session& session) {
       failure = source.Failure();
       failureTitle = "Source file error";
     }
+    session.ui.SetBusy(false);
     // A target that stopped part way would pass for the whole list: it is
     // dropped and the file it would have replaced stays as it was.
-    if (failure.empty() && !session.CancelRequested && !target.Close()) {
+    if (failure.empty() && !session.CancelRequested &&
+        !KeepsOldTarget(session, target, job.Converted()) && !target.Close()) {
       failure = target.Failure();
     }
     target.Discard();

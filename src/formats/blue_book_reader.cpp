@@ -55,6 +55,8 @@ bool BlueBookReader::Prescan(LineReader& source) {
 
 ReadStatus BlueBookReader::ReadPoint(LineReader& source, PointRecord& record) {
   if (!waiting_) return ReadStatus::NoPoint;
+  // The waiting position record is the last line read so far.
+  recordLine_ = source.LinesRead();
   bool refused = !ReadPosition(record);
   if (!refused && ReadAhead(source, record, refused)) return ReadStatus::PointRead;
   waiting_ = false;

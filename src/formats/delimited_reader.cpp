@@ -26,6 +26,7 @@ ReadStatus DelimitedReader::ReadPoint(LineReader& source, PointRecord& record) {
       return ReadStatus::Failed;
     }
     if (line.find(delimiter_) == std::string_view::npos) continue;
+    recordLine_ = source.LinesRead();
     TakeFields(line, record);
     if (record.InLatNorthY != 0 && record.InLongEastX != 0) break;
   }

@@ -78,6 +78,8 @@ bool EightyColumnReader::ReadAhead(LineReader& source) {
 
 ReadStatus EightyColumnReader::ReadPoint(LineReader& source, PointRecord& record) {
   if (!waiting_ || tabFound_) return ReadStatus::NoPoint;
+  // The waiting record is the last line read so far.
+  recordLine_ = source.LinesRead();
   const bool read = style_.Alignment ? ReadAlignmentRecord(record) : ReadControlRecord(record);
   if (!read) {
     waiting_ = false;

@@ -134,6 +134,7 @@ ReadStatus GeopakReader::ReadPoint(LineReader& source, PointRecord& record) {
   }
   if (!pointWaiting_) return ReadStatus::NoPoint;
   pointWaiting_ = false;
+  recordLine_ = pointLineNumber_;
   if (!TakeColumns(record)) return ReadStatus::Failed;
   return ReadAhead(source, record);
 }

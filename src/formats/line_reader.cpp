@@ -56,6 +56,7 @@ bool LineReader::Open(const std::string& path, Passes passes) {
   Close();
   path_ = path;
   failure_.clear();
+  linesRead_ = 0;
   const auto refused = [&](const struct stat& status) {
     const std::string_view kind = NotATextFile(status.st_mode, passes);
     if (!kind.empty()) failure_ = path + " is " + std::string(kind) + ", not a file.";
@@ -102,6 +103,7 @@ bool LineReader::TakeEncoding() {
 void LineReader::OpenText(std::string_view text) {
   Close();
   failure_.clear();
+  linesRead_ = 0;
   if (text.starts_with(Utf8Mark)) text.remove_prefix(Utf8Mark.size());
   buffer_.Assign(text);
   begin_ = 0;
@@ -169,6 +171,7 @@ bool LineReader::ReadLine(std::string_view& line) {
       std::size_t next = begin_ + length + 1;
       if (*stop == '\r' && next < end_ && buffer_[next] == '\n') ++next;
       begin_ = next;
+      ++linesRead_;
       return true;
     }
     scanned = size;
@@ -176,6 +179,7 @@ bool LineReader::ReadLine(std::string_view& line) {
     if (begin_ == end_) return false;
     line = std::string_view(buffer_.data() + begin_, end_ - begin_);
     begin_ = end_;
+    ++linesRead_;
     return true;
   }
 }

@@ -41,6 +41,8 @@ class LineReader {
   bool ReadLine(std::string_view& line);
 
   bool AtEnd();
+  // The lines handed out since the file was opened: the number of the last one.
+  std::int64_t LinesRead() const { return linesRead_; }
   // The share of the file handed out as lines so far, 0 to 100.
   int PercentRead() const;
   const std::string& Failure() const { return failure_; }
@@ -56,6 +58,7 @@ class LineReader {
   std::size_t end_ = 0;    // one past the last byte read
   std::uint64_t filled_ = 0;  // bytes taken from the file into the buffer
   std::uint64_t size_ = 0;    // size of the file when it was opened
+  std::int64_t linesRead_ = 0;
   bool eof_ = true;
   LineEnds ends_ = LineEnds::Any;
   std::string path_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "formats/message.h"
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
@@ -33,7 +35,12 @@ class PointReader {
   // The message of the last refusal (Prescan false or ReadPoint Failed).
   const Message& Failure() const { return failure_; }
 
+  // The source line on which the last point read begins, counted from 1.
+  std::int64_t RecordLine() const { return recordLine_; }
+
  protected:
+  std::int64_t recordLine_ = 0;
+
   bool Refuse(std::string text, std::string title) {
     failure_ = {std::move(title), std::move(text), MessageIcon::Warning};
     return false;

@@ -87,6 +87,8 @@ bool SdmsReader::TakeNumber(std::string_view code, std::string_view value, doubl
 ReadStatus SdmsReader::ReadPoint(LineReader& source, PointRecord& record) {
   namespace Code = FieldCode;
   record.ActionLine = nextAction_;
+  // The waiting action record is the last line read so far.
+  recordLine_ = source.LinesRead();
   record.Elevation = 0;
   record.ExtraLines.clear();
   double easting = 0, northing = 0, latitude = 0, longitude = 0, ellipsoid = 0, geoid = 0;

@@ -187,6 +187,7 @@ ReadStatus TrimbleCoordsReader::ReadPoint(LineReader& source, PointRecord& recor
   do {
     if (!NextLine(source, line)) return endOfFile(ReadStatus::NoPoint);
   } while (IsBlank(line));
+  recordLine_ = source.LinesRead();
   const std::string name = TrimmedFrom(line, 5);
   const std::string_view lead = std::string_view(name).substr(0, 4);
   if (numberInName_ && ParseLenient(lead) > 0) {

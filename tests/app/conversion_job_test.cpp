@@ -777,5 +777,33 @@ TEST_F(ConversionJobTest, TheSummaryCountsPointsAndNamesTheFiles) {
             "far outside the target zone.");
 }
 
+// Skipped points of a file are named by their source line, the keyboard's
+// by their place among the points typed.
+TEST_F(ConversionJobTest, TheSummaryNamesSkippedPointsByLineOrByPlace) {
+  ConversionSettings& s = session_.Settings;
+  s.ReportsEnabled = true;
+  Source(Point(1) + "no point here\r\n950000,-932215,North95,,,,,\r\n" + Point(2) +
+         "-910000,-932215,South91,,,,,\r\n");
+  ConversionJob file(session_);
+  file.Run();
+  EXPECT_EQ(SummaryText(file.Summary()),
+            "4 points read, 2 converted, 2 skipped (lines 3, 5). Written: out.csv and Ostrel.rpt.");
+
+  s.BatchMode = BatchMode::Interactive;
+  s.SourceFormat = 0;
+  s.TargetFormat = 0;
+  KeyboardEntry point;
+  point.Done = 0;
+  point.InLatNorthY = "0.82";
+  point.InLongEastX = "-1.63";
+  KeyboardEntry beyondThePole = point;
+  beyondThePole.InLatNorthY = "2";
+  ui_.KeyboardEntries = {point, beyondThePole, point};
+  ConversionJob keyboard(session_);
+  keyboard.Run();
+  EXPECT_EQ(SummaryText(keyboard.Summary()),
+            "3 points read, 2 converted, 1 skipped (point 2). Written: Ostrel.rpt.");
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -13,7 +13,7 @@ TEST(JobSummary, TextNamesTheFirstSkippedPointsTheFilesAndThoseFarOutside) {
   summary.Converted = 2;
   for (std::int64_t read = 1; read <= 7; ++read) {
     summary.Read = read + 2;
-    summary.CountSkipped();
+    summary.CountSkipped(read + 2);
   }
   summary.Written = {"a.csv"};
   summary.Kept = {"Ostrel.rpt"};
@@ -24,15 +24,17 @@ TEST(JobSummary, TextNamesTheFirstSkippedPointsTheFilesAndThoseFarOutside) {
 
   JobSummary one;
   one.Read = 1;
-  one.CountSkipped();
+  one.CountSkipped(1);
   EXPECT_EQ(SummaryText(one), "1 point read, 0 converted, 1 skipped (point 1).");
-}
 
-TEST(JobSummary, NoPointsTextNamesTheKeptFiles) {
-  EXPECT_EQ(NoPointsText({}), "No points were converted.");
-  EXPECT_EQ(NoPointsText({"t.txt"}), "No points were converted.\r\nt.txt was left as it was.");
-  EXPECT_EQ(NoPointsText({"a", "b", "c"}),
-            "No points were converted.\r\na, b and c were left as they were.");
+  JobSummary byLine;
+  byLine.SkippedByLine = true;
+  byLine.Read = 3;
+  byLine.Converted = 1;
+  byLine.CountSkipped(4);
+  EXPECT_EQ(SummaryText(byLine), "3 points read, 1 converted, 1 skipped (line 4).");
+  byLine.CountSkipped(9);
+  EXPECT_EQ(SummaryText(byLine), "3 points read, 1 converted, 2 skipped (lines 4, 9).");
 }
 
 // The rule the user guide states for points far outside the target zone.

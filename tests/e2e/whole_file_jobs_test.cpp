@@ -98,5 +98,76 @@ TEST(WholeFileJobs, CpiAndAcpWriteTheirFilesByteForByte) {
   }
 }
 
+// A whole-file job that converted no record, from an empty source or from
+// lines that are all refused, leaves every existing output file byte for byte.
+struct NothingConverted {
+  const char* what;
+  std::string source;
+  std::vector<std::string> options;
+  std::vector<std::string> outputs;  // existing files the job would write
+  std::string err;                   // empty: the one-file message below
+  int exitStatus = 0;
+};
+
+const std::string TargetLeft = "Finished: No points were converted.\r\nout.csv was left as it was.\n";
+const std::string DumpFilesLeft =
+    "Finished: No points were converted.\r\n"
+    "out.vue, out.man, out.ele and out.96 were left as they were.\n";
+
+const std::string BadBlueBook =
+    "000001*A1*PROJECT                                                       2001\r\n"
+    "000050*80*0001LOST                          45000000000N093000000000W 25610BVL23\r\n"
+    "000050*86*      0256100G   88      -029123    227456    Atlantis                \r\n"
+    "000060*80*0001NOBODY                        45000000000N093000000000W 25610BVL23\r\n"
+    "000060*86*      0256100G   88      -029123    227456                            \r\n";
+
+const NothingConverted NothingConvertedJobs[] = {
+    {"Geodetics Special, empty", "", {"-B", "-SF8", "-TF9", "-SP1", "-TP1", "-SUM", "-TUE"},
+     {"out.csv"}},
+    {"Geodetics Special, bad lines only",
+     "STATION LIST\r\n45000000000,93000000000,SHORT,Ambrose\r\n"
+     "4500000000x,93000000000,BAD LAT,Ambrose,,,1\r\n",
+     {"-B", "-SF8", "-TF9", "-SP1", "-TP1", "-SUM", "-TUE"},
+     {"out.csv"}},
+    {"Geodetics dump, empty", "", {"-Q", "-SF9", "-TF10", "-SP1", "-TP1", "-SUM", "-TUE", "-Y9"},
+     {"out.vue", "out.man", "out.ele", "out.96"},
+     // A Blue Book file without stations is refused before any file is made.
+     "Invalid NGS file: This NGS file does not contain any valid records.  Please correct this.\n",
+     1},
+    {"Geodetics dump, bad records only", BadBlueBook,
+     {"-Q", "-SF9", "-TF10", "-SP1", "-TP1", "-SUM", "-TUE", "-Y9"},
+     {"out.vue", "out.man", "out.ele", "out.96"}, DumpFilesLeft},
+    {"CPI, empty", "", {"-B", "-SF10", "-TF11", "-SP270", "-TP270", "-SUE", "-TUE"}, {"out.csv"}},
+    {"CPI, bad records only",
+     "CORNER_TYPE,TYPE_NUM\r\nshort,line\r\n"
+     "SEC,1,5TH,,,,,,,,,,,,,,,,,,Ambrose,,,,405400,931500,LAT/LONG NAD83,FEET,1,,,,"
+     "NAD83(1996),,,,,,,,,,,,,,,,,,,,,,QUAD\r\n",
+     {"-B", "-SF10", "-TF11", "-SP270", "-TP270", "-SUE", "-TUE"},
+     {"out.csv"}},
+    {"ACP, empty", "", {"-B", "-SF11", "-TF12", "-SP270", "-TP270", "-SUM", "-TUM"}, {"out.csv"}},
+    {"ACP, bad lines only",
+     "X,Y,COUNTY,CODE,NOTE\r\n500000,120000,Atlantis,CC,nowhere\r\n"
+     "500000,120000,Castine,XYZ,unknown code\r\n",
+     {"-B", "-SF11", "-TF12", "-SP270", "-TP270", "-SUM", "-TUM"},
+     {"out.csv"}},
+};
+
+TEST(WholeFileJobs, NothingConvertedLeavesEveryExistingOutputAsItWas) {
+  for (const NothingConverted& job : NothingConvertedJobs) {
+    SCOPED_TRACE(job.what);
+    TempFolder folder;
+    WriteBytes(folder / "in.txt", job.source);
+    for (const std::string& name : job.outputs) WriteBytes(folder / name, "old " + name + "\r\n");
+    std::vector<std::string> arguments{"in.txt", "out.csv"};
+    arguments.insert(arguments.end(), job.options.begin(), job.options.end());
+    const ProgramRun run = RunOstrel(arguments, folder.Path());
+    for (const std::string& name : job.outputs) {
+      EXPECT_EQ(ReadBytes(folder / name), "old " + name + "\r\n") << name;
+    }
+    EXPECT_EQ(run.Err, job.err.empty() ? TargetLeft : job.err);
+    EXPECT_EQ(run.ExitStatus, job.exitStatus);
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::e2e

@@ -16,6 +16,7 @@ namespace ostrel::testing {
 struct ReadOutcome {
   bool Accepted = false;  // the pre-scan passed
   std::vector<PointRecord> Points;
+  std::vector<std::int64_t> Lines;  // the source line each point begins on
   ReadStatus Last = ReadStatus::NoPoint;
   Message Failure;
 };
@@ -31,6 +32,7 @@ inline ReadOutcome ReadAll(PointReader& reader, std::string_view text) {
     outcome.Last = reader.ReadPoint(source, record);
     if (outcome.Last == ReadStatus::PointRead || outcome.Last == ReadStatus::LastPoint) {
       outcome.Points.push_back(record);
+      outcome.Lines.push_back(reader.RecordLine());
     }
     if (outcome.Last != ReadStatus::PointRead) break;
   }
