@@ -223,7 +223,9 @@ TEST(StrayQuote, IsRefusedInEveryPositionWithoutOpeningTheWindow) {
       {"in.csv", "\"abc"},
   };
   for (const auto& line : lines) {
-    SCOPED_TRACE(line[0] + " " + line[1] + " " + line[2]);
+    std::string shown;
+    for (const std::string& word : line) shown += word + ' ';
+    SCOPED_TRACE(shown);
     const auto start = std::chrono::steady_clock::now();
     const ProgramRun run = RunOstrelWithDisplay(line, folder.Path(), 20);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
