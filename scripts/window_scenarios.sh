@@ -127,10 +127,9 @@ clipboard() {
   python3 -c 'import tkinter; r = tkinter.Tk(); r.withdraw(); print(r.clipboard_get())'
 }
 
-# Clicks ROWS rows below the current row of the list that has the focus: the
-# only list whose selection is in the highlight colour (blue). The band of
-# blue pixel rows taller than the focus frame is that row, its height the
-# row height.
+# Clicks ROWS rows below the current row of the source format list, which
+# has the focus: the topmost, leftmost row in the highlight colour (blue), a
+# band taller than the focus frame; its height is the row height.
 click_below_current() {  # click_below_current ROWS
   local place
   place=$(import -window "$main" -depth 8 ppm:- | python3 -c '
@@ -145,9 +144,11 @@ for y in range(height + 1):
     on = y < height and sum(blue(x, y) for x in range(0, width, 4)) > 25
     if on and top is None: top = y
     if not on and top is not None: runs.append((y - top, top)); top = None
-size, top = max(runs)
-xs = [x for x in range(width) if blue(x, top + size // 2)]
-print((xs[0] + xs[-1]) // 2, top + size // 2 + int(sys.argv[1]) * size)
+size, top = min((top, size) for size, top in runs if size > 6)[::-1]
+edge = top + 1  # above the white text
+left = next(x for x in range(width) if blue(x, edge))
+right = next(x for x in range(left, width + 1) if x == width or not blue(x, edge))
+print((left + right) // 2, top + size // 2 + int(sys.argv[1]) * size)
 ' "$1")
   [[ -n "$place" ]] || return 1
   xdotool mousemove --window "$main" $place click 1
