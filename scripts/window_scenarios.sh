@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Drives the main window on a real X server as a person would: Xvfb with the
-# openbox window manager, mouse clicks and keys sent with xdotool. Three
-# scenarios that once lost or hid data; after each one the files are checked.
+# openbox window manager, keys sent with xdotool. Controls are reached with
+# Tab, Shift+Tab, the arrow keys and mnemonics, never by a pixel position;
+# the one mouse click (on the "NGS Blue Book File" row) is placed from a
+# screenshot, by the highlighted current row. Windows are awaited by title
+# with short time-outs, so a failing step fails in seconds. Three scenarios
+# that once lost or hid data; after each one the files are checked.
 #
 #   1. A cancelled file dialog: the source format stays unchosen, and Enter
 #      or Convert then runs no job that empties an existing file.
@@ -9,7 +13,7 @@
 #      empty source file) leave the existing target and report files alone.
 #   3. A job from an empty file shows no point of the job before.
 #
-# Usage: scripts/window_scenarios.sh [build folder] [display number]
+# Usage: scripts/window_scenarios.sh [folder with ostrel and VlDatum.dat] [display number]
 # Needs Xvfb, openbox, xdotool, ImageMagick's import and python3-tk (for
 # the clipboard). Screenshots of each step are left in the work folder when a
 # check fails.
@@ -59,14 +63,16 @@ check() {  # check DESCRIPTION COMMAND...
 
 same() { cmp -s "$1" "$2"; }
 
-# Waits until a window whose title matches is shown; prints its id.
+# Waits at most five seconds for a window whose title matches; prints its id.
+# The search starts again when a window closes under it (an X error).
 window() {
-  local found
-  for _ in $(seq 100); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+  local until=$((SECONDS + 5)) found
+  while ((SECONDS < until)); do
+    found=$(timeout $((until - SECONDS)) xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1)
     [[ -n "$found" ]] && { echo "$found"; return 0; }
     sleep 0.1
   done
+  return 1
 }
 
 gone() {  # gone TITLE: no such window within two seconds
@@ -82,74 +88,103 @@ none_shown() {  # none_shown TITLE: no such window appears within a second
   ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
 
-start() {  # start ARGUMENTS...: the main window, moved to the top left corner
-  "$work/prog/ostrel" "$@" >/dev/null 2>&1 &
+# Brings a window to the front, giving up after three seconds.
+activate() { [[ -n "$1" ]] && timeout 3 xdotool windowactivate --sync "$1"; }
+
+# Types into the window that has the focus.
+keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
+tabs() { for _ in $(seq "$1"); do keys Tab; done; }
+backtabs() { for _ in $(seq "$1"); do keys shift+Tab; done; }
+
+# Tab stops from the source format list down to the target one: the file box,
+# "Browse…" (enabled once a file format is chosen), the filter box, the list
+# of systems, the units and the adjustment (a group of radio buttons is one
+# stop) and the lat-long notation.
+# A program with another layout sets them in the environment.
+: "${TO_TARGET:=7}" "${TO_TARGET_WITH_FILE:=8}"
+
+start() {  # start: the main window, its source format list has the focus
+  "$work/prog/ostrel" >/dev/null 2>&1 &
   program=$!
   main=$(window '^Ostrel Program')
+  [[ -n "$main" ]] || { echo "the main window did not open"; exit 1; }
   xdotool windowmove --sync "$main" 0 0
-  xdotool windowactivate --sync "$main"
-  sleep 0.3
+  activate "$main"
 }
 
+# Activates the main window again; the control that had the focus keeps it.
+back() { activate "$main"; }
+
 stop() {
-  xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+x
+  back
+  keys ctrl+x
   for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
   kill "$program" 2>/dev/null || true
   program=
-}
-
-# A point of the main window's client area, from the control's place at
-# scale 1 (found with `xdotool getmouselocation` on a screenshot); the list
-# rows are one row height apart.
-click_at() {
-  xdotool mousemove --window "$main" "$1" "$2" click 1
 }
 
 clipboard() {
   python3 -c 'import tkinter; r = tkinter.Tk(); r.withdraw(); print(r.clipboard_get())'
 }
 
-# Places in the main window at scale 1 (from a screenshot of it): the rows
-# of the two format lists, one row height apart, and the buttons.
-SOURCE_ROW_X=90 TARGET_ROW_X=480 FIRST_ROW_Y=64 ROW_HEIGHT=14
-CONVERT_X=640 CONVERT_Y=748 SOURCE_BROWSE_X=343 SOURCE_BROWSE_Y=265
+# Clicks ROWS rows below the current row of the source format list, which
+# has the focus: the topmost, leftmost row in the highlight colour (blue), a
+# band taller than the focus frame; its height is the row height.
+click_below_current() {  # click_below_current ROWS
+  local place
+  place=$(import -window "$main" -depth 8 ppm:- | python3 -c '
+import sys
+_, width, height, _, pixels = sys.stdin.buffer.read().split(maxsplit=4)
+width, height = int(width), int(height)
+def blue(x, y):
+    r, g, b = pixels[3 * (y * width + x):3 * (y * width + x) + 3]
+    return b > r + 80 and b > g + 30
+runs, top = [], None
+for y in range(height + 1):
+    on = y < height and sum(blue(x, y) for x in range(0, width, 4)) > 25
+    if on and top is None: top = y
+    if not on and top is not None: runs.append((y - top, top)); top = None
+size, top = min((top, size) for size, top in runs if size > 6)[::-1]
+edge = top + 1  # above the white text
+left = next(x for x in range(width) if blue(x, edge))
+right = next(x for x in range(left, width + 1) if x == width or not blue(x, edge))
+print((left + right) // 2, top + size // 2 + int(sys.argv[1]) * size)
+' "$1")
+  [[ -n "$place" ]] || return 1
+  xdotool mousemove --window "$main" $place click 1
+}
 
-source_row() { click_at "$SOURCE_ROW_X" "$((FIRST_ROW_Y + $1 * ROW_HEIGHT))"; }
-target_row() { click_at "$TARGET_ROW_X" "$((FIRST_ROW_Y + $1 * ROW_HEIGHT))"; }
-convert() { click_at "$CONVERT_X" "$CONVERT_Y"; }
-
-# Types a name into the file dialog that is open, as a person would.
-pick() {  # pick TITLE PATH
+# Types a name into the file dialog, as a person would; with "replace" also
+# answers "Yes" to the question before replacing the file.
+pick() {  # pick TITLE PATH [replace]
   local dialog
   dialog=$(window "^$1")
   [[ -n "$dialog" ]] || return 1
-  xdotool windowactivate --sync "$dialog"
+  activate "$dialog"
   xdotool type --delay 5 "$2"
-  xdotool key --clearmodifiers Return
-  sleep 0.5
-}
-
-# Answers "Yes" to the question of the file dialog before replacing a file.
-confirm_replace() {
-  xdotool key --clearmodifiers alt+y
-  sleep 0.3
+  keys Return
+  if [[ "${3:-}" == replace ]]; then
+    for _ in $(seq 20); do [[ $(xdotool getactivewindow) != "$dialog" ]] && break; sleep 0.1; done
+    keys alt+y
+  fi
+  gone "^$1"
 }
 
 escape_dialog() {  # escape_dialog TITLE: true when the dialog opened and Esc closed it
   local dialog
   dialog=$(window "^$1")
   [[ -n "$dialog" ]] || return 1
-  xdotool windowactivate --sync "$dialog" key --clearmodifiers Escape
+  activate "$dialog"
+  keys Escape
   gone "^$1"
 }
 
-accept_layout() {  # the delimited layout dialog: "Accept and Continue", its last button
-  local utility WIDTH HEIGHT
+accept_layout() {  # the delimited layout dialog: "&Accept and Continue"
+  local utility
   utility=$(window '^User-Defined Delimited Format')
   [[ -n "$utility" ]] || return 1
-  xdotool windowactivate --sync "$utility"
-  eval "$(xdotool getwindowgeometry --shell "$utility" | grep -E '^(WIDTH|HEIGHT)=')"
-  xdotool mousemove --window "$utility" $((WIDTH - 55)) $((HEIGHT - 12)) click 1
+  activate "$utility"
+  keys alt+a
   gone '^User-Defined Delimited Format'
 }
 
@@ -157,7 +192,8 @@ answer_finished() {  # the one message at the end of a job without points
   local message
   message=$(window '^Finished')
   [[ -n "$message" ]] || return 1
-  xdotool windowactivate --sync "$message" key --clearmodifiers Return
+  activate "$message"
+  keys Return
   gone '^Finished'
 }
 
@@ -169,28 +205,36 @@ printf '472530.12345,-932215.54321,Lake Point,101,300.5,,,\r\n' >survey_nad83.cs
 printf '463017.5,-950007.25,Bridge,102,1000,,,\r\n' >one_point.csv
 : >empty.csv
 
+# The format rows: Keyboard, Comma Delimited File, Tolvar 80 Column File,
+# NGS Blue Book File, ...; Screen only, Comma Delimited File, ... on the target.
+
 echo "1. A cancelled file dialog"
 start
-source_row 1
+keys Down Return
 check "source: Comma Delimited File, its file chosen" pick 'Source Coordinate Input file' "$work/survey_nad83.csv"
-target_row 1
-check "target: Comma Delimited File, keep_target.txt" pick 'Converted Coordinate Output file' "$work/keep_target.txt"
-confirm_replace
-source_row 3
-check "a click on NGS Blue Book File opens its dialog, Esc closes it" \
-  escape_dialog 'Source Coordinate Input file'
-xdotool windowactivate --sync "$main" key --clearmodifiers Return
-convert
+back
+tabs $TO_TARGET_WITH_FILE
+keys Down Return
+check "target: Comma Delimited File, keep_target.txt" \
+  pick 'Converted Coordinate Output file' "$work/keep_target.txt" replace
+back
+backtabs $TO_TARGET_WITH_FILE
+check "a click on NGS Blue Book File, two rows below, opens its dialog" click_below_current 2
+check "... and Esc closes it" escape_dialog 'Source Coordinate Input file'
+back
+keys Return alt+c
 check "Enter and Convert then open no layout dialog" none_shown '^User-Defined Delimited Format'
 check "... and no keyboard window" none_shown '^Ostrel Keyboard Coordinate Entry'
-source_row 1
+back
+keys Home Down Return
 pick 'Source Coordinate Input file' "$work/survey_nad83.csv"
-xdotool windowactivate --sync "$main" key --clearmodifiers Down Down
+back
+keys Down Down
 check "arrow keys open no dialog" none_shown '^Source Coordinate Input file'
-xdotool key --clearmodifiers space
+keys space
 check "Space opens the dialog, Esc closes it" escape_dialog 'Source Coordinate Input file'
-xdotool windowactivate --sync "$main" key --clearmodifiers Return
-convert
+back
+keys Return alt+c
 check "Enter and Convert then run no job" none_shown '^User-Defined Delimited Format'
 stop
 check "keep_target.txt keeps every byte" same keep_target.txt keep_target.orig
@@ -198,20 +242,25 @@ check "Ostrel.rpt keeps every byte" same prog/Ostrel.rpt report.orig
 
 echo "2. Jobs that convert no point"
 start
-target_row 1
-pick 'Converted Coordinate Output file' "$work/keep_target.txt"
-confirm_replace
-convert
+tabs $TO_TARGET
+keys Down Return
+pick 'Converted Coordinate Output file' "$work/keep_target.txt" replace
+back
+keys alt+c
 check "the target layout dialog" accept_layout
 entry=$(window '^Ostrel Keyboard Coordinate Entry')
 check "the keyboard window opens" test -n "$entry"
-xdotool windowactivate --sync "$entry" key --clearmodifiers alt+d
+activate "$entry"
+keys alt+d
 check "Done before any point: one message" answer_finished
 check "keep_target.txt keeps every byte" same keep_target.txt keep_target.orig
 check "Ostrel.rpt keeps every byte" same prog/Ostrel.rpt report.orig
-source_row 1
+back
+backtabs $TO_TARGET  # Alt+C leaves the focus on the target format list
+keys Down Return
 pick 'Source Coordinate Input file' "$work/empty.csv"
-convert
+back
+keys alt+c
 accept_layout
 accept_layout
 check "an empty source: one message" answer_finished
@@ -221,31 +270,40 @@ stop
 
 echo "3. No stale rows"
 start
-source_row 1
+keys Down Return
 pick 'Source Coordinate Input file' "$work/survey_nad83.csv"
-convert
+back
+keys alt+c
 accept_layout
 output=$(window '^Ostrel Coordinate Conversion Output')
 check "the first job shows its point" test -n "$output"
-xdotool windowactivate --sync "$output" key --clearmodifiers ctrl+a ctrl+c
+activate "$output"
+keys ctrl+a ctrl+c
 check "... Lake Point" grep -q 'Lake Point' <(clipboard)
-xdotool key --clearmodifiers alt+r
+keys alt+r
 gone '^Ostrel Coordinate Conversion Output' || true
-click_at "$SOURCE_BROWSE_X" "$SOURCE_BROWSE_Y"
+back
+tabs 2  # from the source format list past its file box to "Browse…"
+keys space
 pick 'Source Coordinate Input file' "$work/empty.csv"
-convert
+back
+keys alt+c
 accept_layout
 check "an empty source says no point was converted" answer_finished
 check "... and shows no grid of the job before" none_shown '^Ostrel Coordinate Conversion Output'
-click_at "$SOURCE_BROWSE_X" "$SOURCE_BROWSE_Y"
+back
+keys space  # "Browse…" keeps the focus
 pick 'Source Coordinate Input file' "$work/one_point.csv"
-convert
+back
+keys alt+c
 accept_layout
 output=$(window '^Ostrel Coordinate Conversion Output')
-xdotool windowactivate --sync "$output" key --clearmodifiers ctrl+a ctrl+c
-check "the next job shows its own point" grep -q 'Bridge' <(clipboard)
-check "... and none of the first job" bash -c "! grep -q 'Lake Point' <(python3 -c 'import tkinter; r = tkinter.Tk(); r.withdraw(); print(r.clipboard_get())')"
-xdotool key --clearmodifiers alt+r
+activate "$output"
+keys ctrl+a ctrl+c
+shown=$(clipboard)
+check "the next job shows its own point" grep -q 'Bridge' <<<"$shown"
+check "... and none of the first job" bash -c '! grep -q "Lake Point" <<<"$1"' _ "$shown"
+keys alt+r
 stop
 
 echo "$failures failed; $(($(date +%s) - started)) s"
