@@ -39,6 +39,7 @@ configure_file("${packaging}/ostrel.1.in" "${generated}/ostrel.1" @ONLY)
 
 install(TARGETS ostrel RUNTIME DESTINATION bin)
 install(TARGETS ostrel-definitions ostrel-survey RUNTIME DESTINATION libexec/ostrel)
+install(TARGETS ostrel-gis LIBRARY DESTINATION lib/ostrel)
 if(EXISTS "${OSTREL_DATUM_GRID}")
   install(FILES "${OSTREL_DATUM_GRID}" DESTINATION share/ostrel)
 endif()

@@ -96,7 +96,7 @@ void TakeOption(std::string_view& rest, CommandLine& line) {
     rest.remove_prefix(1);
   }
   std::string_view value;
-  if ((letter == 'R' || letter == 'P') && !rest.empty() && rest.front() == '"') {
+  if ((letter == 'R' || letter == 'P' || letter == 'L') && !rest.empty() && rest.front() == '"') {
     rest.remove_prefix(1);
     value = TakeUntil(rest, '"', line.UnclosedQuote);
   } else {
@@ -126,6 +126,7 @@ void TakeOption(std::string_view& rest, CommandLine& line) {
     case 'P':
       if (!TrimBlanks(value).empty()) line.PrintFile = TrimBlanks(value);
       break;
+    case 'L': line.LayerName = TrimBlanks(value); break;
     case 'Y': line.Adjustment = AdjustmentFromValue(value, line.Adjustment); break;
     default: break;
   }
@@ -181,7 +182,8 @@ std::string JoinArguments(const std::vector<std::string>& arguments) {
     if (argument.find(' ') == std::string::npos || argument.find('"') != std::string::npos) {
       text += argument;
     } else if (argument.size() > 1 && argument[0] == '-' &&
-               (UpperLetter(argument[1]) == 'R' || UpperLetter(argument[1]) == 'P')) {
+               (UpperLetter(argument[1]) == 'R' || UpperLetter(argument[1]) == 'P' ||
+                UpperLetter(argument[1]) == 'L')) {
       text += argument.substr(0, 2) + '"' + argument.substr(2) + '"';
     } else {
       text += '"' + argument + '"';

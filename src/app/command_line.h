@@ -32,6 +32,7 @@ struct CommandLine {
   std::optional<int> Notation;                // -F
   std::string ReportFile;                     // -R, trimmed; empty when not given
   std::string PrintFile;                      // -P, trimmed; empty when not given
+  std::string LayerName;                      // -L: a GIS source's layer; empty when not given
   NadAdjustment Adjustment = NadAdjustment::None;
   ostrel::BatchMode BatchMode = ostrel::BatchMode::Interactive;
   bool ClearPrint = false;                    // -B or -Q
@@ -39,9 +40,9 @@ struct CommandLine {
 };
 
 // The arguments of the program as one command text: an argument holding a
-// blank and no double quote is put in double quotes (a report option -R or -P
-// keeps its letters before the quote), so the parser sees the same names the
-// shell passed.
+// blank and no double quote is put in double quotes (a report option -R or -P,
+// or a layer option -L, keeps its letters before the quote), so the parser
+// sees the same names the shell passed.
 std::string JoinArguments(const std::vector<std::string>& arguments);
 
 // True when a blank-separated word outside double quotes begins with -h, -H

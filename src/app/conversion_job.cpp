@@ -1,5 +1,6 @@
 #include "app/conversion_job.h"
 
+#include "app/gis_format_rows.h"
 #include "app/job_rules.h"
 #include "app/point_formats.h"
 #include "batch/whole_file_jobs.h"
@@ -267,7 +268,9 @@ bool ConversionJob::CreateFiles() {
   const FormatContext context = MakeFormatContext();
   // The source is opened before the target is created, so that a wrong
   // source name never costs an existing target file.
-  if (s.SourceFormat != SourceFormatRow::Keyboard) {
+  if (const auto gis = GisSourceFormat(s.SourceFormat)) {
+    if (!OpenGisSource(*gis)) return false;
+  } else if (s.SourceFormat != SourceFormatRow::Keyboard) {
     if (!sourceFile_.Open(s.SourceFile)) {
       StopWithFileError(sourceFile_.Failure(), "Source file error");
       return false;
@@ -276,7 +279,9 @@ bool ConversionJob::CreateFiles() {
                               s.TargetFormat == TargetFormatRow::Sdms ? &targetFile_ : nullptr);
     eightyColumnReader_ = dynamic_cast<const EightyColumnReader*>(reader_.get());
   }
-  if (s.TargetFormat != TargetFormatRow::ScreenOnly) {
+  if (const auto gis = GisTargetFormat(s.TargetFormat)) {
+    if (!CreateGisTarget(*gis)) return false;
+  } else if (s.TargetFormat != TargetFormatRow::ScreenOnly) {
     if (!targetFile_.Create(s.TargetFile)) {
       StopWithFileError(targetFile_.Failure(), "Target file error");
       return false;
@@ -392,9 +397,11 @@ bool ConversionJob::WriteHeader() {
     default:
       break;
   }
-  writer_ = MakePointWriter(settings_.TargetFormat, session_.OutputFormat, MakeFormatContext());
+  if (!gisTarget_) {
+    writer_ = MakePointWriter(settings_.TargetFormat, session_.OutputFormat, MakeFormatContext());
+  }
   if (writer_ && !writer_->WriteHeader(targetFile_)) {
-    StopWithFileError(targetFile_.Failure(), "Target file error");
+    StopWithFileError(TargetFailure(), "Target file error");
     return false;
   }
   return true;
@@ -556,7 +563,7 @@ ConversionJob::Conversion ConversionJob::ConvertCurrentPoint() {
 
 bool ConversionJob::WriteAndReport() {
   if (writer_ && !writer_->WritePoint(targetFile_, record_)) {
-    StopWithFileError(targetFile_.Failure(), "Target file error");
+    StopWithFileError(TargetFailure(), "Target file error");
     return false;
   }
   if (settings_.ReportsEnabled) {
@@ -589,7 +596,7 @@ void ConversionJob::Finish() {
   }
   ui_.SetBusy(false);
   if (writer_ && !writer_->WriteTrailer(targetFile_)) {
-    StopWithFileError(targetFile_.Failure(), "Target file error");
+    StopWithFileError(TargetFailure(), "Target file error");
     return;
   }
   if (report_ && !report_->WriteReportClosing()) {
@@ -627,11 +634,13 @@ bool ConversionJob::CloseAll() {
   const bool keepTarget = noPoints && targetMade && IsExistingFile(settings_.TargetFile);
   const bool keepReport = noPoints && report_ && IsExistingFile(settings_.ReportFile);
   if (keepTarget) targetFile_.Discard();
+  if (keepTarget && gisTarget_) gisTarget_->Discard();
   if (keepReport) report_->Discard();
-  const bool target = targetFile_.Finish();
+  const bool target = gisTarget_ ? gisTarget_->Finish() : targetFile_.Finish();
   const bool report = !report_ || report_->Finish();
   if (target && report && !EndPrintJob()) return false;
-  if (target && report && targetFile_.Place() && (!report_ || report_->Place())) {
+  const auto placeTarget = [&] { return gisTarget_ ? gisTarget_->Place() : targetFile_.Place(); };
+  if (target && report && placeTarget() && (!report_ || report_->Place())) {
     filesOpen_ = false;
     if (printer_ && !printer_->Place()) {
       StopWithFileError(printer_->Failure(), "Printed report error");
@@ -647,8 +656,8 @@ bool ConversionJob::CloseAll() {
     printer_.reset();
     return true;
   }
-  const bool targetFailed = !targetFile_.Ok();
-  StopWithFileError(targetFailed ? targetFile_.Failure() : report_->Failure(),
+  const bool targetFailed = !TargetFailure().empty();
+  StopWithFileError(targetFailed ? TargetFailure() : report_->Failure(),
                     targetFailed ? "Target file error" : "Report file error");
   return false;
 }
@@ -659,6 +668,7 @@ bool ConversionJob::CloseAll() {
 void ConversionJob::DiscardFiles() {
   sourceFile_.Close();
   targetFile_.Discard();
+  if (gisTarget_) gisTarget_->Discard();
   if (report_) report_->Discard();
   printed_.reset();
   printer_.reset();
@@ -694,6 +704,43 @@ void ConversionJob::StopCancelled() {
   ReportJobError({"Conversion Cancelled",
                   "The conversion was cancelled; no file was written or replaced.",
                   MessageIcon::Information});
+}
+
+const std::string& ConversionJob::TargetFailure() const {
+  return gisTarget_ ? gisTarget_->Failure() : targetFile_.Failure();
+}
+
+// The GIS formats live in a plugin that only their jobs load.
+GisPlugin* ConversionJob::GisFormats() {
+  std::string failure;
+  GisPlugin* plugin = LoadGisPlugin(settings_.AppFolder, failure);
+  if (plugin == nullptr) StopWithFileError(failure, "GIS formats error");
+  return plugin;
+}
+
+bool ConversionJob::OpenGisSource(GisFormat format) {
+  GisPlugin* plugin = GisFormats();
+  if (plugin == nullptr) return false;
+  reader_ = plugin->CreateSource({format, settings_.SourceFile, settings_.LayerName, source_,
+                                  settings_.SourceUnits == UnitOption::Feet});
+  return true;
+}
+
+bool ConversionJob::CreateGisTarget(GisFormat format) {
+  GisPlugin* plugin = GisFormats();
+  if (plugin == nullptr) return false;
+  std::string failure;
+  std::unique_ptr<GisPointTarget> target = plugin->CreateTarget(
+      {format, settings_.TargetFile, target_, settings_.TargetUnits == UnitOption::Feet},
+      failure);
+  if (!target) {
+    StopWithFileError(failure, "Target file error");
+    return false;
+  }
+  gisTarget_ = target.get();
+  writer_ = std::move(target);
+  filesOpen_ = true;
+  return true;
 }
 
 FormatContext ConversionJob::MakeFormatContext() {

@@ -11,6 +11,7 @@
 #include "formats/eighty_column_reader.h"
 #include "formats/eighty_column_style.h"
 #include "formats/format_context.h"
+#include "formats/gis_formats.h"
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
 #include "formats/point_format.h"
@@ -76,6 +77,10 @@ class ConversionJob {
   void StopCancelled();
   bool CloseAll();
   void DiscardFiles();
+  const std::string& TargetFailure() const;
+  GisPlugin* GisFormats();
+  bool OpenGisSource(GisFormat format);
+  bool CreateGisTarget(GisFormat format);
   FormatContext MakeFormatContext();
   ReportContext MakeReportContext() const;
 
@@ -91,6 +96,7 @@ class ConversionJob {
   std::unique_ptr<PointReader> reader_;
   const EightyColumnReader* eightyColumnReader_ = nullptr;  // reader_, when it reads 80 columns
   std::unique_ptr<PointWriter> writer_;
+  GisPointTarget* gisTarget_ = nullptr;  // writer_, when it writes a GIS format
   EightyColumnStyle eightyColumnStyle_;  // shared by the 80-column reader and writer
   ReportContext reportContext_;
   std::optional<ReportFile> report_;

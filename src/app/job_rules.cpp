@@ -13,6 +13,9 @@ bool CountyOrProjectRow(int row) {
          (row >= BandProjectRange.First && row <= UserDefinedRow) || row == BadCountyRow;
 }
 
+// GeoJSON, KML and GPX hold NAD83 latitude and longitude only.
+bool NotNad83LatLong(int row) { return row != LatLongNad83Row; }
+
 bool OneOf(int format, std::initializer_list<int> formats) {
   for (int f : formats) {
     if (f == format) return true;
@@ -77,6 +80,11 @@ std::optional<Message> SourceCombinationBreach(const ConversionSettings& s) {
            "Trimble Coords.log format not valid with a county map projection or project "
            "coordinate system",
            warning},
+          {{SourceFormatRow::GeoJson, SourceFormatRow::Kml, SourceFormatRow::Gpx},
+           NotNad83LatLong,
+           false,
+           "GeoJSON, KML and GPX formats valid only with the NAD83 lat/long map projection",
+           warning},
       },
       s.SourceFormat, s.SourceZone, s.SourceUnits, "Invalid source combination");
 }
@@ -106,6 +114,11 @@ std::optional<Message> TargetCombinationBreach(const ConversionSettings& s) {
            false,
            "NGS Blue Book format not valid with a county map projection or county coordinate "
            "system",
+           warning},
+          {{TargetFormatRow::GeoJson, TargetFormatRow::Kml, TargetFormatRow::Gpx},
+           NotNad83LatLong,
+           false,
+           "GeoJSON, KML and GPX formats valid only with the NAD83 lat/long map projection",
            warning},
       },
       s.TargetFormat, s.TargetZone, s.TargetUnits, "Invalid target combination");

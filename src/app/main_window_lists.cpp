@@ -17,6 +17,12 @@ const std::array<std::string_view, SourceFormatRow::Count> SourceFormatItems = {
     "Maptech Export File (*.MXF)",
     "WayPoints+ Format (from Garmin)",
     "Geopak Print Points File",
+    "GeoPackage",
+    "ESRI Shapefile",
+    "GeoJSON",
+    "KML",
+    "GPX",
+    "DXF",
 };
 
 const std::array<std::string_view, TargetFormatRow::Count> TargetFormatItems = {
@@ -37,6 +43,12 @@ const std::array<std::string_view, TargetFormatRow::Count> TargetFormatItems = {
     "Geopak XY Input File",
     "Geopak NE Input File",
     "Geodimeter Raw Alignment File",
+    "GeoPackage",
+    "ESRI Shapefile",
+    "GeoJSON",
+    "KML",
+    "GPX",
+    "DXF",
 };
 
 const std::array<std::string_view, AccuracyRowCount> AccuracyItems = {

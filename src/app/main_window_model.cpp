@@ -247,7 +247,10 @@ void MainWindowModel::SourceFormatRule() {
       SelectTargetFormat(TargetFormatRow::AcpBatch);
       break;
     case SourceFormatRow::Maptech:
-    case SourceFormatRow::WayPointsPlus: SelectSourceZone(LatLongNad83Row); break;
+    case SourceFormatRow::WayPointsPlus:
+    case SourceFormatRow::GeoJson:
+    case SourceFormatRow::Kml:
+    case SourceFormatRow::Gpx: SelectSourceZone(LatLongNad83Row); break;
     default:
       break;
   }
@@ -280,7 +283,10 @@ void MainWindowModel::TargetFormatRule() {
   switch (format) {
     case TargetFormatRow::Delorme:
     case TargetFormatRow::Maptech:
-    case TargetFormatRow::WayPointsPlus: SelectTargetZone(LatLongNad83Row); break;
+    case TargetFormatRow::WayPointsPlus:
+    case TargetFormatRow::GeoJson:
+    case TargetFormatRow::Kml:
+    case TargetFormatRow::Gpx: SelectTargetZone(LatLongNad83Row); break;
     case TargetFormatRow::GeodeticsSpecial:
       SelectSourceZone(LatLongNad83Row);
       SelectTargetZone(LatLongNad83Row);

@@ -24,7 +24,13 @@ enum : std::int16_t {
   Maptech = 11,
   WayPointsPlus = 12,
   GeopakPoints = 13,
-  Count = 14,
+  GeoPackage = 14,
+  Shapefile = 15,
+  GeoJson = 16,
+  Kml = 17,
+  Gpx = 18,
+  Dxf = 19,
+  Count = 20,
 };
 }  // namespace SourceFormatRow
 
@@ -48,7 +54,13 @@ enum : std::int16_t {
   GeopakXy = 14,
   GeopakNe = 15,
   GeodimeterAlignment = 16,
-  Count = 17,
+  GeoPackage = 17,
+  Shapefile = 18,
+  GeoJson = 19,
+  Kml = 20,
+  Gpx = 21,
+  Dxf = 22,
+  Count = 23,
 };
 }  // namespace TargetFormatRow
 

@@ -51,6 +51,7 @@ struct ConversionSettings {
   std::string ReportTitle;
   bool PrintReport = false;                   // chkPrint
   std::string PrintFile;                      // -P: a batch run prints to this PDF file
+  std::string LayerName;                      // -L: the layer a GIS source is read from
   std::string SourceUnitsTag;                 // "(m)", "(f)" or "L-L"
   std::string SourceUnitsLabel;               // "(m)" or "(ft)"
   std::string TargetUnitsTag;

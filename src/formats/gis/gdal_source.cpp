@@ -1,0 +1,245 @@
+#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
+
+#include <filesystem>
+
+#include "engine/list_rows.h"
+#include "engine/zone_catalogue.h"
+#include "formats/gis/gdal_formats.h"
+#include "text/constants.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr const char* SourceError = "Source file error";
+
+bool IsPointType(OGRwkbGeometryType type) {
+  const OGRwkbGeometryType flat = wkbFlatten(type);
+  return flat == wkbPoint || flat == wkbMultiPoint;
+}
+
+// What a geometry is, in words.
+std::string GeometryWords(OGRwkbGeometryType type) {
+  switch (wkbFlatten(type)) {
+    case wkbLineString:
+    case wkbMultiLineString:
+    case wkbCircularString:
+    case wkbCompoundCurve:
+    case wkbMultiCurve: return "lines";
+    case wkbPolygon:
+    case wkbMultiPolygon:
+    case wkbCurvePolygon:
+    case wkbMultiSurface:
+    case wkbTriangle:
+    case wkbTIN:
+    case wkbPolyhedralSurface: return "polygons";
+    case wkbGeometryCollection: return "collections of geometries";
+    default: return "no geometry Ostrel can read";
+  }
+}
+
+// The user-defined project zone takes its values from its dialog; the
+// catalogue that a file's system is matched against leaves it out.
+class NoUserZone : public UserDefinedZoneProvider {
+ public:
+  UserDefinedZoneAnswer AskUserDefinedZone() override { return {}; }
+};
+
+class GdalSource : public PointReader {
+ public:
+  GdalSource(const GisSourceSpec& spec, StandardDefinitions& definitions)
+      : spec_(spec), definitions_(definitions) {}
+
+  bool Prescan(LineReader&) override {
+    const char* drivers[] = {GdalDriverName(spec_.Format), nullptr};
+    CPLErrorReset();
+    dataset_.reset(GDALDataset::Open(spec_.Path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY,
+                                     drivers, nullptr, nullptr));
+    if (!dataset_) return Wrong("is no " + Format() + " file, or it is damaged");
+    if (!ChooseLayer() || !CheckCrs()) return false;
+    layer_->ResetReading();
+    if (layer_->GetFeatureCount(TRUE) == 0) return Wrong("holds no points");
+    return true;
+  }
+
+  ReadStatus ReadPoint(LineReader&, PointRecord& record) override {
+    CPLErrorReset();
+    const std::unique_ptr<OGRFeature> feature(layer_->GetNextFeature());
+    if (!feature) {
+      if (CPLGetLastErrorType() >= CE_Failure) {
+        Wrong("cannot be read past point " + std::to_string(recordLine_));
+        return ReadStatus::Failed;
+      }
+      return ReadStatus::NoPoint;
+    }
+    ++recordLine_;
+    const OGRGeometry* geometry = feature->GetGeometryRef();
+    const OGRPoint* point = nullptr;
+    if (geometry != nullptr && wkbFlatten(geometry->getGeometryType()) == wkbPoint) {
+      point = geometry->toPoint();
+    } else if (geometry != nullptr && wkbFlatten(geometry->getGeometryType()) == wkbMultiPoint &&
+               geometry->toMultiPoint()->getNumGeometries() == 1) {
+      point = geometry->toMultiPoint()->getGeometryRef(0);
+    }
+    if (point == nullptr || point->IsEmpty()) {
+      Wrong("holds " +
+            (geometry == nullptr ? std::string("no geometry")
+                                 : GeometryWords(geometry->getGeometryType())) +
+            " in feature " + std::to_string(recordLine_) + ", where Ostrel reads points");
+      return ReadStatus::Failed;
+    }
+    double x = point->getX();
+    double y = point->getY();
+    if (spec_.Zone.Type == ProjectionType::Geo) {
+      x *= RadiansPerDegree;
+      y *= RadiansPerDegree;
+    }
+    record.InLongEastX = x;
+    record.InLatNorthY = y;
+    const bool gpx = spec_.Format == GisFormat::Gpx;
+    record.Number = Text(*feature, gpx ? "name" : GisField::Number);
+    const std::string name =
+        Text(*feature, gpx ? "desc" : spec_.Format == GisFormat::Dxf ? "Text" : GisField::Name);
+    if (!name.empty()) record.Name = name;
+    record.Comment = Text(*feature, gpx ? "cmt" : GisField::Description);
+    record.Elevation = gpx && point->Is3D() ? point->getZ() : Number(*feature, GisField::Elevation);
+    record.GeoidHeight = Number(*feature, GisField::GeoidHeight);
+    record.EllipsoidHeight = Number(*feature, GisField::EllipsoidHeight);
+    const std::string feature_code = Text(*feature, GisField::Feature);
+    if (!feature_code.empty()) record.Feature = feature_code;
+    record.AnythingElse = Text(*feature, GisField::Rest);
+    return ReadStatus::PointRead;
+  }
+
+ private:
+  std::string Format() const { return GisFormatName(spec_.Format); }
+
+  bool Wrong(const std::string& what) {
+    std::string text = "The " + Format() + " file " + spec_.Path + " " + what + ".";
+    const char* gdal = CPLGetLastErrorMsg();
+    if (gdal != nullptr && *gdal != '\0') text += "\r\n" + std::string(gdal);
+    return Refuse(text + "\r\nThe conversion was stopped.", SourceError);
+  }
+
+  // The layer named with -L, else the first layer of points.
+  bool ChooseLayer() {
+    if (!spec_.LayerName.empty()) {
+      layer_ = dataset_->GetLayerByName(Utf8FromLatin1(spec_.LayerName).c_str());
+      if (layer_ == nullptr) return Wrong("has no layer named \"" + spec_.LayerName + "\"");
+      const OGRwkbGeometryType type = layer_->GetGeomType();
+      if (type != wkbUnknown && !IsPointType(type)) {
+        return Wrong("holds " + GeometryWords(type) + " in layer \"" + spec_.LayerName +
+                     "\", where Ostrel reads points");
+      }
+      return true;
+    }
+    OGRwkbGeometryType firstType = wkbNone;
+    for (OGRLayer* layer : dataset_->GetLayers()) {
+      const OGRwkbGeometryType type = layer->GetGeomType();
+      if (firstType == wkbNone) firstType = type;
+      // A layer of any geometry (GeoJSON, KML, DXF) is read, and each of its
+      // features checked.
+      if (IsPointType(type) || type == wkbUnknown) {
+        if (type == wkbUnknown && layer->GetFeatureCount(TRUE) == 0) continue;
+        layer_ = layer;
+        return true;
+      }
+    }
+    if (firstType == wkbNone) return Wrong("holds no layer of points");
+    return Wrong("holds " + GeometryWords(firstType) + ", where Ostrel reads points");
+  }
+
+  // A file's system must be the chosen source system, in the chosen units.
+  bool CheckCrs() {
+    const OGRSpatialReference* crs = layer_->GetSpatialRef();
+    if (crs == nullptr) {
+      const std::filesystem::path prj =
+          std::filesystem::path(spec_.Path).replace_extension(".prj");
+      if (spec_.Format == GisFormat::Shapefile && std::filesystem::exists(prj)) {
+        return Wrong("has a coordinate system (" + prj.filename().string() +
+                     ") that cannot be read");
+      }
+      return true;
+    }
+    if (CarriesLongitudeLatitude(spec_.Format)) {
+      OGRSpatialReference wgs84;
+      wgs84.SetWellKnownGeogCS("WGS84");
+      if (crs->IsSame(&wgs84) && spec_.Zone.Type == ProjectionType::Geo &&
+          spec_.Zone.Datum == 83) {
+        return true;
+      }
+    }
+    char* wkt = nullptr;
+    const char* options[] = {"FORMAT=WKT2_2019", nullptr};
+    if (crs->exportToWkt(&wkt, options) != OGRERR_NONE || wkt == nullptr) {
+      CPLFree(wkt);
+      return Wrong("has a coordinate system that cannot be read");
+    }
+    const std::string text = wkt;
+    CPLFree(wkt);
+    std::string error;
+    const std::vector<IdentifiedRow> chosen = definitions_.Identify(text, {spec_.Zone}, error);
+    if (!error.empty()) return Wrong("has a coordinate system that cannot be read");
+    for (const IdentifiedRow& row : chosen) {
+      if (spec_.Zone.Type == ProjectionType::Geo || row.InFeet == spec_.InFeet) return true;
+    }
+    if (!chosen.empty()) {
+      return Wrong(std::string("holds coordinates in ") +
+                   (chosen.front().InFeet ? "U.S. survey feet" : "metres") +
+                   ", not in the chosen source units");
+    }
+    return Wrong("is in " + CatalogueName(text) + ", not in the chosen source system " +
+                 spec_.Zone.Name);
+  }
+
+  // The catalogue row a definition names, in words.
+  std::string CatalogueName(const std::string& text) {
+    NoUserZone provider;
+    std::vector<ZoneDefinition> rows;
+    for (int index = 0; index < ZoneCatalogueSize; ++index) {
+      if (index == UserDefinedRow) continue;
+      ZoneDefinition zone;
+      LookupZone(index, zone, provider);
+      rows.push_back(zone);
+    }
+    std::string error;
+    const std::vector<IdentifiedRow> found = definitions_.Identify(text, rows, error);
+    if (found.empty()) return "a coordinate system that is in no row of Ostrel's lists";
+    const ZoneDefinition& zone = rows[found.front().Candidate];
+    return zone.Name + " (projection row " + std::to_string(zone.Index + 1) + ")";
+  }
+
+  // A field of the name; GPX keeps fields beyond its own as "ogr_" extensions.
+  static int FieldIndex(const OGRFeature& feature, const char* name) {
+    const int index = feature.GetFieldIndex(name);
+    if (index >= 0) return index;
+    return feature.GetFieldIndex(("ogr_" + std::string(name)).c_str());
+  }
+
+  static std::string Text(const OGRFeature& feature, const char* name) {
+    const int index = FieldIndex(feature, name);
+    if (index < 0 || !feature.IsFieldSetAndNotNull(index)) return {};
+    return Latin1FromUtf8(feature.GetFieldAsString(index));
+  }
+
+  static double Number(const OGRFeature& feature, const char* name) {
+    const int index = FieldIndex(feature, name);
+    if (index < 0 || !feature.IsFieldSetAndNotNull(index)) return 0;
+    return feature.GetFieldAsDouble(index);
+  }
+
+  GisSourceSpec spec_;
+  StandardDefinitions& definitions_;
+  DatasetHandle dataset_;
+  OGRLayer* layer_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<PointReader> CreateGdalSource(const GisSourceSpec& spec,
+                                              StandardDefinitions& definitions) {
+  return std::make_unique<GdalSource>(spec, definitions);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,261 @@
+#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "formats/gis/gdal_formats.h"
+#include "formats/staged_file_set.h"
+#include "text/constants.h"
+
+namespace ostrel {
+
+namespace {
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The files of a target that belong to it and are replaced with it.
+std::vector<std::string> SetMembers(GisFormat format) {
+  switch (format) {
+    case GisFormat::Shapefile: return {".shp", ".shx", ".dbf", ".prj", ".cpg"};
+    case GisFormat::Dxf: return {"", ".prj"};
+    default: return {""};
+  }
+}
+
+class GdalTarget : public GisPointTarget {
+ public:
+  explicit GdalTarget(const GisTargetSpec& spec) : spec_(spec) {}
+
+  bool Open(const std::string& wkt2, std::string esriPrj) {
+    esriPrj_ = std::move(esriPrj);
+    if (!set_.Begin(spec_.Path)) return Fail(set_.Failure());
+    GDALDriver* driver =
+        GetGDALDriverManager()->GetDriverByName(GdalDriverName(spec_.Format));
+    if (driver == nullptr) return Fail("GDAL has no driver for this format.");
+    const std::string workPath =
+        set_.WorkPath(spec_.Format == GisFormat::Shapefile ? ".shp" : "").string();
+    char** datasetOptions = nullptr;
+    if (spec_.Format == GisFormat::Kml) {
+      datasetOptions = CSLSetNameValue(datasetOptions, "NameField", GisField::Name);
+      datasetOptions =
+          CSLSetNameValue(datasetOptions, "DescriptionField", GisField::Description);
+    } else if (spec_.Format == GisFormat::Gpx) {
+      datasetOptions = CSLSetNameValue(datasetOptions, "GPX_USE_EXTENSIONS", "YES");
+    }
+    dataset_.reset(driver->Create(workPath.c_str(), 0, 0, 0, GDT_Unknown, datasetOptions));
+    CSLDestroy(datasetOptions);
+    if (!dataset_) return Fail(GdalMessage("could not be created"));
+
+    OGRSpatialReference crs;
+    OGRSpatialReference* layerCrs = nullptr;
+    if (CarriesLongitudeLatitude(spec_.Format)) {
+      crs.SetWellKnownGeogCS("WGS84");
+      crs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+      layerCrs = &crs;
+    } else if (spec_.Format != GisFormat::Dxf) {
+      if (crs.importFromWkt(wkt2.c_str()) != OGRERR_NONE) {
+        return Fail("GDAL cannot take the definition of " + spec_.Zone.Name + ".");
+      }
+      crs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+      layerCrs = &crs;
+    }
+    char** options = nullptr;
+    std::string layerName = std::filesystem::path(spec_.Path).stem().string();
+    switch (spec_.Format) {
+      case GisFormat::Shapefile: options = CSLSetNameValue(options, "ENCODING", "UTF-8"); break;
+      case GisFormat::Gpx:
+        layerName = "waypoints";
+        break;
+      default: break;
+    }
+    // A waypoint's elevation is its height in GPX; elsewhere it is a field.
+    const OGRwkbGeometryType type = spec_.Format == GisFormat::Gpx ? wkbPoint25D : wkbPoint;
+    layer_ = dataset_->CreateLayer(Utf8FromLatin1(layerName).c_str(), layerCrs, type, options);
+    CSLDestroy(options);
+    if (layer_ == nullptr) return Fail(GdalMessage("has no room for a layer of points"));
+    if (!CreateFields()) return false;
+    if (spec_.Format == GisFormat::GeoPackage) dataset_->StartTransaction();
+    return true;
+  }
+
+  bool Add(const PointRecord& record) override {
+    if (!failure_.empty()) return false;
+    OGRFeature feature(layer_->GetLayerDefn());
+    double x = record.OutLongEastX;
+    double y = record.OutLatNorthY;
+    if (spec_.Zone.Type == ProjectionType::Geo) {
+      x *= DegreesPerRadian;
+      y *= DegreesPerRadian;
+    }
+    OGRPoint point(x, y);
+    if (spec_.Format == GisFormat::Gpx && record.Elevation != 0) point.setZ(record.Elevation);
+    feature.SetGeometry(&point);
+    if (spec_.Format == GisFormat::Gpx) {
+      SetText(feature, "name", record.Number);
+      SetText(feature, "desc", Trimmed(record.Name));
+      SetText(feature, "cmt", Trimmed(record.Comment));
+      SetNumber(feature, numbers_[1], record.GeoidHeight);
+      SetNumber(feature, numbers_[2], record.EllipsoidHeight);
+      SetText(feature, GisField::Rest, record.AnythingElse);
+    } else if (spec_.Format == GisFormat::Dxf) {
+      const std::string label = Trimmed(record.Name).empty() ? record.Number : Trimmed(record.Name);
+      if (layer_->CreateFeature(&feature) != OGRERR_NONE) return Fail(GdalMessage("lost a point"));
+      // The point's name beside it as a text entity.
+      std::string style = "LABEL(f:\"Arial\",t:\"";
+      for (const char c : Utf8FromLatin1(label)) {
+        if (c == '"' || c == '\\') style += '\\';
+        style += c;
+      }
+      style += "\")";
+      OGRFeature text(layer_->GetLayerDefn());
+      text.SetGeometry(&point);
+      text.SetStyleString(style.c_str());
+      if (layer_->CreateFeature(&text) != OGRERR_NONE) return Fail(GdalMessage("lost a point"));
+      return true;
+    } else {
+      SetText(feature, GisField::Number, record.Number);
+      SetText(feature, GisField::Name, Trimmed(record.Name));
+      SetText(feature, GisField::Description, Trimmed(record.Comment));
+      SetNumber(feature, numbers_[0], record.Elevation);
+      SetNumber(feature, numbers_[1], record.GeoidHeight);
+      SetNumber(feature, numbers_[2], record.EllipsoidHeight);
+      SetText(feature, GisField::Feature, Trimmed(record.Feature));
+      SetText(feature, GisField::Rest, record.AnythingElse);
+    }
+    if (layer_->CreateFeature(&feature) != OGRERR_NONE) return Fail(GdalMessage("lost a point"));
+    return true;
+  }
+
+  bool Finish() override {
+    if (!dataset_) return failure_.empty();
+    if (spec_.Format == GisFormat::GeoPackage && dataset_->CommitTransaction() != OGRERR_NONE) {
+      return Fail(GdalMessage("could not be completed"));
+    }
+    CPLErrorReset();
+    dataset_.reset();
+    if (CPLGetLastErrorType() >= CE_Failure) return Fail(GdalMessage("could not be completed"));
+    if (!esriPrj_.empty()) {
+      std::ofstream prj(set_.WorkPath(".prj"), std::ios::binary | std::ios::trunc);
+      prj << esriPrj_;
+      if (!prj.flush()) return Fail("Ostrel could not write the .prj file beside " + spec_.Path + ".");
+    }
+    return failure_.empty();
+  }
+
+  bool Place() override {
+    if (discarded_) return true;
+    if (!failure_.empty()) return false;
+    if (!set_.Place(SetMembers(spec_.Format))) return Fail(set_.Failure());
+    return true;
+  }
+
+  void Discard() override {
+    layer_ = nullptr;
+    dataset_.reset();
+    set_.Discard();
+    discarded_ = true;
+  }
+
+  const std::string& Failure() const override { return failure_; }
+
+ private:
+  bool CreateFields() {
+    const auto text = [&](const char* name, int width) {
+      OGRFieldDefn field(name, OFTString);
+      field.SetWidth(width);
+      return layer_->CreateField(&field) == OGRERR_NONE;
+    };
+    const auto real = [&](const char* name, int& index) {
+      OGRFieldDefn field(name, OFTReal);
+      if (layer_->CreateField(&field) != OGRERR_NONE) return false;
+      index = layer_->GetLayerDefn()->GetFieldIndex(name);
+      return true;
+    };
+    bool made = true;
+    switch (spec_.Format) {
+      case GisFormat::Dxf: return true;
+      case GisFormat::Gpx:
+        made = real(GisField::GeoidHeight, numbers_[1]) &&
+               real(GisField::EllipsoidHeight, numbers_[2]) && text(GisField::Rest, 254);
+        break;
+      default:
+        made = text(GisField::Number, 32) && text(GisField::Name, 80) &&
+               text(GisField::Description, 80) && real(GisField::Elevation, numbers_[0]) &&
+               real(GisField::GeoidHeight, numbers_[1]) &&
+               real(GisField::EllipsoidHeight, numbers_[2]) && text(GisField::Feature, 16) &&
+               text(GisField::Rest, 254);
+        break;
+    }
+    return made || Fail(GdalMessage("cannot hold the point's fields"));
+  }
+
+  static void SetText(OGRFeature& feature, const char* name, const std::string& value) {
+    const int index = feature.GetFieldIndex(name);
+    if (index >= 0 && !value.empty()) feature.SetField(index, Utf8FromLatin1(value).c_str());
+  }
+
+  // A height of 0 is no height: the field stays empty.
+  static void SetNumber(OGRFeature& feature, int index, double value) {
+    if (index >= 0 && value != 0) feature.SetField(index, value);
+  }
+
+  std::string GdalMessage(const char* what) const {
+    std::string text = "The " + std::string(GisFormatName(spec_.Format)) + " file " + spec_.Path +
+                       " " + what + ".";
+    const char* gdal = CPLGetLastErrorMsg();
+    if (gdal != nullptr && *gdal != '\0') text += "\r\n" + std::string(gdal);
+    return text;
+  }
+
+  bool Fail(const std::string& text) {
+    if (failure_.empty()) failure_ = text;
+    return false;
+  }
+
+  GisTargetSpec spec_;
+  StagedFileSet set_;
+  DatasetHandle dataset_;
+  OGRLayer* layer_ = nullptr;
+  int numbers_[3] = {-1, -1, -1};  // elevation, geoid and ellipsoid height
+  std::string esriPrj_;
+  std::string failure_;
+  bool discarded_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<GisPointTarget> CreateGdalTarget(const GisTargetSpec& spec,
+                                                 StandardDefinitions& definitions,
+                                                 std::string& failure) {
+  std::string wkt2;
+  std::string esri;
+  if (!CarriesLongitudeLatitude(spec.Format)) {
+    for (const DefinitionForm form : {DefinitionForm::Wkt2, DefinitionForm::Esri}) {
+      if (form == DefinitionForm::Wkt2 && spec.Format == GisFormat::Dxf) continue;
+      const Definition definition = definitions.Make(spec.Zone, spec.InFeet, form);
+      if (!definition.Refusal.empty()) {
+        failure = "A " + std::string(GisFormatName(spec.Format)) + " file in " + spec.Zone.Name +
+                  " would carry no exact coordinate system, so none is written.\r\n" +
+                  definition.Refusal;
+        return nullptr;
+      }
+      (form == DefinitionForm::Wkt2 ? wkt2 : esri) = definition.Text;
+    }
+    // Only the Shapefile and the DXF file take the ESRI form, as their .prj.
+    if (spec.Format == GisFormat::GeoPackage) esri.clear();
+  }
+  auto target = std::make_unique<GdalTarget>(spec);
+  if (!target->Open(wkt2, esri)) {
+    failure = target->Failure();
+    return nullptr;
+  }
+  return target;
+}
+
+}  // namespace ostrel
