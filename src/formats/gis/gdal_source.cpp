@@ -52,7 +52,10 @@ class GdalSource : public PointReader {
       : spec_(spec), definitions_(definitions) {}
 
   bool Prescan(LineReader&) override {
-    const char* drivers[] = {GdalDriverName(spec_.Format), nullptr};
+    // KML written by other programs keeps its fields in extended data, which
+    // only the LIBKML driver reads.
+    const char* drivers[] = {spec_.Format == GisFormat::Kml ? "LIBKML" : GdalDriverName(spec_.Format),
+                             GdalDriverName(spec_.Format), nullptr};
     CPLErrorReset();
     dataset_.reset(GDALDataset::Open(spec_.Path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY,
                                      drivers, nullptr, nullptr));
@@ -65,7 +68,7 @@ class GdalSource : public PointReader {
 
   ReadStatus ReadPoint(LineReader&, PointRecord& record) override {
     CPLErrorReset();
-    const std::unique_ptr<OGRFeature> feature(layer_->GetNextFeature());
+    const std::unique_ptr<OGRFeature> feature = NextPoint();
     if (!feature) {
       if (CPLGetLastErrorType() >= CE_Failure) {
         Wrong("cannot be read past point " + std::to_string(recordLine_));
@@ -98,12 +101,14 @@ class GdalSource : public PointReader {
     record.InLongEastX = x;
     record.InLatNorthY = y;
     const bool gpx = spec_.Format == GisFormat::Gpx;
+    const bool dxf = spec_.Format == GisFormat::Dxf;
     record.Number = Text(*feature, gpx ? "name" : GisField::Number);
-    const std::string name =
-        Text(*feature, gpx ? "desc" : spec_.Format == GisFormat::Dxf ? "Text" : GisField::Name);
+    const std::string name = gpx ? Text(*feature, "desc")
+                             : dxf ? label_
+                                   : Text(*feature, GisField::Name);
     if (!name.empty()) record.Name = name;
     record.Comment = Text(*feature, gpx ? "cmt" : GisField::Description);
-    record.Elevation = gpx && point->Is3D() ? point->getZ() : Number(*feature, GisField::Elevation);
+    record.Elevation = Number(*feature, gpx ? "ele" : GisField::Elevation);
     record.GeoidHeight = Number(*feature, GisField::GeoidHeight);
     record.EllipsoidHeight = Number(*feature, GisField::EllipsoidHeight);
     const std::string feature_code = Text(*feature, GisField::Feature);
@@ -114,6 +119,35 @@ class GdalSource : public PointReader {
 
  private:
   std::string Format() const { return GisFormatName(spec_.Format); }
+
+  // A DXF file's text entities are the names of its points: each one is
+  // skipped as a point, and one at the very place of the point before it
+  // names that point.
+  static bool IsDxfText(const OGRFeature& feature) {
+    const int index = feature.GetFieldIndex("Text");
+    return index >= 0 && feature.IsFieldSetAndNotNull(index);
+  }
+
+  std::unique_ptr<OGRFeature> NextFeature() {
+    if (pending_) return std::move(pending_);
+    return std::unique_ptr<OGRFeature>(layer_->GetNextFeature());
+  }
+
+  std::unique_ptr<OGRFeature> NextPoint() {
+    std::unique_ptr<OGRFeature> feature = NextFeature();
+    if (spec_.Format != GisFormat::Dxf) return feature;
+    while (feature && IsDxfText(*feature)) feature = NextFeature();
+    if (feature) {
+      pending_ = NextFeature();
+      label_.clear();
+      const OGRGeometry* at = feature->GetGeometryRef();
+      const OGRGeometry* text = pending_ ? pending_->GetGeometryRef() : nullptr;
+      if (pending_ && IsDxfText(*pending_) && at != nullptr && text != nullptr && at->Equals(text)) {
+        label_ = Text(*pending_, "Text");
+      }
+    }
+    return feature;
+  }
 
   bool Wrong(const std::string& what) {
     std::string text = "The " + Format() + " file " + spec_.Path + " " + what + ".";
@@ -165,7 +199,9 @@ class GdalSource : public PointReader {
     if (CarriesLongitudeLatitude(spec_.Format)) {
       OGRSpatialReference wgs84;
       wgs84.SetWellKnownGeogCS("WGS84");
-      if (crs->IsSame(&wgs84) && spec_.Zone.Type == ProjectionType::Geo &&
+      const char* sameIf[] = {"CRITERION=EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS",
+                              "IGNORE_DATA_AXIS_TO_SRS_AXIS_MAPPING=YES", nullptr};
+      if (crs->IsSame(&wgs84, sameIf) && spec_.Zone.Type == ProjectionType::Geo &&
           spec_.Zone.Datum == 83) {
         return true;
       }
@@ -233,6 +269,8 @@ class GdalSource : public PointReader {
   StandardDefinitions& definitions_;
   DatasetHandle dataset_;
   OGRLayer* layer_ = nullptr;
+  std::unique_ptr<OGRFeature> pending_;  // a DXF feature read ahead
+  std::string label_;                    // the DXF text that names the current point
 };
 
 }  // namespace

@@ -32,7 +32,9 @@ class GdalTarget : public GisPointTarget {
  public:
   explicit GdalTarget(const GisTargetSpec& spec) : spec_(spec) {}
 
-  bool Open(const std::string& wkt2, std::string esriPrj) {
+  // `crs`: the layer's definition, none for the formats that carry longitude
+  // and latitude; `esriPrj`: the .prj to write beside the file, if any.
+  bool Open(const std::string& crs, std::string esriPrj) {
     esriPrj_ = std::move(esriPrj);
     if (!set_.Begin(spec_.Path)) return Fail(set_.Failure());
     GDALDriver* driver =
@@ -52,18 +54,18 @@ class GdalTarget : public GisPointTarget {
     CSLDestroy(datasetOptions);
     if (!dataset_) return Fail(GdalMessage("could not be created"));
 
-    OGRSpatialReference crs;
+    OGRSpatialReference layerSrs;
     OGRSpatialReference* layerCrs = nullptr;
     if (CarriesLongitudeLatitude(spec_.Format)) {
-      crs.SetWellKnownGeogCS("WGS84");
-      crs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-      layerCrs = &crs;
+      layerSrs.SetWellKnownGeogCS("WGS84");
+      layerSrs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+      layerCrs = &layerSrs;
     } else if (spec_.Format != GisFormat::Dxf) {
-      if (crs.importFromWkt(wkt2.c_str()) != OGRERR_NONE) {
+      if (layerSrs.importFromWkt(crs.c_str()) != OGRERR_NONE) {
         return Fail("GDAL cannot take the definition of " + spec_.Zone.Name + ".");
       }
-      crs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-      layerCrs = &crs;
+      layerSrs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+      layerCrs = &layerSrs;
     }
     char** options = nullptr;
     std::string layerName = std::filesystem::path(spec_.Path).stem().string();
@@ -74,9 +76,7 @@ class GdalTarget : public GisPointTarget {
         break;
       default: break;
     }
-    // A waypoint's elevation is its height in GPX; elsewhere it is a field.
-    const OGRwkbGeometryType type = spec_.Format == GisFormat::Gpx ? wkbPoint25D : wkbPoint;
-    layer_ = dataset_->CreateLayer(Utf8FromLatin1(layerName).c_str(), layerCrs, type, options);
+    layer_ = dataset_->CreateLayer(Utf8FromLatin1(layerName).c_str(), layerCrs, wkbPoint, options);
     CSLDestroy(options);
     if (layer_ == nullptr) return Fail(GdalMessage("has no room for a layer of points"));
     if (!CreateFields()) return false;
@@ -94,12 +94,12 @@ class GdalTarget : public GisPointTarget {
       y *= DegreesPerRadian;
     }
     OGRPoint point(x, y);
-    if (spec_.Format == GisFormat::Gpx && record.Elevation != 0) point.setZ(record.Elevation);
     feature.SetGeometry(&point);
     if (spec_.Format == GisFormat::Gpx) {
       SetText(feature, "name", record.Number);
       SetText(feature, "desc", Trimmed(record.Name));
       SetText(feature, "cmt", Trimmed(record.Comment));
+      SetNumber(feature, feature.GetFieldIndex("ele"), record.Elevation);
       SetNumber(feature, numbers_[1], record.GeoidHeight);
       SetNumber(feature, numbers_[2], record.EllipsoidHeight);
       SetText(feature, GisField::Rest, record.AnythingElse);
@@ -233,25 +233,23 @@ class GdalTarget : public GisPointTarget {
 std::unique_ptr<GisPointTarget> CreateGdalTarget(const GisTargetSpec& spec,
                                                  StandardDefinitions& definitions,
                                                  std::string& failure) {
-  std::string wkt2;
-  std::string esri;
+  // The GeoPackage holds WKT2; the Shapefile and the DXF file take the ESRI
+  // form as their .prj.
+  const DefinitionForm form =
+      spec.Format == GisFormat::GeoPackage ? DefinitionForm::Wkt2 : DefinitionForm::Esri;
+  std::string crs;
   if (!CarriesLongitudeLatitude(spec.Format)) {
-    for (const DefinitionForm form : {DefinitionForm::Wkt2, DefinitionForm::Esri}) {
-      if (form == DefinitionForm::Wkt2 && spec.Format == GisFormat::Dxf) continue;
-      const Definition definition = definitions.Make(spec.Zone, spec.InFeet, form);
-      if (!definition.Refusal.empty()) {
-        failure = "A " + std::string(GisFormatName(spec.Format)) + " file in " + spec.Zone.Name +
-                  " would carry no exact coordinate system, so none is written.\r\n" +
-                  definition.Refusal;
-        return nullptr;
-      }
-      (form == DefinitionForm::Wkt2 ? wkt2 : esri) = definition.Text;
+    const Definition definition = definitions.Make(spec.Zone, spec.InFeet, form);
+    if (!definition.Refusal.empty()) {
+      failure = "The " + std::string(GisFormatName(spec.Format)) + " file cannot carry " +
+                spec.Zone.Name + " exactly, and Ostrel writes no GIS file without the " +
+                "exact definition of its coordinate system.\r\n" + definition.Refusal;
+      return nullptr;
     }
-    // Only the Shapefile and the DXF file take the ESRI form, as their .prj.
-    if (spec.Format == GisFormat::GeoPackage) esri.clear();
+    crs = definition.Text;
   }
   auto target = std::make_unique<GdalTarget>(spec);
-  if (!target->Open(wkt2, esri)) {
+  if (!target->Open(crs, form == DefinitionForm::Esri ? crs : std::string())) {
     failure = target->Failure();
     return nullptr;
   }
