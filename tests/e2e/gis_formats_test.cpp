@@ -1,0 +1,307 @@
+// The GIS formats through the real command line: every target format in the
+// four kinds of projection row, checked with GDAL's own tools (ogrinfo and
+// ogr2ogr of gdal-bin), every source format read back, and damaged sources.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_ostrel.h"
+
+namespace ostrel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Standard output of a shell command run in `folder`.
+std::string Shell(const fs::path& folder, const std::string& command) {
+  const std::string line = "cd '" + folder.string() + "' && " + command + " 2>&1";
+  std::string out;
+  if (FILE* pipe = popen(line.c_str(), "r")) {
+    char buffer[4096];
+    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+bool HasGdalTools() { return std::system("ogr2ogr --version > /dev/null 2>&1") == 0; }
+
+// The three points of examples/survey_nad83.csv in degrees (west negative).
+struct Degrees {
+  double Longitude;
+  double Latitude;
+};
+constexpr double Dms(double d, double m, double s) { return d + m / 60 + s / 3600; }
+const std::array<Degrees, 3> SurveyPoints = {{
+    {-Dms(93, 22, 15.54321), Dms(47, 25, 30.12345)},
+    {-Dms(95, 0, 7.25), Dms(46, 15, 17.5)},
+    {-Dms(91, 20, 30.75), Dms(48, 30, 15.5)},
+}};
+
+fs::path Survey(const TempFolder& folder) {
+  const fs::path source = folder.Path() / "survey_nad83.csv";
+  fs::copy_file(fs::path(OSTREL_FIXTURES) / ".." / ".." / "examples" / "survey_nad83.csv", source);
+  return source;
+}
+
+std::vector<std::string> Job(const std::string& source, const std::string& target, int sf,
+                             int tf, int sp, int tp, const char* units = "E") {
+  return {source,
+          target,
+          "-Q",
+          "-SF" + std::to_string(sf),
+          "-TF" + std::to_string(tf),
+          "-SP" + std::to_string(sp),
+          "-TP" + std::to_string(tp),
+          std::string("-SU") + units,
+          std::string("-TU") + units};
+}
+
+struct TargetCase {
+  int tf;
+  const char* extension;
+  int tp;
+  const char* crsName;  // in ogrinfo's account of the layer, or in the .prj; "" when refused
+  double tolerance = 1e-8;  // degrees, back in NAD83 latitude and longitude
+};
+
+// Alder County's transverse Mercator is the series of the state's
+// specification, which departs from the exact projection that PROJ computes
+// by up to 3.5e-8 degrees (3 mm) at Tower North, 2.1 degrees east of its
+// meridian and far outside the county (within the county the definitions
+// hold it under 1 mm). Saint Aubin County's (row 85) is exact everywhere.
+constexpr double FarFromAlderMeridian = 4e-8;
+
+TEST(GisFormats, EveryTargetFormatCarriesThePointsTheirFieldsAndTheExactSystem) {
+  if (!HasGdalTools()) GTEST_SKIP() << "gdal-bin (ogrinfo, ogr2ogr) is not installed";
+  const TempFolder folder;
+  Survey(folder);
+  // State plane (3), county transverse Mercator (6, 85), county Lambert (7)
+  // and an oblique county zone (25), which has no exact standard definition.
+  // Row 85 keeps its own ellipsoid bound to NAD83, which only WKT2 carries.
+  const TargetCase cases[] = {
+      {18, "gpkg", 3, "PROJCRS[\"Velmora State Plane North Zone\""},
+      {18, "gpkg", 6, "PROJCRS[\"Alder County\"", FarFromAlderMeridian},
+      {18, "gpkg", 85, "BOUNDCRS["},
+      {18, "gpkg", 7, "PROJCRS[\"Ambrose County\""},
+      {18, "gpkg", 25, ""},
+      {19, "shp", 3, "PROJCRS[\"Velmora_State_Plane_North_Zone\""},
+      {19, "shp", 6, "PROJCRS[\"Alder_County\"", FarFromAlderMeridian},
+      {19, "shp", 7, "PROJCRS[\"Ambrose_County\""},
+      {19, "shp", 25, ""},
+      {23, "dxf", 3, "PROJCS[\"Velmora_State_Plane_North_Zone\""},
+      {23, "dxf", 6, "PROJCS[\"Alder_County\"", FarFromAlderMeridian},
+      {23, "dxf", 7, "PROJCS[\"Ambrose_County\""},
+      {23, "dxf", 25, ""},
+      {20, "geojson", 1, "urn:ogc:def:crs:OGC:1.3:CRS84"},
+      {21, "kml", 1, "GEOGCRS[\"WGS 84\""},
+      {22, "gpx", 1, "GEOGCRS[\"WGS 84\""},
+  };
+  for (const TargetCase& c : cases) {
+    const std::string name = "row" + std::to_string(c.tp) + "." + c.extension;
+    const std::string label = name + " -TF" + std::to_string(c.tf);
+    const ProgramRun run = RunOstrel(Job("survey_nad83.csv", name, 2, c.tf, 1, c.tp), folder.Path());
+    if (*c.crsName == '\0') {
+      EXPECT_EQ(run.ExitStatus, 1) << label;
+      EXPECT_NE(run.Err.find("cannot carry Corran County North Shore Zone exactly"),
+                std::string::npos)
+          << label << run.Err;
+      EXPECT_FALSE(fs::exists(folder.Path() / name)) << label;
+      continue;
+    }
+    ASSERT_EQ(run.ExitStatus, 0) << label << run.Err;
+    const bool dxf = c.tf == 23;
+    const bool gpx = c.tf == 22;
+    const std::string layer = gpx ? " waypoints" : "";
+    const std::string info = Shell(folder.Path(), "ogrinfo -ro -al " + name + layer);
+    for (const char* text : {"Lake Point", "Bridge", "Tower North"}) {
+      EXPECT_NE(info.find(text), std::string::npos) << label << ": " << text << "\n" << info;
+    }
+    if (!dxf) {
+      EXPECT_NE(info.find("Feature Count: 3"), std::string::npos) << label << info;
+      EXPECT_NE(info.find(gpx ? "name (String) = 101" : "number (String) = 101"),
+                std::string::npos)
+          << label << info;
+      EXPECT_NE(info.find(gpx ? "ele (Real) = 300.5" : "elevation (Real) = 300.5"),
+                std::string::npos)
+          << label << info;
+      EXPECT_NE(info.find("geoid_ht (Real) = -27.25"), std::string::npos) << label << info;
+    }
+    const std::string crs = dxf ? ReadBytes(folder.Path() / ("row" + std::to_string(c.tp) + ".prj"))
+                          : c.tf == 20 ? ReadBytes(folder.Path() / name)
+                                       : info;
+    EXPECT_NE(crs.find(c.crsName), std::string::npos) << label << crs;
+
+    // Back to NAD83 latitude and longitude with GDAL and PROJ alone.
+    std::string reproject = "ogr2ogr -f CSV /vsistdout/ " + name + " -t_srs EPSG:4269 " +
+                            "-lco GEOMETRY=AS_XY -select name";
+    if (dxf) {
+      reproject = "ogr2ogr -f CSV /vsistdout/ " + name + " -s_srs row" + std::to_string(c.tp) +
+                  ".prj -t_srs EPSG:4269 -lco GEOMETRY=AS_XY " +
+                  "-sql \"SELECT Layer FROM entities WHERE Text IS NULL\"";
+    }
+    std::istringstream rows(Shell(folder.Path(), reproject + layer));
+    std::string row;
+    std::getline(rows, row);  // the heading
+    std::size_t point = 0;
+    while (std::getline(rows, row) && point < SurveyPoints.size()) {
+      double longitude = 0;
+      double latitude = 0;
+      ASSERT_EQ(std::sscanf(row.c_str(), "%lf,%lf", &longitude, &latitude), 2) << label << row;
+      EXPECT_NEAR(longitude, SurveyPoints[point].Longitude, c.tolerance) << label << row;
+      EXPECT_NEAR(latitude, SurveyPoints[point].Latitude, c.tolerance) << label << row;
+      ++point;
+    }
+    EXPECT_EQ(point, SurveyPoints.size()) << label;
+  }
+}
+
+// The coordinate columns of a comma-delimited file (the first two of each line).
+std::string Coordinates(const std::string& csv) {
+  std::istringstream lines(csv);
+  std::string line;
+  std::string columns;
+  while (std::getline(lines, line)) {
+    const std::size_t second = line.find(',', line.find(',') + 1);
+    columns += line.substr(0, second) + "\n";
+  }
+  return columns;
+}
+
+TEST(GisFormats, EverySourceFormatReadsAsTheCommaDelimitedPath) {
+  const TempFolder folder;
+  Survey(folder);
+  const fs::path& at = folder.Path();
+  // Grid coordinates: the comma-delimited Ambrose County file, written again
+  // into each GIS format in the same system, converted to latitude and
+  // longitude, against the comma-delimited file converted alike.
+  ASSERT_EQ(RunOstrel(Job("survey_nad83.csv", "ambrose.csv", 2, 2, 1, 7), at).ExitStatus, 0);
+  ASSERT_EQ(RunOstrel(Job("ambrose.csv", "expected_ll.csv", 2, 2, 7, 1), at).ExitStatus, 0);
+  // Latitude and longitude: the survey itself, to Ambrose County.
+  ASSERT_EQ(RunOstrel(Job("survey_nad83.csv", "expected_7.csv", 2, 2, 1, 7), at).ExitStatus, 0);
+  const struct {
+    int sf;
+    int tf;
+    const char* extension;
+    bool grid;
+  } cases[] = {{15, 18, "gpkg", true},   {16, 19, "shp", true},  {20, 23, "dxf", true},
+               {17, 20, "geojson", false}, {18, 21, "kml", false}, {19, 22, "gpx", false}};
+  for (const auto& c : cases) {
+    const std::string gis = std::string("points.") + c.extension;
+    const std::string back = std::string("back_") + c.extension + ".csv";
+    const ProgramRun written =
+        c.grid ? RunOstrel(Job("ambrose.csv", gis, 2, c.tf, 7, 7), at)
+               : RunOstrel(Job("survey_nad83.csv", gis, 2, c.tf, 1, 1), at);
+    ASSERT_EQ(written.ExitStatus, 0) << gis << written.Err;
+    const ProgramRun read = c.grid ? RunOstrel(Job(gis, back, c.sf, 2, 7, 1), at)
+                                   : RunOstrel(Job(gis, back, c.sf, 2, 1, 7), at);
+    ASSERT_EQ(read.ExitStatus, 0) << gis << read.Err;
+    const std::string expected = ReadBytes(at / (c.grid ? "expected_ll.csv" : "expected_7.csv"));
+    // A DXF file keeps the coordinates and the names, not the other fields.
+    if (c.sf == 20) {
+      EXPECT_EQ(Coordinates(ReadBytes(at / back)), Coordinates(expected)) << gis;
+    } else {
+      EXPECT_EQ(ReadBytes(at / back), expected) << gis;
+    }
+  }
+}
+
+TEST(GisFormats, DamagedOrForeignSourcesAreRefusedAndReplaceNothing) {
+  const TempFolder folder;
+  Survey(folder);
+  const fs::path& at = folder.Path();
+  ASSERT_EQ(RunOstrel(Job("survey_nad83.csv", "ambrose.gpkg", 2, 18, 1, 7), at).ExitStatus, 0);
+  ASSERT_EQ(RunOstrel(Job("survey_nad83.csv", "ambrose.shp", 2, 19, 1, 7), at).ExitStatus, 0);
+  const std::string gpkg = ReadBytes(at / "ambrose.gpkg");
+  WriteBytes(at / "truncated.gpkg", gpkg.substr(0, 4096));
+  WriteBytes(at / "lines.geojson",
+             R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},)"
+             R"("geometry":{"type":"LineString","coordinates":[[-93,47],[-94,46]]}}]})");
+  WriteBytes(at / "empty.geojson", R"({"type":"FeatureCollection","features":[]})");
+  WriteBytes(at / "polygon.kml",
+             "<?xml version=\"1.0\"?><kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>"
+             "<Placemark><Polygon><outerBoundaryIs><LinearRing><coordinates>-93,47 -94,47 -94,46 "
+             "-93,47</coordinates></LinearRing></outerBoundaryIs></Polygon></Placemark>"
+             "</Document></kml>");
+  for (const char* extension : {".shp", ".shx", ".dbf"}) {
+    fs::copy_file(at / (std::string("ambrose") + extension),
+                  at / (std::string("badcrs") + extension));
+  }
+  WriteBytes(at / "badcrs.prj", "PROJCS[\"nothing\",GEOGCS[");
+  WriteBytes(at / "old.csv", "old\r\n");
+
+  const struct {
+    std::vector<std::string> arguments;
+    const char* errPart;
+  } cases[] = {
+      {Job("truncated.gpkg", "old.csv", 15, 2, 7, 1),
+       "The GeoPackage file truncated.gpkg is no GeoPackage file, or it is damaged."},
+      {Job("lines.geojson", "old.csv", 17, 2, 1, 7),
+       "The GeoJSON file lines.geojson holds lines, where Ostrel reads points."},
+      {Job("empty.geojson", "old.csv", 17, 2, 1, 7), "The GeoJSON file empty.geojson holds no"},
+      {Job("polygon.kml", "old.csv", 18, 2, 1, 7), "polygon.kml holds polygons"},
+      {Job("badcrs.shp", "old.csv", 16, 2, 7, 1),
+       "The ESRI Shapefile file badcrs.shp has a coordinate system (badcrs.prj) that cannot be "
+       "read."},
+      {Job("ambrose.gpkg", "old.csv", 15, 2, 6, 1),
+       "The GeoPackage file ambrose.gpkg is in Ambrose County (projection row 7), not in the "
+       "chosen source system Alder County."},
+      {Job("ambrose.gpkg", "old.csv", 15, 2, 7, 1, "M"),
+       "ambrose.gpkg holds coordinates in U.S. survey feet, not in the chosen source units."},
+      {[&] {
+         auto arguments = Job("ambrose.gpkg", "old.csv", 15, 2, 7, 1);
+         arguments.push_back("-L\"no such layer\"");
+         return arguments;
+       }(),
+       "The GeoPackage file ambrose.gpkg has no layer named \"no such layer\"."},
+      {Job("ambrose.gpkg", "old.csv", 17, 2, 7, 1),
+       "GeoJSON, KML and GPX formats valid only with the NAD83 lat/long map projection"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunOstrel(c.arguments, at);
+    EXPECT_EQ(run.ExitStatus, 1) << c.arguments[0] << run.Err;
+    EXPECT_NE(run.Err.find(c.errPart), std::string::npos) << c.arguments[0] << "\n" << run.Err;
+    EXPECT_EQ(ReadBytes(at / "old.csv"), "old\r\n") << c.arguments[0];
+  }
+  // The layer named with -L is read.
+  auto named = Job("ambrose.gpkg", "named.csv", 15, 2, 7, 1);
+  named.push_back("-Lambrose");
+  EXPECT_EQ(RunOstrel(named, at).ExitStatus, 0);
+}
+
+TEST(GisFormats, AShapefileSetIsReplacedWholeOrNotAtAll) {
+  const TempFolder folder;
+  Survey(folder);
+  const fs::path& at = folder.Path();
+  const std::vector<std::string> set = {".shp", ".shx", ".dbf", ".prj", ".cpg"};
+  for (const std::string& extension : set) WriteBytes(at / ("set" + extension), "old");
+  WriteBytes(at / "lines.geojson",
+             R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},)"
+             R"("geometry":{"type":"LineString","coordinates":[[-93,47],[-94,46]]}}]})");
+  WriteBytes(at / "nothing.csv", "no,points\r\n");
+  // A failing job and a job that converts nothing leave the old set as it was.
+  EXPECT_EQ(RunOstrel(Job("lines.geojson", "set.shp", 17, 19, 1, 7), at).ExitStatus, 1);
+  EXPECT_EQ(RunOstrel(Job("nothing.csv", "set.shp", 2, 19, 1, 7), at).ExitStatus, 0);
+  for (const std::string& extension : set) {
+    EXPECT_EQ(ReadBytes(at / ("set" + extension)), "old") << extension;
+  }
+  // A finished job replaces every member.
+  EXPECT_EQ(RunOstrel(Job("survey_nad83.csv", "set.shp", 2, 19, 1, 7), at).ExitStatus, 0);
+  for (const std::string& extension : set) {
+    EXPECT_NE(ReadBytes(at / ("set" + extension)), "old") << extension;
+  }
+  EXPECT_EQ(ReadBytes(at / "set.cpg"), "UTF-8");
+  // Nothing of the work is left beside the set.
+  for (const fs::directory_entry& entry : fs::directory_iterator(at)) {
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+  }
+}
+
+}  // namespace
+}  // namespace ostrel::e2e
