@@ -58,6 +58,7 @@ std::string HelpText() {
       "  -Fn       latitude and longitude input notation, row n of the notation list below\n"
       "  -Rname    write the report file to name (-R\"name\" for a name with blanks)\n"
       "  -Pname    with -B or -Q: print the report to the PDF file name (-P\"name\")\n"
+      "  -Lname    the layer of a GIS source to read (-L\"name\"); else its first layer of points\n"
       "  -Yd       NAD83 adjustment on reports: 8 1986, 9 1996, 0 2007\n"
       "  -h        show this help and end (also -? and --help)\n"
       "\n"
