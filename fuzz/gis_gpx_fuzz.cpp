@@ -1,0 +1,7 @@
+// Any bytes as a GPX source file (see gis_source.h).
+#include "gis_source.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  ostrel::FuzzGisSource(ostrel::GisFormat::Gpx, ".gpx", data, size);
+  return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// Any bytes as a file of one GIS format, read as a source: opening it,
+// choosing its layer, checking its coordinate system and reading every point
+// must end with a status, never a fault.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "engine/zone_catalogue.h"
+#include "formats/gis/gdal_formats.h"
+
+namespace ostrel {
+
+inline void FuzzGisSource(GisFormat format, const char* extension, const std::uint8_t* data,
+                          std::size_t size) {
+  static const std::string folder = [] {
+    std::string pattern = "/tmp/ostrel-gis-fuzz-XXXXXX";
+    return std::string(mkdtemp(pattern.data()));
+  }();
+  static StandardDefinitions definitions;
+  static const bool registered = [] {
+    GDALAllRegister();
+    CPLSetErrorHandler(CPLQuietErrorHandler);
+    return true;
+  }();
+  (void)registered;
+  const std::string path = folder + "/fuzz" + extension;
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  // Latitude and longitude for the formats that hold them, else Ambrose County.
+  class NoUserZone : public UserDefinedZoneProvider {
+   public:
+    UserDefinedZoneAnswer AskUserDefinedZone() override { return {}; }
+  } provider;
+  GisSourceSpec spec;
+  spec.Format = format;
+  spec.Path = path;
+  spec.InFeet = true;
+  LookupZone(CarriesLongitudeLatitude(format) ? 0 : 6, spec.Zone, provider);
+  const auto reader = CreateGdalSource(spec, definitions);
+  LineReader unused;
+  if (!reader->Prescan(unused)) return;
+  PointRecord record;
+  for (int points = 0; points < 100000; ++points) {
+    record.Reset();
+    if (reader->ReadPoint(unused, record) != ReadStatus::PointRead) break;
+  }
+}
+
+}  // namespace ostrel
