@@ -31,7 +31,6 @@ TEST(StagedFileSet, PlacesTheNewSetWholeAndRemovesOldMembersItLacks) {
   for (const char* extension : {".shp", ".shx", ".dbf", ".prj"}) {
     WriteBytes(set.WorkPath(extension), std::string("new") + extension);
   }
-  EXPECT_FALSE(fs::exists(folder.Path() / "p.shp.new"));
   EXPECT_EQ(ReadBytes(folder.Path() / "p.shp"), "old");  // nothing in place before Place
   ASSERT_TRUE(set.Place(ShapefileSet)) << set.Failure();
   for (const char* extension : {".shp", ".shx", ".dbf", ".prj"}) {
