@@ -1,6 +1,7 @@
 #include "definitions_program/definition_command.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "engine/zone_catalogue.h"
 #include "formats/staged_file.h"
 #include "text/letter_case.h"
+#include "text/number_text.h"
 
 namespace ostrel {
 
@@ -29,7 +31,32 @@ struct DefinitionRequest {
   std::string Operand;  // the row number, the folder or the file
   DefinitionForm Form = DefinitionForm::Wkt2;
   bool InFeet = true;
+  // --user-zone: the values of the user-defined project zone (row 264).
+  std::optional<UserDefinedZoneAnswer> UserZone;
 };
+
+// "S,YConst,XConst,CombFact[,name]": the state plane zone referred to (N, C
+// or S), the constants in U.S. survey feet, the combined factor and an
+// optional name, as the user-defined zone's dialog asks for them.
+std::optional<UserDefinedZoneAnswer> ReadUserZone(const std::string& text) {
+  std::vector<std::string> parts(1);
+  for (const char c : text) {
+    if (c == ',' && parts.size() < 5) parts.emplace_back();
+    else parts.back() += c;
+  }
+  if (parts.size() < 4 || parts[0].size() != 1) return std::nullopt;
+  UserDefinedZoneAnswer zone;
+  zone.StatePlane = static_cast<char>(std::toupper(static_cast<unsigned char>(parts[0][0])));
+  if (zone.StatePlane != 'N' && zone.StatePlane != 'C' && zone.StatePlane != 'S') {
+    return std::nullopt;
+  }
+  if (!ParseStrict(parts[1], zone.YConst) || !ParseStrict(parts[2], zone.XConst) ||
+      !ParseStrict(parts[3], zone.CombFact) || !(zone.CombFact > 0)) {
+    return std::nullopt;
+  }
+  if (parts.size() == 5) zone.ProjZoneName = parts[4];
+  return zone;
+}
 
 // Reads the command line; on refusal `message` says why.
 std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arguments,
@@ -59,6 +86,14 @@ std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arg
       }
       request.Form = *form;
       ++i;
+    } else if (EqualsIgnoringCase(option, "--user-zone") && request.What == Action::Definition) {
+      request.UserZone = hasValue ? ReadUserZone(arguments[i + 1]) : std::nullopt;
+      if (!request.UserZone) {
+        message = "--user-zone takes N, C or S, the Y and X constants (U.S. survey feet) and "
+                  "the combined factor, with commas between them, and a name if you like.";
+        return std::nullopt;
+      }
+      ++i;
     } else if (EqualsIgnoringCase(option, "-TUE") && request.What != Action::Identify) {
       request.InFeet = true;
     } else if (EqualsIgnoringCase(option, "-TUM") && request.What != Action::Identify) {
@@ -72,14 +107,19 @@ std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arg
 }
 
 // The user-defined project zone takes its values from its dialog in the main
-// window, which these command lines never open: they leave that row out.
-class NoUserZone : public UserDefinedZoneProvider {
+// window, which these command lines never open: --definition takes them from
+// --user-zone, and the other command lines leave that row out.
+class GivenUserZone : public UserDefinedZoneProvider {
  public:
-  UserDefinedZoneAnswer AskUserDefinedZone() override { return {}; }
+  explicit GivenUserZone(UserDefinedZoneAnswer zone = {}) : zone_(std::move(zone)) {}
+  UserDefinedZoneAnswer AskUserDefinedZone() override { return zone_; }
+
+ private:
+  UserDefinedZoneAnswer zone_;
 };
 
-ZoneDefinition CatalogueRow(int index) {
-  NoUserZone provider;
+ZoneDefinition CatalogueRow(int index, const UserDefinedZoneAnswer& userZone = {}) {
+  GivenUserZone provider(userZone);
   ZoneDefinition zone;
   LookupZone(index, zone, provider);
   return zone;
@@ -129,12 +169,14 @@ int PrintDefinition(const DefinitionRequest& request, std::ostream& out, std::os
     err << DefinitionError << ": Determined by Batch File is no coordinate system.\n";
     return 1;
   }
-  if (row - 1 == UserDefinedRow) {
+  if (row - 1 == UserDefinedRow && !request.UserZone) {
     err << DefinitionError << ": The User Defined Project Zone takes its values from its "
-        << "dialog in the main window, which a command line does not open.\n";
+        << "dialog in the main window, which a command line does not open; give them with "
+        << "--user-zone.\n";
     return 1;
   }
-  const ZoneDefinition zone = CatalogueRow(row - 1);
+  const ZoneDefinition zone =
+      CatalogueRow(row - 1, request.UserZone.value_or(UserDefinedZoneAnswer{}));
   StandardDefinitions definitions;
   const Definition definition = definitions.Make(zone, request.InFeet, request.Form);
   if (!definition.Refusal.empty()) {
