@@ -28,6 +28,7 @@ example=(survey_nad83.csv north.csv -B -SF2 -TF2 -SP1 -TP3 -SUE -TUE -Rnorth.rpt
 check_installed() {
   local root=$1
   local files=(bin/ostrel libexec/ostrel/ostrel-definitions libexec/ostrel/ostrel-survey
+    lib/ostrel/ostrel-gis.so
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/ostrel.1
     share/doc/ostrel/user_guide.md)
@@ -56,6 +57,11 @@ check_installed() {
     fail "--definition exited with $?"
   [ "$definition" = "+proj=utm +zone=15 +datum=NAD83 +units=m +no_defs +type=crs" ] ||
     fail "--definition printed: $definition"
+
+  # The GIS formats' plugin is found in ../lib/ostrel/.
+  (cd "$run" && "$root/bin/ostrel" survey_nad83.csv points.gpkg -Q -SF2 -TF18 -SP1 -TP7 -SUE -TUE) \
+    >"$run/said" 2>&1 || fail "the GeoPackage job exited with $?: $(cat "$run/said")"
+  [ -s "$run/points.gpkg" ] || fail "no GeoPackage written"
 
   local inspected
   inspected=$("$root/bin/ostrel" --inspect 450600 931800 --json) || fail "--inspect exited with $?"
