@@ -113,6 +113,10 @@ TEST(CommandLine, ReportAndIgnoredOptions) {
   EXPECT_EQ(ParseCommandLine("-Rplain.rpt").ReportFile, "plain.rpt");
   EXPECT_EQ(ParseCommandLine("-pout.pdf a.csv").PrintFile, "out.pdf");
   EXPECT_EQ(ParseCommandLine("-P\" my print.pdf \" a.csv").PrintFile, "my print.pdf");
+  EXPECT_EQ(ParseCommandLine("-Lpoints a.gpkg").LayerName, "points");
+  EXPECT_EQ(ParseCommandLine("-L\"survey points\" a.gpkg").LayerName, "survey points");
+  EXPECT_EQ(ParseCommandLine(JoinArguments({"-Lsurvey points", "a.gpkg"})).LayerName,
+            "survey points");
   EXPECT_EQ(ParseCommandLine("-Y9").Adjustment, NadAdjustment::Y1996);
   EXPECT_EQ(ParseCommandLine("-Y0").Adjustment, NadAdjustment::Y2007);
   EXPECT_EQ(ParseCommandLine("-Y9 -Y7").Adjustment, NadAdjustment::Y1996);
@@ -172,7 +176,7 @@ TEST_F(CommandLineCheck, EmptyLineGetsEveryMessageInOrder) {
 }
 
 TEST_F(CommandLineCheck, RefusedValuesAreReset) {
-  CommandLine line = ParseCommandLine("missing.csv out.csv -SUE -TUE -SF15 -TF18 -SP264 -TP271");
+  CommandLine line = ParseCommandLine("missing.csv out.csv -SUE -TUE -SF21 -TF24 -SP264 -TP271");
   EXPECT_EQ(CheckCommandLine(line), (std::vector<std::string>{
                                         "Source File Does Not Exist.",
                                         "Improper Source File Format Was Specified.",

@@ -361,7 +361,7 @@ TEST_F(MainWindow, JobReadsTheBoxesAndDerivesLabels) {
 TEST_F(MainWindow, RowsOutsideTheListsChangeNothing) {
   StartInteractive();
   window.SelectSourceZone(270);
-  window.SelectTargetFormat(17);
+  window.SelectTargetFormat(TargetFormatRow::Count);
   window.SelectSourceFormat(-2);
   window.SelectAccuracy(6);
   window.SelectNotation(5);
