@@ -62,20 +62,31 @@ def plant_headers(root):
 
 class LayerCheckTest(unittest.TestCase):
     def test_each_include_is_judged_by_its_layers(self):
-        for path, include, fault in CASES:
-            with self.subTest(path=path, include=include), \
-                    tempfile.TemporaryDirectory() as root:
-                plant_headers(root)
-                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(root, path), "w") as planted:
-                    planted.write(f"// A planted unit.\n#include <string>\n{include}\n")
-                faults = check_layers.check_tree(root)
-                if fault is None:
-                    self.assertEqual(faults, [])
-                else:
-                    self.assertEqual(len(faults), 1, faults)
-                    self.assertTrue(faults[0].startswith(f"{path}:3: "), faults[0])
-                    self.assertIn(fault, faults[0])
+        with tempfile.TemporaryDirectory() as root:
+            plant_headers(root)
+            for path, include, fault in CASES:
+                with self.subTest(path=path, include=include):
+                    self.check_planted(root, path, include, fault)
+
+    def check_planted(self, root, path, include, fault):
+        planted_path = os.path.join(root, path)
+        os.makedirs(os.path.dirname(planted_path), exist_ok=True)
+        was_header = os.path.exists(planted_path)
+        with open(planted_path, "w") as planted:
+            planted.write(f"// A planted unit.\n#include <string>\n{include}\n")
+        try:
+            faults = check_layers.check_tree(root)
+        finally:
+            if was_header:
+                open(planted_path, "w").close()  # the planted headers are empty
+            else:
+                os.remove(planted_path)
+        if fault is None:
+            self.assertEqual(faults, [])
+        else:
+            self.assertEqual(len(faults), 1, faults)
+            self.assertTrue(faults[0].startswith(f"{path}:3: "), faults[0])
+            self.assertIn(fault, faults[0])
 
     def test_the_program_reports_the_faults_and_fails(self):
         with tempfile.TemporaryDirectory() as root:
