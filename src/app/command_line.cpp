@@ -236,15 +236,15 @@ std::vector<std::string> CheckCommandLine(CommandLine& line) {
   if (line.TargetUnits == UnitOption::None) {
     messages.emplace_back("Target File Units Were Not Specified.");
   }
-  CheckRow(line.SourceFormat, SourceFormatRow::Count - 1, false,
+  CheckRow(line.SourceFormat, SourceFormatCount - 1, false,
            "Source File Format Was Not Specified.", "Improper Source File Format Was Specified.",
            nullptr, messages);
-  if (line.SourceFormat == SourceFormatRow::Keyboard)
+  if (SourceFormatFromRow(line.SourceFormat) == SourceFormat::Keyboard)
     messages.emplace_back("Batch Mode Data Source Cannot Be Keyboard.");
-  CheckRow(line.TargetFormat, TargetFormatRow::Count - 1, false,
+  CheckRow(line.TargetFormat, TargetFormatCount - 1, false,
            "Target File Format Was Not Specified.", "Improper Target File Format Was Specified.",
            nullptr, messages);
-  if (line.TargetFormat == TargetFormatRow::ScreenOnly)
+  if (TargetFormatFromRow(line.TargetFormat) == TargetFormat::ScreenOnly)
     messages.emplace_back("Batch Mode Data Target Cannot Be Screen.");
   CheckRow(line.SourceZone, ProjectionRowCount - 1, true,
            "Source File Projection Was Not Specified.",

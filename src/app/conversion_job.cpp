@@ -5,6 +5,7 @@
 #include "batch/whole_file_jobs.h"
 #include "engine/convert_point.h"
 #include "engine/zone_catalogue.h"
+#include "engine/zone_index.h"
 #include "formats/default_numbering.h"
 #include "formats/delimited_layouts.h"
 #include "formats/eighty_column_reader.h"
@@ -48,23 +49,21 @@ void ConversionJob::Run() {
     SetLayout(session_.OutputFormat, StandardFormat());
   }
   switch (settings_.SourceFormat) {
-    case 11:
+    case SourceFormat::Maptech:
       settings_.LatLongNotation = 3;
       settings_.LatLongSelectorShown = true;
       SetLayout(session_.InputFormat, MxfFormat());
       break;
-    case 12:
+    case SourceFormat::WayPointsPlus:
       settings_.LatLongNotation = 2;
       settings_.LatLongSelectorShown = true;
       SetLayout(session_.InputFormat, WayPointsInputFormat());
       break;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-      RunWholeFileJob();
-      return;
     default:
+      if (IsWholeFileJob(settings_.SourceFormat)) {
+        RunWholeFileJob();
+        return;
+      }
       break;
   }
   if (!PassesRules()) return;
@@ -87,16 +86,14 @@ void ConversionJob::Run() {
 }
 
 void ConversionJob::RunWholeFileJob() {
-  const std::int16_t accuracy = settings_.Accuracy;
-  settings_.Accuracy = 0;
   ostrel::RunWholeFileJob(session_, settings_.SourceFormat);
-  settings_.Accuracy = accuracy;
   settings_.Message.clear();
 }
 
 bool ConversionJob::PassesRules() {
   const ConversionSettings& s = settings_;
-  if (s.SourceZone < 0 || s.TargetZone < 0 || s.SourceFormat < 0 || s.TargetFormat < 0) {
+  if (s.SourceZone < 0 || s.TargetZone < 0 || s.SourceFormat == SourceFormat::None ||
+      s.TargetFormat == TargetFormat::None) {
     ReportJobError({"Incomplete selection",
                     "Choose the source and target formats and map projections first.",
                     MessageIcon::Warning});
@@ -111,7 +108,7 @@ bool ConversionJob::PassesRules() {
     ReportJobError(*breach);
     return false;
   }
-  if (s.TargetFormat == TargetFormatRow::ScreenOnly) {
+  if (s.TargetFormat == TargetFormat::ScreenOnly) {
     if (!s.ReportsEnabled && Interactive()) {
       ui_.ShowMessage({"Warning", "Reports are Disabled", MessageIcon::Warning});
       return false;
@@ -124,8 +121,8 @@ bool ConversionJob::PassesRules() {
     ReportJobError({"Conflicting file names", *conflict, MessageIcon::Warning});
     return false;
   }
-  if (IsLatLongRow(s.TargetZone) && s.TargetFormat == TargetFormatRow::TrimbleWaypoints &&
-      Interactive()) {
+  const bool geographicTarget = ZoneIndex(s.TargetZone).IsGeographic();
+  if (geographicTarget && s.TargetFormat == TargetFormat::TrimbleWaypoints && Interactive()) {
     const MessageAnswer answer = ui_.ShowMessage(
         {"Warning",
          "Trimble documentation indicates that latitude and longitude are not valid\r\n"
@@ -135,8 +132,8 @@ bool ConversionJob::PassesRules() {
         MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return false;
   }
-  if (IsLatLongRow(s.TargetZone) && (s.TargetFormat == TargetFormatRow::GeodimeterControl ||
-                                     s.TargetFormat == TargetFormatRow::GeodimeterAlignment)) {
+  if (geographicTarget && (s.TargetFormat == TargetFormat::GeodimeterControl ||
+                           s.TargetFormat == TargetFormat::GeodimeterAlignment)) {
     ReportJobError({"Invalid target combination",
                     "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
                     MessageIcon::Warning});
@@ -146,7 +143,7 @@ bool ConversionJob::PassesRules() {
 }
 
 void ConversionJob::ShowDatumNotice() {
-  if (IsNad27Row(settings_.SourceZone) == IsNad27Row(settings_.TargetZone)) return;
+  if (ZoneIndex(settings_.SourceZone).Datum() == ZoneIndex(settings_.TargetZone).Datum()) return;
   settings_.Message =
       "You are converting between the 1927 and 1983 North American Datums,\r\n"
       "  and the conversion will not retain survey level accuracy.\r\n"
@@ -210,10 +207,11 @@ void ConversionJob::ShowGridFailure() {
 
 bool ConversionJob::RunDialogs() {
   if (!Interactive()) return true;
-  for (auto [format, mode, chosen] :
-       {std::tuple{settings_.SourceFormat, 'I', &session_.InputFormat},
-        std::tuple{settings_.TargetFormat, 'O', &session_.OutputFormat}}) {
-    if (format != SourceFormatRow::CommaDelimited) continue;
+  for (auto [delimited, mode, chosen] :
+       {std::tuple{settings_.SourceFormat == SourceFormat::CommaDelimited, 'I', &session_.InputFormat},
+        std::tuple{settings_.TargetFormat == TargetFormat::CommaDelimited, 'O',
+                   &session_.OutputFormat}}) {
+    if (!delimited) continue;
     // The source's layout is chosen with its first lines in view: a source
     // that cannot be read stops the job before the dialog opens.
     if (mode == 'I' && !sourceFile_.Open(settings_.SourceFile)) {
@@ -229,7 +227,7 @@ bool ConversionJob::RunDialogs() {
     }
     *chosen = session_.Formats[static_cast<std::size_t>(choice.FormatIndex)];
   }
-  if (settings_.TargetFormat == TargetFormatRow::Delorme) {
+  if (settings_.TargetFormat == TargetFormat::Delorme) {
     const DelormeSymbology answer = ui_.ShowDelormeDialog(
         {0, settings_.DelormeSym, settings_.DelormeIdx, settings_.DelormeSize,
          settings_.DelormeColor});
@@ -244,7 +242,7 @@ bool ConversionJob::RunDialogs() {
 
 bool ConversionJob::CreateFiles() {
   ConversionSettings& s = settings_;
-  if (s.TargetFormat == TargetFormatRow::WayPointsPlus && !HasTxtExtension(s.TargetFile)) {
+  if (s.TargetFormat == TargetFormat::WayPointsPlus && !HasTxtExtension(s.TargetFile)) {
     if (Interactive() &&
         ui_.ShowMessage({std::string(WayPointsFileNameTitle),
                          std::string(WayPointsFileNameQuestion), MessageIcon::Question},
@@ -258,7 +256,7 @@ bool ConversionJob::CreateFiles() {
       return false;
     }
   }
-  if (s.TargetFormat == TargetFormatRow::TrimbleWaypoints && Interactive()) {
+  if (s.TargetFormat == TargetFormat::TrimbleWaypoints && Interactive()) {
     const WaypointNameChoice choice = ui_.ShowWaypointNameDialog();
     if (choice.Done == 1) return false;
     s.WaypointNameSource = choice.WaypointNameSource;
@@ -267,16 +265,16 @@ bool ConversionJob::CreateFiles() {
   const FormatContext context = MakeFormatContext();
   // The source is opened before the target is created, so that a wrong
   // source name never costs an existing target file.
-  if (s.SourceFormat != SourceFormatRow::Keyboard) {
+  if (s.SourceFormat != SourceFormat::Keyboard) {
     if (!sourceFile_.Open(s.SourceFile)) {
       StopWithFileError(sourceFile_.Failure(), "Source file error");
       return false;
     }
     reader_ = MakePointReader(s.SourceFormat, session_.InputFormat, context,
-                              s.TargetFormat == TargetFormatRow::Sdms ? &targetFile_ : nullptr);
+                              s.TargetFormat == TargetFormat::Sdms ? &targetFile_ : nullptr);
     eightyColumnReader_ = dynamic_cast<const EightyColumnReader*>(reader_.get());
   }
-  if (s.TargetFormat != TargetFormatRow::ScreenOnly) {
+  if (s.TargetFormat != TargetFormat::ScreenOnly) {
     if (!targetFile_.Create(s.TargetFile)) {
       StopWithFileError(targetFile_.Failure(), "Target file error");
       return false;
@@ -334,8 +332,8 @@ bool ConversionJob::OpenPrinter() {
     // The PDF replaces a file of its name when it is complete: never one the
     // job reads or writes.
     const ConversionSettings& s = settings_;
-    if ((s.SourceFormat != 0 && SameFile(pdfFile, s.SourceFile)) ||
-        (s.TargetFormat != 0 && SameFile(pdfFile, s.TargetFile)) ||
+    if ((s.SourceFormat != SourceFormat::Keyboard && SameFile(pdfFile, s.SourceFile)) ||
+        (s.TargetFormat != TargetFormat::ScreenOnly && SameFile(pdfFile, s.TargetFile)) ||
         (s.ReportsEnabled && SameFile(pdfFile, s.ReportFile))) {
       StopWithFileError("The printed report would replace \"" + pdfFile + "\", a file of the job.",
                         "Conflicting file names");
@@ -381,11 +379,11 @@ bool ConversionJob::EndPrintJob() {
 
 bool ConversionJob::WriteHeader() {
   switch (settings_.TargetFormat) {
-    case 12:
+    case TargetFormat::Maptech:
       SetLayout(session_.OutputFormat, MxfFormat());
       session_.OutputFormat.LatLongNotation = MxfFormat().LatLongNotation;
       break;
-    case 13:
+    case TargetFormat::WayPointsPlus:
       SetLayout(session_.OutputFormat, WayPointsOutputFormat());
       session_.OutputFormat.LatLongNotation = WayPointsOutputFormat().LatLongNotation;
       break;
@@ -401,7 +399,7 @@ bool ConversionJob::WriteHeader() {
 }
 
 void ConversionJob::RecordLoop() {
-  const bool keyboard = settings_.SourceFormat == SourceFormatRow::Keyboard;
+  const bool keyboard = settings_.SourceFormat == SourceFormat::Keyboard;
   summary_.SkippedByLine = !keyboard;
   std::int64_t pointsDone = 0;
   for (;;) {
@@ -578,10 +576,10 @@ bool ConversionJob::WriteAndReport() {
 
 void ConversionJob::Finish() {
   ConversionSettings& s = settings_;
-  if (s.SourceFormat == SourceFormatRow::Maptech ||
-      s.SourceFormat == SourceFormatRow::WayPointsPlus ||
-      s.TargetFormat == TargetFormatRow::Maptech ||
-      s.TargetFormat == TargetFormatRow::WayPointsPlus) {
+  if (s.SourceFormat == SourceFormat::Maptech ||
+      s.SourceFormat == SourceFormat::WayPointsPlus ||
+      s.TargetFormat == TargetFormat::Maptech ||
+      s.TargetFormat == TargetFormat::WayPointsPlus) {
     s.LatLongNotation = 0;
     s.LatLongSelectorShown = false;
     session_.InputFormat.FieldList.clear();
@@ -605,7 +603,7 @@ void ConversionJob::Finish() {
     }
   } else if (s.ReportsEnabled) {
     if (Interactive()) {
-      if (s.SourceFormat != SourceFormatRow::Keyboard) ui_.ShowOutputWindow();
+      if (s.SourceFormat != SourceFormat::Keyboard) ui_.ShowOutputWindow();
       ui_.DiscardOutputWindow();
     }
   } else if (Interactive()) {
@@ -623,7 +621,7 @@ void ConversionJob::Finish() {
 bool ConversionJob::CloseAll() {
   sourceFile_.Close();
   const bool noPoints = summary_.Converted == 0;
-  const bool targetMade = settings_.TargetFormat != TargetFormatRow::ScreenOnly;
+  const bool targetMade = settings_.TargetFormat != TargetFormat::ScreenOnly;
   const bool keepTarget = noPoints && targetMade && IsExistingFile(settings_.TargetFile);
   const bool keepReport = noPoints && report_ && IsExistingFile(settings_.ReportFile);
   if (keepTarget) targetFile_.Discard();
@@ -741,8 +739,8 @@ ReportContext ConversionJob::MakeReportContext() const {
   context.TargetUnitsLabel = s.TargetUnitsLabel;
   context.SourceDatumLabel = s.SourceDatumLabel;
   context.TargetDatumLabel = s.TargetDatumLabel;
-  if (s.SourceFormat != SourceFormatRow::Keyboard) context.SourceFile = s.SourceFile;
-  if (s.TargetFormat != TargetFormatRow::ScreenOnly) context.TargetFile = s.TargetFile;
+  if (s.SourceFormat != SourceFormat::Keyboard) context.SourceFile = s.SourceFile;
+  if (s.TargetFormat != TargetFormat::ScreenOnly) context.TargetFile = s.TargetFile;
   context.Description = s.ReportTitle;
   context.Version = session_.Version;
   context.ConversionDate = s.RunDate;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/projection_list.h"
+#include "engine/zone_index.h"
 #include "text/angle_text.h"
 #include "text/number_text.h"
 
@@ -75,10 +76,13 @@ std::string RadiansText(double degrees) { return NumberText(degrees * Pi / 180);
 
 // The coordinate captions by the source system's kind.
 std::pair<std::string_view, std::string_view> CoordinateLabels(int row) {
-  if (IsLatLongRow(row)) return {"Latitude", "Longitude"};
-  if (IsUtmRow(row)) return {"UTM Northing / Y", "UTM Easting / X"};
-  if (IsStatePlaneRow(row)) return {"State Plane Northing / Y", "State Plane Easting / X"};
-  if (CountyZoneRange.Contains(row)) return {"County Northing / Y", "County Easting / X"};
+  switch (ZoneIndex(row).Kind()) {
+    case ZoneKind::Geographic: return {"Latitude", "Longitude"};
+    case ZoneKind::Utm: return {"UTM Northing / Y", "UTM Easting / X"};
+    case ZoneKind::StatePlane: return {"State Plane Northing / Y", "State Plane Easting / X"};
+    case ZoneKind::County: return {"County Northing / Y", "County Easting / X"};
+    default: break;
+  }
   return {"Project Northing / Y", "Project Easting / X"};
 }
 
@@ -110,7 +114,7 @@ std::optional<double> KeyboardAngleDegrees(std::string_view text, int notation, 
 
 KeyboardEntryModel::KeyboardEntryModel(const ConversionSettings& settings, Ui& ui)
     : ui_(ui),
-      geographic_(IsLatLongRow(settings.SourceZone)),
+      geographic_(ZoneIndex(settings.SourceZone).IsGeographic()),
       notation_(settings.LatLongSelectorShown ? settings.LatLongNotation : 0),
       inProj_(settings.SourceDatumLabel + "  " + SystemName(settings.SourceZone)),
       heightUnits_(settings.SourceUnitsLabel) {

@@ -7,8 +7,8 @@ namespace ostrel {
 namespace {
 
 StartUpDecision StartInteractive(MainWindowModel& window) {
-  window.SelectSourceFormat(SourceFormatRow::Keyboard);
-  window.SelectTargetFormat(TargetFormatRow::ScreenOnly);
+  window.SelectSourceFormat(SourceFormat::Keyboard);
+  window.SelectTargetFormat(TargetFormat::ScreenOnly);
   window.SelectSourceZone(LatLongNad83Row);
   window.SelectTargetZone(Utm15Nad83Row);
   window.SetSourceUnits(UnitOption::Feet);

@@ -118,7 +118,7 @@ void RunCpiBatch(Session& job) { CpiBatch(job).Run(); }
 
 void CpiBatch::Run() {
   ConversionSettings& settings = job_.Settings;
-  if (settings.TargetFormat != TargetFormatRow::CpiBatch) {
+  if (settings.TargetFormat != TargetFormat::CpiBatch) {
     RefuseWholeFileJob(job_, "The target format must be CPI Database Dump", "Invalid target");
     return;
   }

@@ -29,7 +29,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr std::int16_t DatabaseDumpTarget = 9;
 constexpr std::string_view HeightPattern = "#.000";
 constexpr int CoordinateAccuracy = 0;
 constexpr std::size_t ReferenceLength = 8;  // MODIFIED_BY, ..._REFERENCE
@@ -169,7 +168,7 @@ class DatabaseDump {
 };
 
 void DatabaseDump::Run() {
-  if (settings_.TargetFormat != DatabaseDumpTarget) {
+  if (settings_.TargetFormat != TargetFormat::GeodeticsDump) {
     RefuseWholeFileJob(session_, "The target format must be Geodetics Database Dump",
                        "Invalid target");
     return;

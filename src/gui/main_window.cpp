@@ -413,7 +413,7 @@ void MainWindow::Convert() {
     ConversionJob job(session_);
     job.Run();
     // A file job that reached its end says what it did in the status line.
-    if (job.Finished() && session_.Settings.SourceFormat > 0) {
+    if (job.Finished() && ReadsFile(session_.Settings.SourceFormat)) {
       statusBar()->showMessage(Text(SummaryText(job.Summary())));
     }
   });

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/zone_index.h"
 #include "reports/system_classes.h"
 #include "text/number_text.h"
 
@@ -27,8 +28,8 @@ constexpr std::size_t HeightsWidth = 37;
 
 ReportFile::ReportFile(ReportContext context)
     : context_(std::move(context)),
-      sourceLatLong_(IsLatLongRow(context_.SourceRow)),
-      targetLatLong_(IsLatLongRow(context_.TargetRow)),
+      sourceLatLong_(ZoneIndex(context_.SourceRow).IsGeographic()),
+      targetLatLong_(ZoneIndex(context_.TargetRow).IsGeographic()),
       sourceUtmInFeet_(IsUtmInFeet(context_.SourceUnitsLabel, context_.SourceZoneName)),
       targetUtmInFeet_(IsUtmInFeet(context_.TargetUnitsLabel, context_.TargetZoneName)),
       convergenceTarget_(IsConvergenceTarget(context_.TargetRow)),

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/list_rows.h"
+#include "formats/format_choice.h"
 
 namespace ostrel {
 
@@ -37,8 +38,8 @@ struct GeodeticsBatchInfo {
 struct ConversionSettings {
   std::int16_t SourceZone = -1;
   std::int16_t TargetZone = -1;
-  std::int16_t SourceFormat = -1;
-  std::int16_t TargetFormat = -1;
+  ostrel::SourceFormat SourceFormat = ostrel::SourceFormat::None;
+  ostrel::TargetFormat TargetFormat = ostrel::TargetFormat::None;
   std::string SourceFile;
   std::string TargetFile;
   UnitOption SourceUnits = UnitOption::None;  // optInMeters / optInFeet

@@ -12,7 +12,7 @@ using Box = KeyboardEntryModel::Box;
 ConversionSettings Source(int row, int notation = 0, bool selectorShown = true) {
   ConversionSettings settings;
   settings.SourceZone = static_cast<std::int16_t>(row);
-  settings.SourceFormat = 0;
+  settings.SourceFormat = SourceFormat::Keyboard;
   settings.SourceUnits = UnitOption::Feet;
   settings.LatLongNotation = static_cast<std::int16_t>(notation);
   settings.LatLongSelectorShown = selectorShown;

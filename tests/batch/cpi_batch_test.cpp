@@ -31,7 +31,7 @@ enum Field { HA83_FT, LAT, LON, SPX, SPY, SPZONE, CCX, CCY, CCZONE, UTX, UTY, SO
 class CpiBatchTest : public BatchJobTest {
  protected:
   CpiBatchTest() {
-    session_.Settings.TargetFormat = 10;
+    session_.Settings.TargetFormat = TargetFormat::CpiBatch;
     session_.Settings.BatchMode = BatchMode::Quiet;
   }
   // Runs the job; the output lines after the heading.
@@ -47,7 +47,7 @@ class CpiBatchTest : public BatchJobTest {
 };
 
 TEST_F(CpiBatchTest, AWrongTargetFormatIsRefusedInEveryBatchMode) {
-  session_.Settings.TargetFormat = 11;
+  session_.Settings.TargetFormat = TargetFormat::AcpBatch;
   for (BatchMode mode : {BatchMode::Interactive, BatchMode::Batch, BatchMode::Quiet}) {
     ui_.Messages.clear();
     ui_.MainWindowShown = 0;

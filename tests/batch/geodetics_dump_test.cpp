@@ -22,7 +22,7 @@ constexpr const char* AmbroseWest = "093150054321";
 struct DumpSession : JobSession {
   explicit DumpSession(const std::string& name, BatchMode mode = BatchMode::Interactive)
       : JobSession(name) {
-    session.Settings.TargetFormat = 9;
+    session.Settings.TargetFormat = TargetFormat::GeodeticsDump;
     session.Settings.Adjustment = NadAdjustment::Y1996;
     session.Settings.BatchMode = mode;
     session.Settings.TargetFile = (folder / "stations.out").string();
@@ -47,14 +47,14 @@ GeodeticsDumpAnswer Defaults() {
 
 TEST(GeodeticsDump, RefusesAnotherTargetAndAMissingAdjustment) {
   struct Case {
-    std::int16_t target;
+    TargetFormat target;
     NadAdjustment adjustment;
     const char* text;
     const char* title;
   };
   const Case cases[] = {
-      {8, NadAdjustment::Y1986, "The target format must be Geodetics Database Dump", "Invalid target"},
-      {9, NadAdjustment::None, "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.",
+      {TargetFormat::GeodeticsSpecial, NadAdjustment::Y1986, "The target format must be Geodetics Database Dump", "Invalid target"},
+      {TargetFormat::GeodeticsDump, NadAdjustment::None, "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.",
        "No Adjustment Selected"},
   };
   for (const Case& c : cases) {

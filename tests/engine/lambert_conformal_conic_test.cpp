@@ -49,7 +49,7 @@ Point Inverse(const LambertConformalConic& lcc, double northing, double easting)
 // factors): 211567.8555 / 732197.7555 m, convergence -0.6670977 degrees,
 // scale 0.999919861.
 TEST(LambertConformalConic, NorthStatePlaneWorkedExample) {
-  const LambertConformalConic lcc(test::Row2());
+  const LambertConformalConic lcc(test::NorthStatePlaneNad83());
   const Point p = Forward(lcc, 47.5 * RadiansPerDegree, -94 * RadiansPerDegree);
   EXPECT_NEAR(p.northing, 211567.856, 0.0005);
   EXPECT_NEAR(p.easting, 732197.755, 0.0005);
@@ -100,7 +100,7 @@ TEST(LambertConformalConic, RoundTripsOverTheZone) {
 TEST(LambertConformalConic, UnusableInputGivesNumbersWithoutTrappingOrHanging) {
   constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double Inf = std::numeric_limits<double>::infinity();
-  const ZoneDefinition zone = test::Row2();
+  const ZoneDefinition zone = test::NorthStatePlaneNad83();
   const LambertConformalConic lcc(zone);
   const double positions[][2] = {{1.5707963267948966, -1.6}, {-1.5707963267948966, -1.6},
                                  {0.8, 1.4}, {NaN, -1.6}, {0.8, Inf}, {Inf, -Inf}};

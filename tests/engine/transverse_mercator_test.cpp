@@ -79,7 +79,7 @@ TEST(TransverseMercator, WorkedExamplesAt45North94West) {
 // Source: PROJ 9's meridian convergence for +proj=utm +zone=15 +ellps=GRS80
 // at 45 N 94 W (pyproj Proj.get_factors): -0.7071430 degrees.
 TEST(TransverseMercator, ConvergenceIsNegativeWestOfTheCentralMeridianBothWays) {
-  const TransverseMercator tm(test::Row1());
+  const TransverseMercator tm(test::Utm15Nad83());
   Point p = At(45, -94);
   Forward(tm, p);
   EXPECT_NEAR(p.convergence * DegreesPerRadian, -0.70714, 0.000005);
@@ -89,7 +89,7 @@ TEST(TransverseMercator, ConvergenceIsNegativeWestOfTheCentralMeridianBothWays) 
 }
 
 TEST(TransverseMercator, CentralMeridianHasNoConvergenceAndTheFalseEasting) {
-  const TransverseMercator tm(test::Row1());
+  const TransverseMercator tm(test::Utm15Nad83());
   Point p = At(46, -93);
   Forward(tm, p);
   EXPECT_EQ(p.convergence, 0);
@@ -98,7 +98,7 @@ TEST(TransverseMercator, CentralMeridianHasNoConvergenceAndTheFalseEasting) {
 }
 
 TEST(TransverseMercator, CountySurfaceRaisesTheOriginAndTheInverseLowersItBack) {
-  const ZoneDefinition zone = test::Row5();
+  const ZoneDefinition zone = test::AlderCounty();
   const TransverseMercator tm(zone);
   Point p;
   p.latitude = zone.OriginLatitude;
@@ -160,7 +160,7 @@ TEST(TransverseMercator, RoundTripsToAMicrometreWhateverTheWorkingLatitude) {
 TEST(TransverseMercator, UnusableInputGivesNumbersWithoutTrappingOrHanging) {
   constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double Inf = std::numeric_limits<double>::infinity();
-  const TransverseMercator tm(test::Row5());
+  const TransverseMercator tm(test::AlderCounty());
   const double positions[][2] = {{1.5707963267948966, -1.6}, {-1.5707963267948966, -1.6},
                                  {0.8, 1.4}, {NaN, -1.6}, {0.8, Inf}, {Inf, -Inf}};
   for (const auto& position : positions) {
@@ -177,7 +177,7 @@ TEST(TransverseMercator, UnusableInputGivesNumbersWithoutTrappingOrHanging) {
 }
 
 TEST(TransverseMercator, APointThatFailedDoesNotSpoilTheNextInverse) {
-  const TransverseMercator tm(test::Row5());
+  const TransverseMercator tm(test::AlderCounty());
   Point p = At(46.2, -93.5);
   Forward(tm, p);
   const Point failed = Inverse(tm, std::numeric_limits<double>::quiet_NaN(), 0, 0);

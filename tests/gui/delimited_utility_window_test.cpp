@@ -84,8 +84,8 @@ class DelimitedUtilityWindowTest : public ::testing::Test {
 TEST_F(DelimitedUtilityWindowTest, CopyAddSaveThenTheJobWritesThatLayout) {
   ConversionSettings& s = session_.Settings;
   s.BatchMode = BatchMode::Interactive;
-  s.SourceFormat = SourceFormatRow::CommaDelimited;
-  s.TargetFormat = TargetFormatRow::CommaDelimited;
+  s.SourceFormat = SourceFormat::CommaDelimited;
+  s.TargetFormat = TargetFormat::CommaDelimited;
   s.SourceZone = LatLongNad83Row;
   s.TargetZone = StatePlaneNad83Range.First;  // the same datum: no grid needed
   s.SourceFile = folder_.File("in.csv", "472510.5,-932210.25,P1,7,,,,\r\n");

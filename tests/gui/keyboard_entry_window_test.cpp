@@ -17,7 +17,7 @@ using testing::Type;
 ConversionSettings Source(int row, int notation) {
   ConversionSettings settings;
   settings.SourceZone = static_cast<std::int16_t>(row);
-  settings.SourceFormat = 0;
+  settings.SourceFormat = SourceFormat::Keyboard;
   settings.SourceUnits = UnitOption::Feet;
   settings.LatLongNotation = static_cast<std::int16_t>(notation);
   settings.LatLongSelectorShown = true;

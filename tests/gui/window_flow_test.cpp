@@ -29,6 +29,7 @@
 #include "gui/waypoint_name_dialog.h"
 #include "gui/window_places.h"
 #include "window_test_helpers.h"
+#include "../catalogue_rows.h"
 
 namespace ostrel {
 namespace {
@@ -39,7 +40,7 @@ using testing::TabChain;
 
 ConversionSettings GeographicSource() {
   ConversionSettings settings;
-  settings.SourceZone = 0;
+  settings.SourceZone = zones::LatLongNad83;
   settings.SourceUnits = UnitOption::Feet;
   DeriveJobLabels(settings);
   return settings;
