@@ -125,7 +125,7 @@ KeyboardEntryModel::KeyboardEntryModel(const ConversionSettings& settings, Ui& u
     latUnits_ = heightUnits_;
     longUnits_ = heightUnits_;
   }
-  entry_.Done = 0;
+  entry_.accepted = true;
 }
 
 bool KeyboardEntryModel::Refuse(std::string_view text, Box box) {
@@ -172,13 +172,13 @@ bool KeyboardEntryModel::Convert() {
   static constexpr Coordinate Longitude{
       Box::LongEastX, true, "Please enter a longitude/easting/X value", "longitude", "easting/X",
       87, 100};
-  entry_.PN = PointNumber;
-  entry_.PD = PointName;
-  entry_.ZC = ParseLenient(Elevation);
-  entry_.HE = ParseLenient(EllipsoidHeight);
-  entry_.HG = ParseLenient(GeoidHeight);
-  return Take(Latitude, LatNorthY, entry_.InLatNorthY) &&
-         Take(Longitude, LongEastX, entry_.InLongEastX);
+  entry_.number = PointNumber;
+  entry_.name = PointName;
+  entry_.elevation = ParseLenient(Elevation);
+  entry_.ellipsoidHeight = ParseLenient(EllipsoidHeight);
+  entry_.geoidHeight = ParseLenient(GeoidHeight);
+  return Take(Latitude, LatNorthY, entry_.latitudeOrNorthing) &&
+         Take(Longitude, LongEastX, entry_.longitudeOrEasting);
 }
 
 }  // namespace ostrel

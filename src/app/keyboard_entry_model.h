@@ -28,8 +28,8 @@ class KeyboardEntryModel {
   // The boxes a refusal sends the focus to.
   enum class Box { LatNorthY, LongEastX };
 
-  // Opening the window: the labels for the job's source, Done := 0, every
-  // box empty. Messages go to `ui`.
+  // Opening the window: the labels for the job's source, the entry taken
+  // as a point, every box empty. Messages go to `ui`.
   KeyboardEntryModel(const ConversionSettings& settings, Ui& ui);
 
   const std::string& InProjCaption() const { return inProj_; }         // lblInProj
@@ -51,8 +51,8 @@ class KeyboardEntryModel {
   // cmdConvert: true when the entry is taken and the window closes. Otherwise
   // a "Data entry error" box has been shown and Focus() names the box to mend.
   bool Convert();
-  // cmdReturn, or the window closed by its close box: Done := 1.
-  void Finish() { entry_.Done = 1; }
+  // cmdReturn, or the window closed by its close box: no point is taken.
+  void Finish() { entry_.accepted = false; }
 
   Box Focus() const { return focus_; }
   const KeyboardEntry& Entry() const { return entry_; }

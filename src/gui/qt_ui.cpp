@@ -139,7 +139,7 @@ PointNumbering QtUi::ShowDefaultPointNumberingDialog(const PointNumbering& curre
   return RunPointNumberingDialog(Parent(), current, *this);
 }
 
-GeodeticsDumpAnswer QtUi::ShowGeodeticsDumpDialog(const GeodeticsBatchInfo& start) {
+std::optional<GeodeticsBatchInfo> QtUi::ShowGeodeticsDumpDialog(const GeodeticsBatchInfo& start) {
   if (!open_) return withoutWindows_.ShowGeodeticsDumpDialog(start);
   return RunGeodeticsDumpWindow(Parent(), start);
 }

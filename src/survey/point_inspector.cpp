@@ -64,8 +64,8 @@ bool ReadPoint(const InspectedPoint& point, PointCoordinates& coordinates, std::
     refusal = OneLine(messages.str());
     return false;
   }
-  if (!ParseStrict(entry.Entry().InLatNorthY, coordinates.InLatNorthY) ||
-      !ParseStrict(entry.Entry().InLongEastX, coordinates.InLongEastX)) {
+  if (!ParseStrict(entry.Entry().latitudeOrNorthing, coordinates.InLatNorthY) ||
+      !ParseStrict(entry.Entry().longitudeOrEasting, coordinates.InLongEastX)) {
     refusal = "Data entry error: The coordinates are not numbers.";
     return false;
   }

@@ -133,7 +133,7 @@ TEST(KeyboardEntryLabels, UnitsOrTheNotationPattern) {
 TEST(KeyboardEntry, HandsOverRadiansAndHeights) {
   RecordingUi ui;
   KeyboardEntryModel model(Source(0, 3), ui);
-  EXPECT_EQ(model.Entry().Done, 0);
+  EXPECT_TRUE(model.Entry().accepted);
   model.PointNumber = " 17 ";
   model.PointName = "Iron pin";
   model.LatNorthY = "45.5";
@@ -142,14 +142,14 @@ TEST(KeyboardEntry, HandsOverRadiansAndHeights) {
   model.GeoidHeight = "no";
   ASSERT_TRUE(model.Convert());
   const KeyboardEntry& entry = model.Entry();
-  EXPECT_EQ(entry.Done, 0);
-  EXPECT_EQ(entry.PN, " 17 ");
-  EXPECT_EQ(entry.PD, "Iron pin");
-  EXPECT_EQ(entry.InLatNorthY, "0.794124809657419");   // 45.5 * 3.14159265358979 / 180
-  EXPECT_EQ(entry.InLongEastX, "-1.6318828506147");    // west is negative
-  EXPECT_EQ(entry.ZC, 912.5);
-  EXPECT_EQ(entry.HG, 0);
-  EXPECT_EQ(entry.HE, 0);
+  EXPECT_TRUE(entry.accepted);
+  EXPECT_EQ(entry.number, " 17 ");
+  EXPECT_EQ(entry.name, "Iron pin");
+  EXPECT_EQ(entry.latitudeOrNorthing, "0.794124809657419");   // 45.5 * 3.14159265358979 / 180
+  EXPECT_EQ(entry.longitudeOrEasting, "-1.6318828506147");    // west is negative
+  EXPECT_EQ(entry.elevation, 912.5);
+  EXPECT_EQ(entry.geoidHeight, 0);
+  EXPECT_EQ(entry.ellipsoidHeight, 0);
   EXPECT_TRUE(ui.Messages.empty());
 }
 
@@ -159,8 +159,8 @@ TEST(KeyboardEntry, HandsOverProjectedTextsAsTyped) {
   model.LatNorthY = " 211567.856";
   model.LongEastX = "1,732,197.755";
   ASSERT_TRUE(model.Convert());
-  EXPECT_EQ(model.Entry().InLatNorthY, " 211567.856");
-  EXPECT_EQ(model.Entry().InLongEastX, "1,732,197.755");
+  EXPECT_EQ(model.Entry().latitudeOrNorthing, " 211567.856");
+  EXPECT_EQ(model.Entry().longitudeOrEasting, "1,732,197.755");
 }
 
 // Each refusal keeps the window open with one "Data entry error" box and the
@@ -206,7 +206,7 @@ TEST(KeyboardEntry, RefusesWithTheBoxToMend) {
     EXPECT_EQ(ui.Messages[0].Title, "Data entry error");
     EXPECT_EQ(ui.Messages[0].Icon, MessageIcon::Warning);
     EXPECT_EQ(model.Focus(), c.focus) << c.north << " / " << c.east;
-    EXPECT_EQ(model.Entry().Done, 0);
+    EXPECT_TRUE(model.Entry().accepted);
   }
 }
 
@@ -227,7 +227,7 @@ TEST(KeyboardEntry, TheHiddenNotationSelectorMeansPackedDegrees) {
   model.LatNorthY = "453000";
   model.LongEastX = "933000";
   ASSERT_TRUE(model.Convert());
-  EXPECT_EQ(model.Entry().InLatNorthY, "0.794124809657419");
+  EXPECT_EQ(model.Entry().latitudeOrNorthing, "0.794124809657419");
 }
 
 TEST(KeyboardEntry, DoneAndTheCloseBoxGiveUp) {
@@ -235,7 +235,7 @@ TEST(KeyboardEntry, DoneAndTheCloseBoxGiveUp) {
   KeyboardEntryModel model(Source(0), ui);
   model.LatNorthY = "453000";
   model.Finish();
-  EXPECT_EQ(model.Entry().Done, 1);
+  EXPECT_FALSE(model.Entry().accepted);
 }
 
 }  // namespace
