@@ -58,8 +58,8 @@ bool ReadPoint(const InspectedPoint& point, PointCoordinates& coordinates, std::
   std::ostringstream messages;
   StandardErrorUi ui(messages);
   KeyboardEntryModel entry(settings, ui);
-  entry.LatNorthY = point.NorthText;
-  entry.LongEastX = point.EastText;
+  entry.LatitudeOrNorthing = point.NorthText;
+  entry.LongitudeOrEasting = point.EastText;
   if (!entry.Convert()) {
     refusal = OneLine(messages.str());
     return false;
