@@ -213,7 +213,6 @@ void QtUi::ShowPrinterDialog() {
 
 void QtUi::ShowMainWindow() {
   if (!OpenWindows() || session_ == nullptr || model_ == nullptr) {
-    windowMissed_ = true;
     return withoutWindows_.ShowMainWindow();
   }
   if (!window_) window_ = std::make_unique<MainWindow>(*session_, *model_);

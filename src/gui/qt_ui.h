@@ -36,8 +36,6 @@ class QtUi : public Ui {
   // opened: then the calls keep going to the Ui without windows.
   bool OpenWindows();
   bool WindowsOpen() const { return open_; }
-  // The main window was asked for but there was no display.
-  bool WindowMissed() const { return windowMissed_; }
   // The exit status when Qt itself finds no display while starting.
   int ExitStatusWithoutDisplay = 2;
 
@@ -93,7 +91,6 @@ class QtUi : public Ui {
   std::unique_ptr<RunPrinter> printer_;
   std::unique_ptr<WindowPlaces> places_;
   bool open_ = false;
-  bool windowMissed_ = false;
   bool busy_ = false;
 };
 
