@@ -19,7 +19,7 @@
 #include "app/conversion_job.h"
 #include "app/main_window_model.h"
 #include "app/start_up.h"
-#include "batch/geodetics_dump_dialog.h"
+#include "app/geodetics_dump_model.h"
 #include "gui/about_window.h"
 #include "gui/delimited_utility_window.h"
 #include "gui/delorme_dialog.h"
@@ -141,7 +141,7 @@ int main(int argc, char* argv[]) {
   GeodeticsBatchInfo info;
   info.ProjectYear = "2026";
   info.EnteredDate = "12/16/2026";
-  GeodeticsDumpDialog dump(info);
+  GeodeticsDumpModel dump(info);
   std::unique_ptr<QWidget> dumpWindow(MakeGeodeticsDumpWindow(nullptr, dump));
   saved &= Save(*dumpWindow, folder / "geodetics_dump_dialog.png");
 

@@ -220,22 +220,22 @@ bool ConversionJob::RunDialogs() {
     }
     settings_.UtilityMode = mode;
     const DelimitedUtilityChoice choice = ui_.ShowDelimitedFormatUtility(mode);
-    if (choice.wasCanceled) return false;
-    if (choice.FormatIndex < 0 ||
-        static_cast<std::size_t>(choice.FormatIndex) >= session_.Formats.Count()) {
+    if (!choice.accepted) return false;
+    if (choice.formatIndex < 0 ||
+        static_cast<std::size_t>(choice.formatIndex) >= session_.Formats.Count()) {
       return false;
     }
-    *chosen = session_.Formats[static_cast<std::size_t>(choice.FormatIndex)];
+    *chosen = session_.Formats[static_cast<std::size_t>(choice.formatIndex)];
   }
   if (settings_.TargetFormat == TargetFormat::Delorme) {
     const DelormeSymbology answer = ui_.ShowDelormeDialog(
-        {0, settings_.DelormeSym, settings_.DelormeIdx, settings_.DelormeSize,
+        {false, settings_.DelormeSym, settings_.DelormeIdx, settings_.DelormeSize,
          settings_.DelormeColor});
-    if (answer.Done == 1) return false;
-    settings_.DelormeSym = answer.Sym;
-    settings_.DelormeIdx = answer.Idx;
-    settings_.DelormeSize = answer.Siz;
-    settings_.DelormeColor = answer.Col;
+    if (!answer.accepted) return false;
+    settings_.DelormeSym = answer.symbol;
+    settings_.DelormeIdx = answer.symbolRow;
+    settings_.DelormeSize = answer.sizeRow;
+    settings_.DelormeColor = answer.colorRow;
   }
   return true;
 }
@@ -258,8 +258,8 @@ bool ConversionJob::CreateFiles() {
   }
   if (s.TargetFormat == TargetFormat::TrimbleWaypoints && Interactive()) {
     const WaypointNameChoice choice = ui_.ShowWaypointNameDialog();
-    if (choice.Done == 1) return false;
-    s.WaypointNameSource = choice.WaypointNameSource;
+    if (!choice.accepted) return false;
+    s.WaypointNameSource = choice.source;
   }
 
   const FormatContext context = MakeFormatContext();
@@ -481,26 +481,28 @@ bool ConversionJob::StopsAtTab() {
 
 bool ConversionJob::ReadKeyboardPoint(bool& done) {
   const KeyboardEntry entry = ui_.ShowKeyboardEntry();
-  done = entry.Done == 1;
+  done = !entry.accepted;
   if (done) return true;
   double north = 0;
   double east = 0;
-  if (!ParseStrict(entry.InLatNorthY, north) || !ParseStrict(entry.InLongEastX, east)) {
+  if (!ParseStrict(entry.latitudeOrNorthing, north) ||
+      !ParseStrict(entry.longitudeOrEasting, east)) {
     ui_.SetBusy(false);
     DiscardFiles();
     ReportJobError({"Data entry error",
-                    "The coordinates \"" + entry.InLatNorthY + "\" and \"" + entry.InLongEastX +
+                    "The coordinates \"" + entry.latitudeOrNorthing + "\" and \"" +
+                        entry.longitudeOrEasting +
                         "\" are not numbers.",
                     MessageIcon::Warning});
     return false;
   }
-  record_.Number = TrimBlanks(entry.PN);
-  record_.Name = entry.PD;
+  record_.Number = TrimBlanks(entry.number);
+  record_.Name = entry.name;
   record_.InLatNorthY = north;
   record_.InLongEastX = east;
-  record_.Elevation = entry.ZC;
-  record_.EllipsoidHeight = entry.HE;
-  record_.GeoidHeight = entry.HG;
+  record_.Elevation = entry.elevation;
+  record_.EllipsoidHeight = entry.ellipsoidHeight;
+  record_.GeoidHeight = entry.geoidHeight;
   return true;
 }
 

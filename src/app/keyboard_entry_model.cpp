@@ -116,7 +116,7 @@ KeyboardEntryModel::KeyboardEntryModel(const ConversionSettings& settings, Ui& u
     : ui_(ui),
       geographic_(ZoneIndex(settings.SourceZone).IsGeographic()),
       notation_(settings.LatLongSelectorShown ? settings.LatLongNotation : 0),
-      inProj_(settings.SourceDatumLabel + "  " + SystemName(settings.SourceZone)),
+      sourceZoneCaption_(settings.SourceDatumLabel + "  " + SystemName(settings.SourceZone)),
       heightUnits_(settings.SourceUnitsLabel) {
   const auto [lat, lon] = CoordinateLabels(settings.SourceZone);
   latLabel_ = lat;
@@ -129,7 +129,7 @@ KeyboardEntryModel::KeyboardEntryModel(const ConversionSettings& settings, Ui& u
     latUnits_ = heightUnits_;
     longUnits_ = heightUnits_;
   }
-  entry_.Done = 0;
+  entry_.accepted = true;
 }
 
 bool KeyboardEntryModel::Refuse(std::string_view text, Box box) {
@@ -171,18 +171,18 @@ bool KeyboardEntryModel::Take(const Coordinate& c, const std::string& typed, std
 
 bool KeyboardEntryModel::Convert() {
   static constexpr Coordinate Latitude{
-      Box::LatNorthY, false, "Please enter a latitude/northing/Y value", "latitude", "northing/Y",
+      Box::LatitudeOrNorthing, false, "Please enter a latitude/northing/Y value", "latitude", "northing/Y",
       41, 50};
   static constexpr Coordinate Longitude{
-      Box::LongEastX, true, "Please enter a longitude/easting/X value", "longitude", "easting/X",
+      Box::LongitudeOrEasting, true, "Please enter a longitude/easting/X value", "longitude", "easting/X",
       87, 100};
-  entry_.PN = PointNumber;
-  entry_.PD = PointName;
-  entry_.ZC = ParseLenient(Elevation);
-  entry_.HE = ParseLenient(EllipsoidHeight);
-  entry_.HG = ParseLenient(GeoidHeight);
-  return Take(Latitude, LatNorthY, entry_.InLatNorthY) &&
-         Take(Longitude, LongEastX, entry_.InLongEastX);
+  entry_.number = PointNumber;
+  entry_.name = PointName;
+  entry_.elevation = ParseLenient(Elevation);
+  entry_.ellipsoidHeight = ParseLenient(EllipsoidHeight);
+  entry_.geoidHeight = ParseLenient(GeoidHeight);
+  return Take(Latitude, LatitudeOrNorthing, entry_.latitudeOrNorthing) &&
+         Take(Longitude, LongitudeOrEasting, entry_.longitudeOrEasting);
 }
 
 }  // namespace ostrel

@@ -430,10 +430,10 @@ void MainWindowModel::ChangePrinterSettings() { ui_.ShowPrinterDialog(); }
 
 void MainWindowModel::ChangeDefaultPointNumbering() {
   const PointNumbering answer = ui_.ShowDefaultPointNumberingDialog(
-      {0, settings_.NextPointNumber, settings_.PointNumberIncrement});
-  if (answer.Done != 0) return;
-  settings_.NextPointNumber = answer.NextPointNumber;
-  settings_.PointNumberIncrement = answer.PointNumberIncrement;
+      {false, settings_.NextPointNumber, settings_.PointNumberIncrement});
+  if (!answer.accepted) return;
+  settings_.NextPointNumber = answer.next;
+  settings_.PointNumberIncrement = answer.increment;
 }
 
 void MainWindowModel::OpenDelimitedFileUtility() {

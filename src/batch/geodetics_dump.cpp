@@ -2,10 +2,12 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "batch/county_search.h"
@@ -235,18 +237,12 @@ bool DatabaseDump::ScanProjectYear() {
 bool DatabaseDump::AskBatchInformation() {
   if (settings_.BatchMode == BatchMode::Quiet) return true;
   LeaveBatchMode(settings_, session_.ui);
-  const GeodeticsDumpAnswer answer = session_.ui.ShowGeodeticsDumpDialog(info_);
-  if (answer.Done == 1) {
+  std::optional<GeodeticsBatchInfo> answer = session_.ui.ShowGeodeticsDumpDialog(info_);
+  if (!answer) {
     source_.Close();
     return false;
   }
-  info_.ProjectYear = answer.py;
-  info_.EnteredBy = answer.eb;
-  info_.EnteredDate = answer.ed;
-  info_.ProjectId = answer.id;
-  info_.GeoidModel = answer.gm;
-  info_.DefaultCounty = answer.DC;
-  info_.DefaultNorthShore = answer.ob;
+  info_ = std::move(*answer);
   return true;
 }
 

@@ -177,7 +177,7 @@ QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid) {
   table->horizontalHeader()->setStretchLastSection(true);
 
   // Which points a grid holds when a long job gave earlier grids up.
-  auto* shown = new QLabel(QString::fromStdString(grid.ShownPointsCaption()));
+  auto* shown = new QLabel(Utf8ToQString(grid.ShownPointsCaption()));
   shown->setObjectName(QStringLiteral("lblShownPoints"));
   shown->setVisible(!shown->text().isEmpty());
 

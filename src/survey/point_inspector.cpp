@@ -59,14 +59,14 @@ bool ReadPoint(const InspectedPoint& point, PointCoordinates& coordinates, std::
   std::ostringstream messages;
   StandardErrorUi ui(messages);
   KeyboardEntryModel entry(settings, ui);
-  entry.LatNorthY = point.NorthText;
-  entry.LongEastX = point.EastText;
+  entry.LatitudeOrNorthing = point.NorthText;
+  entry.LongitudeOrEasting = point.EastText;
   if (!entry.Convert()) {
     refusal = OneLine(messages.str());
     return false;
   }
-  if (!ParseStrict(entry.Entry().InLatNorthY, coordinates.InLatNorthY) ||
-      !ParseStrict(entry.Entry().InLongEastX, coordinates.InLongEastX)) {
+  if (!ParseStrict(entry.Entry().latitudeOrNorthing, coordinates.InLatNorthY) ||
+      !ParseStrict(entry.Entry().longitudeOrEasting, coordinates.InLongEastX)) {
     refusal = "Data entry error: The coordinates are not numbers.";
     return false;
   }

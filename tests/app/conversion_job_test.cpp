@@ -193,12 +193,12 @@ TEST_F(ConversionJobTest, DelormeLinesCarryTheSymbologyChosenInTheDialog) {
   s.BatchMode = BatchMode::Interactive;
   s.TargetFormat = TargetFormat::Delorme;
   s.TargetZone = zones::LatLongNad83;
-  ui_.UtilityAnswers = {{false, 0}};
+  ui_.UtilityAnswers = {{true, 0}};
   Run();  // the dialog left with Back
   EXPECT_FALSE(TargetExists());
 
-  ui_.UtilityAnswers = {{false, 0}};
-  ui_.DelormeAnswers = {{0, 12, 9, 3, 5}};
+  ui_.UtilityAnswers = {{true, 0}};
+  ui_.DelormeAnswers = {{true, 12, 9, 3, 5}};
   Run();
   EXPECT_EQ(Target(), "472511.50,-932211.25,P1                            ,12,3,5\r\n");
   EXPECT_EQ(s.DelormeSym, 12);
@@ -381,7 +381,7 @@ TEST_F(ConversionJobTest, DatumNoticeIsShownOnlyInteractively) {
   EXPECT_TRUE(s.Message.empty());
 
   s.BatchMode = BatchMode::Interactive;
-  ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   Run();
   ASSERT_EQ(ui_.Messages.size(), 2u);
   EXPECT_EQ(ui_.Messages[0].Title, "Warning");
@@ -414,7 +414,7 @@ TEST_F(ConversionJobTest, DatumNoticeTurnedOffStaysOffInTheNextRun) {
   s.SourceZone = zones::LatLongNad27;
   s.BatchMode = BatchMode::Interactive;
   session_.Remembered = RememberedSettings(folder_ / "config");
-  ui_.UtilityAnswers = {{false, 0}, {false, 0}, {false, 0}, {false, 0}};
+  ui_.UtilityAnswers = {{true, 0}, {true, 0}, {true, 0}, {true, 0}};
   ui_.OptOutAnswers = {true};
   Run();
   ASSERT_EQ(ui_.Messages.size(), 2u);
@@ -470,7 +470,7 @@ TEST_F(ConversionJobTest, EmptySourceWritesAnEmptyTargetAndSaysSoOnlyInteractive
   EXPECT_EQ(Target(), "");
 
   session_.Settings.BatchMode = BatchMode::Interactive;
-  ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Text, "No points were converted.\r\nout.csv was left as it was.");
@@ -482,7 +482,7 @@ TEST_F(ConversionJobTest, EmptySourceWritesAnEmptyTargetAndSaysSoOnlyInteractive
 TEST_F(ConversionJobTest, CancelledUtilityEndsTheJobBeforeAnyFileIsMade) {
   Source(Point(1));
   session_.Settings.BatchMode = BatchMode::Interactive;
-  ui_.UtilityAnswers = {{false, 0}, {true, 0}};
+  ui_.UtilityAnswers = {{true, 0}, {false, 0}};
   Run();
   EXPECT_EQ(ui_.UtilityModes, (std::vector<char>{'I', 'O'}));
   EXPECT_TRUE(ui_.Messages.empty());
@@ -496,13 +496,13 @@ TEST_F(ConversionJobTest, KeyboardPointsAreShownOneByOneUntilDone) {
   s.TargetFormat = TargetFormat::ScreenOnly;
   s.ReportsEnabled = true;
   KeyboardEntry point;
-  point.Done = 0;
-  point.PN = "  12  ";
-  point.PD = "Gate";
-  point.InLatNorthY = "0.82";
-  point.InLongEastX = "-1.63";
+  point.accepted = true;
+  point.number = "  12  ";
+  point.name = "Gate";
+  point.latitudeOrNorthing = "0.82";
+  point.longitudeOrEasting = "-1.63";
   KeyboardEntry unnumbered = point;
-  unnumbered.PN.clear();
+  unnumbered.number.clear();
   ui_.KeyboardEntries = {point, unnumbered};
   Run();
   EXPECT_EQ(ui_.OutputWindowShown, 2);
@@ -520,9 +520,9 @@ TEST_F(ConversionJobTest, UnreadableKeyboardCoordinatesEndTheJobWithAMessage) {
   s.TargetFormat = TargetFormat::ScreenOnly;
   s.ReportsEnabled = true;
   KeyboardEntry point;
-  point.Done = 0;
-  point.InLatNorthY = "0.82";
-  point.InLongEastX = "west";
+  point.accepted = true;
+  point.latitudeOrNorthing = "0.82";
+  point.longitudeOrEasting = "west";
   ui_.KeyboardEntries = {point};
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
@@ -661,9 +661,9 @@ TEST_F(ConversionJobTest, ACancelledJobLeavesTheOldFilesAsTheyWere) {
   WriteBytes(s.TargetFile, "old target\r\n");
   WriteBytes(s.ReportFile, "old report\r\n");
   KeyboardEntry point;
-  point.Done = 0;
-  point.InLatNorthY = "0.82";
-  point.InLongEastX = "-1.63";
+  point.accepted = true;
+  point.latitudeOrNorthing = "0.82";
+  point.longitudeOrEasting = "-1.63";
   ui.KeyboardEntries = {point, point};
   ConversionJob(cancelled).Run();
   EXPECT_EQ(ui.OutputWindowShown, 1);
@@ -709,7 +709,7 @@ TEST_F(ConversionJobTest, AJobWithoutPointsLeavesExistingFilesAsTheyWereInEveryM
       Source(c.source);
       WriteBytes(s.TargetFile, "old target\r\n");
       WriteBytes(s.ReportFile, "old report\r\n");
-      ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+      ui_.UtilityAnswers = {{true, 0}, {true, 0}};
       ui_.KeyboardEntries.clear();  // the keyboard window answers Done
       ConversionJob job(session_);
       job.Run();
@@ -736,7 +736,7 @@ TEST_F(ConversionJobTest, AJobWithoutPointsStillMakesFilesThatDidNotExist) {
   ConversionSettings& s = session_.Settings;
   s.ReportsEnabled = true;
   s.BatchMode = BatchMode::Interactive;
-  ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   Source("");
   ConversionJob job(session_);
   job.Run();
@@ -797,11 +797,11 @@ TEST_F(ConversionJobTest, TheSummaryNamesSkippedPointsByLineOrByPlace) {
   s.SourceFormat = SourceFormat::Keyboard;
   s.TargetFormat = TargetFormat::ScreenOnly;
   KeyboardEntry point;
-  point.Done = 0;
-  point.InLatNorthY = "0.82";
-  point.InLongEastX = "-1.63";
+  point.accepted = true;
+  point.latitudeOrNorthing = "0.82";
+  point.longitudeOrEasting = "-1.63";
   KeyboardEntry beyondThePole = point;
-  beyondThePole.InLatNorthY = "2";
+  beyondThePole.latitudeOrNorthing = "2";
   ui_.KeyboardEntries = {point, beyondThePole, point};
   ConversionJob keyboard(session_);
   keyboard.Run();

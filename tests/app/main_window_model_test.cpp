@@ -332,7 +332,7 @@ TEST_F(MainWindow, RemembersFoldersAndTheReportForTheNextRun) {
 }
 
 TEST_F(MainWindow, PointNumberingDialog) {
-  ui.PointNumberingAnswers = {{0, 500, 10}, {1, 7, 7}};
+  ui.PointNumberingAnswers = {{true, 500, 10}, {false, 7, 7}};
   window.ChangeDefaultPointNumbering();
   EXPECT_EQ(window.NextPointNumberText(), "500");
   EXPECT_EQ(window.IncrementText(), "10");

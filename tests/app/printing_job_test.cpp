@@ -80,7 +80,7 @@ class PrintingJobTest : public ::testing::Test {
     s.ReportsEnabled = reports;
     s.PrintReport = print;
     // The delimited source and target each take the standard layout.
-    ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+    ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   }
 
   std::vector<std::string> PrintedNames() const {

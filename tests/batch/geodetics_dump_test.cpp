@@ -32,16 +32,15 @@ struct DumpSession : JobSession {
     return ReadBytes(folder / ("stations" + extension));
   }
   // The dialog accepted with these members.
-  void Accept(GeodeticsDumpAnswer answer) {
-    answer.Done = 0;
+  void Accept(const GeodeticsBatchInfo& answer) {
     ui.GeodeticsDumpAnswers.push_back(answer);
   }
 };
 
-GeodeticsDumpAnswer Defaults() {
-  GeodeticsDumpAnswer answer;
-  answer.ed = "12/16/2026";
-  answer.py = "2001";
+GeodeticsBatchInfo Defaults() {
+  GeodeticsBatchInfo answer;
+  answer.EnteredDate = "12/16/2026";
+  answer.ProjectYear = "2001";
   return answer;
 }
 
@@ -168,9 +167,9 @@ TEST(GeodeticsDump, SummaryCountsTheSkippedRecords) {
 TEST(GeodeticsDump, AsksOnceAndTakesTheDefaultCountyWithItsNorthShore) {
   DumpSession job("dump_default");
   job.session.Settings.BatchMode = BatchMode::Batch;
-  GeodeticsDumpAnswer answer = Defaults();
-  answer.DC = "Corran";
-  answer.ob = true;
+  GeodeticsBatchInfo answer = Defaults();
+  answer.DefaultCounty = "Corran";
+  answer.DefaultNorthShore = true;
   job.Accept(answer);
   job.ui.Answers.push_back(MessageAnswer::Ok);
   job.SetSource(Station(1, "NO COUNTY", "47100000000", "090000000000", "") +

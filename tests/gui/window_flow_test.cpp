@@ -64,10 +64,10 @@ TEST(WindowFlow, TabFollowsTheScreenInEveryDialog) {
        {"txtPointNumber", "txtPointName", "txtLatNorthY", "txtLongEastX", "txtZC", "txtHG",
         "txtHE", "cmdConvert", "cmdReturn"}},
       {"point numbering",
-       [&] { return std::make_unique<PointNumberingDialog>(PointNumbering{1, 1, 1}, ui); },
+       [&] { return std::make_unique<PointNumberingDialog>(PointNumbering{false, 1, 1}, ui); },
        {"defPN", "defPInc", "cmdContinue", "cmdReturn"}},
       {"DeLorme",
-       [&] { return std::make_unique<DelormeDialog>(DelormeSymbology{1, 4, 4, 1, 1}, ui); },
+       [&] { return std::make_unique<DelormeDialog>(DelormeSymbology{false, 4, 4, 1, 1}, ui); },
        {"Combo1", "Symbol", "Combo2", "Combo3", "cmdContinue", "cmdCancel"}},
   };
   for (const auto& c : cases) {
@@ -203,7 +203,7 @@ TEST_F(MainWindowFlow, EveryWindowFitsA1280By720Screen) {
 // A dialog is at least as wide as its title, so the title bar never cuts it.
 TEST(WindowFlow, DialogsAreWideEnoughForTheirTitles) {
   ScriptedUi ui;
-  PointNumberingDialog numbering(PointNumbering{1, 1, 1}, ui);
+  PointNumberingDialog numbering(PointNumbering{false, 1, 1}, ui);
   numbering.show();
   QApplication::processEvents();
   QFont bold = numbering.font();

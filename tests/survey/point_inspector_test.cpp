@@ -59,8 +59,8 @@ JobFigures RunJob(const InspectedPoint& point, int row) {
   s.ReportsEnabled = true;
   s.BatchMode = BatchMode::Interactive;
   KeyboardEntryModel entry(s, ui);
-  entry.LatNorthY = point.NorthText;
-  entry.LongEastX = point.EastText;
+  entry.LatitudeOrNorthing = point.NorthText;
+  entry.LongitudeOrEasting = point.EastText;
   EXPECT_TRUE(entry.Convert());
   ui.KeyboardEntries = {entry.Entry()};
   ConversionJob(session).Run();
