@@ -62,7 +62,7 @@ TEST(LambertConformalConic, NorthStatePlaneWorkedExample) {
 }
 
 TEST(LambertConformalConic, OriginOnTheCentralMeridianIsTheFalseOrigin) {
-  for (ZoneDefinition (*row)() : {test::Row2, test::Row6}) {
+  for (ZoneDefinition (*row)() : {test::NorthStatePlaneNad83, test::AmbroseCounty}) {
     const ZoneDefinition zone = row();
     SCOPED_TRACE(zone.Index);
     const LambertConformalConic lcc(zone);
@@ -77,10 +77,10 @@ TEST(LambertConformalConic, OriginOnTheCentralMeridianIsTheFalseOrigin) {
 // the latitude back to 0.00001 mm.
 TEST(LambertConformalConic, RoundTripsOverTheZone) {
   const RoundTripZone zones[] = {
-      {"North", test::Row2, 46.5, 49.5, -97.5, -89.5, 1e-8},
-      {"Central", test::Row3, 45, 47.5, -97.5, -92, 1e-8},
-      {"South", test::Row4, 43, 45.5, -97, -91, 1e-8},
-      {"Ambrose County", test::Row6, 44.8, 45.6, -93.8, -92.7, 1e-6},
+      {"North", test::NorthStatePlaneNad83, 46.5, 49.5, -97.5, -89.5, 1e-8},
+      {"Central", test::CentralStatePlaneNad83, 45, 47.5, -97.5, -92, 1e-8},
+      {"South", test::SouthStatePlaneNad83, 43, 45.5, -97, -91, 1e-8},
+      {"Ambrose County", test::AmbroseCounty, 44.8, 45.6, -93.8, -92.7, 1e-6},
   };
   constexpr int Steps = 8;
   for (const RoundTripZone& z : zones) {

@@ -63,8 +63,8 @@ struct WorkedExample {
 // the central meridian.
 TEST(TransverseMercator, WorkedExamplesAt45North94West) {
   const WorkedExample examples[] = {
-      {"UTM 15 NAD83", test::Row1, 4983436.768, 421184.697},
-      {"UTM 15 NAD27", test::Row104, 4983219.592, 421182.371},
+      {"UTM 15 NAD83", test::Utm15Nad83, 4983436.768, 421184.697},
+      {"UTM 15 NAD27", test::Utm15Nad27, 4983219.592, 421182.371},
   };
   for (const WorkedExample& ex : examples) {
     SCOPED_TRACE(ex.zone);
@@ -125,13 +125,13 @@ TEST(TransverseMercator, CountySurfaceRaisesTheOriginAndTheInverseLowersItBack) 
 // truncation at the seventh power grows to 6.8 um at 3 degrees.
 TEST(TransverseMercator, RoundTripsToAMicrometreWhateverTheWorkingLatitude) {
   const RoundTripZone zones[] = {
-      {"UTM 15 NAD83, 2 degrees each side", test::Row1, 41, 50, -95, -91, RoundTripTolerance},
-      {"UTM 15 NAD27, 2 degrees each side", test::Row104, 41, 50, -95, -91, RoundTripTolerance},
-      {"UTM 15 NAD83, 3 degrees each side", test::Row1, 41, 50, -96, -90, 0.007 * Millimetre},
-      {"UTM 15 NAD27, 3 degrees each side", test::Row104, 41, 50, -96, -90, 0.007 * Millimetre},
-      {"Alder County (h = 377.953 m)", test::Row5, 45.6, 46.7, -94.2, -92.7,
+      {"UTM 15 NAD83, 2 degrees each side", test::Utm15Nad83, 41, 50, -95, -91, RoundTripTolerance},
+      {"UTM 15 NAD27, 2 degrees each side", test::Utm15Nad27, 41, 50, -95, -91, RoundTripTolerance},
+      {"UTM 15 NAD83, 3 degrees each side", test::Utm15Nad83, 41, 50, -96, -90, 0.007 * Millimetre},
+      {"UTM 15 NAD27, 3 degrees each side", test::Utm15Nad27, 41, 50, -96, -90, 0.007 * Millimetre},
+      {"Alder County (h = 377.953 m)", test::AlderCounty, 45.6, 46.7, -94.2, -92.7,
        RoundTripTolerance},
-      {"Saint Aubin Transverse Mercator 96", test::Row84, 46.2, 48.2, -93.5, -91.4,
+      {"Saint Aubin Transverse Mercator 96", test::SaintAubinCountyTm96, 46.2, 48.2, -93.5, -91.4,
        RoundTripTolerance},
   };
   const double seeds[] = {0, 1.5707963267948966, -1.5707963267948966, 0.3, 3.0};
