@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <system_error>
 #include <utility>
 
 #include "app/job_summary.h"
@@ -23,6 +24,8 @@ constexpr int LeadLines = 8;
 // Chunks alive per worker: one being converted, others read or waiting.
 constexpr std::size_t ChunksPerWorker = 2;
 
+}  // namespace
+
 // What one worker makes its chunks with, kept from chunk to chunk.
 struct WorkerTools {
   explicit WorkerTools(const ChunkJobParts& parts)
@@ -37,6 +40,8 @@ struct WorkerTools {
   LineReader lines;
   PointRecord record;
 };
+
+namespace {
 
 // Reads, converts and formats the chunk's points as the job would, from the
 // state the job starts with brought forward by the chunk's lead lines.
@@ -124,7 +129,11 @@ ChunkPipeline::ChunkPipeline(ChunkJobParts parts, LineReader& source, int thread
       source_(source),
       inFlight_(ChunksPerWorker * static_cast<std::size_t>(threads)) {
   source_.SetLineEnds(LineEndsOf(parts_.InputFormat));
-  for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+  try {
+    for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+  } catch (const std::system_error&) {
+    // The workers that started do the work; without any, Next does it.
+  }
 }
 
 ChunkPipeline::~ChunkPipeline() {
@@ -189,6 +198,11 @@ const Chunk* ChunkPipeline::Next() {
   if (order_.empty()) return nullptr;
   current_ = std::move(order_.front());
   order_.pop_front();
+  if (workers_.empty()) {
+    queue_.pop_front();
+    ConvertChunk(parts_, *ownTools_, *current_);
+    return current_.get();
+  }
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return current_->Done; });
   return current_.get();

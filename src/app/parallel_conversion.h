@@ -84,6 +84,8 @@ struct Chunk {
   }
 };
 
+struct WorkerTools;
+
 // True when the two working states hold the same bits.
 bool SameState(const GeodeticState& a, const GeodeticState& b);
 
@@ -130,6 +132,7 @@ class ChunkPipeline {
   std::deque<Chunk*> queue_;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
+  std::unique_ptr<WorkerTools> ownTools_;  // when no worker could be started
 };
 
 }  // namespace ostrel
