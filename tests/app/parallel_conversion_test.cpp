@@ -105,7 +105,7 @@ std::string UtmSource(int points) {
 }
 
 struct ParallelCase {
-  const char* what;
+  const char* name;
   int sourceZone;
   UnitOption sourceUnits;
   int targetFormat;
@@ -119,21 +119,22 @@ struct ParallelCase {
 constexpr int Points = 20000;  // three chunks
 
 const ParallelCase Cases[] = {
-    {"state plane with report, passed-over lines, points off the earth, unnumbered points",
-     LatLongNad83Row, UnitOption::Feet, TargetFormatRow::CommaDelimited, 2, UnitOption::Feet,
-     BatchMode::Batch, true, [] { return LatLongSource(Points, true); }},
-    {"NAD27 latitude and longitude, out-of-range messages and prefixes, MXF, quiet",
-     LatLongNad83Row, UnitOption::Feet, TargetFormatRow::Maptech, LatLongNad27Row,
-     UnitOption::Feet, BatchMode::Quiet, true, [] { return LatLongSource(Points, false); }},
-    {"UTM source whose inverse starts from the previous point", Utm15Nad83Row,
-     UnitOption::Meters, TargetFormatRow::CommaDelimited, LatLongNad83Row, UnitOption::Meters,
-     BatchMode::Batch, true, [] { return UtmSource(Points); }},
-    {"DeLorme target without report", LatLongNad83Row, UnitOption::Feet,
-     TargetFormatRow::Delorme, LatLongNad83Row, UnitOption::Feet, BatchMode::Batch, false,
+    // Report, passed-over lines, points off the earth, unnumbered points.
+    {"StatePlaneWithReport", LatLongNad83Row, UnitOption::Feet, TargetFormatRow::CommaDelimited,
+     2, UnitOption::Feet, BatchMode::Batch, true, [] { return LatLongSource(Points, true); }},
+    // Out-of-range messages and name prefixes, quiet.
+    {"Nad27MessagesMxfQuiet", LatLongNad83Row, UnitOption::Feet, TargetFormatRow::Maptech,
+     LatLongNad27Row, UnitOption::Feet, BatchMode::Quiet, true,
      [] { return LatLongSource(Points, false); }},
-    {"SDMS target, UTM in feet", LatLongNad83Row, UnitOption::Feet, TargetFormatRow::Sdms,
-     Utm15Nad83Row, UnitOption::Feet, BatchMode::Batch, true,
-     [] { return LatLongSource(Points, true); }},
+    // The inverse starts from the latitude of the point before.
+    {"UtmInverseFromThePointBefore", Utm15Nad83Row, UnitOption::Meters,
+     TargetFormatRow::CommaDelimited, LatLongNad83Row, UnitOption::Meters, BatchMode::Batch, true,
+     [] { return UtmSource(Points); }},
+    {"DelormeWithoutReport", LatLongNad83Row, UnitOption::Feet, TargetFormatRow::Delorme,
+     LatLongNad83Row, UnitOption::Feet, BatchMode::Batch, false,
+     [] { return LatLongSource(Points, false); }},
+    {"SdmsUtmFeet", LatLongNad83Row, UnitOption::Feet, TargetFormatRow::Sdms, Utm15Nad83Row,
+     UnitOption::Feet, BatchMode::Batch, true, [] { return LatLongSource(Points, true); }},
 };
 
 class ParallelConversionTest : public ::testing::TestWithParam<ParallelCase> {
@@ -222,7 +223,8 @@ TEST_P(ParallelConversionTest, TwoCoresLeaveWhatOneLeaves) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Jobs, ParallelConversionTest, ::testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Jobs, ParallelConversionTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ostrel
