@@ -401,6 +401,10 @@ bool ConversionJob::WriteHeader() {
 void ConversionJob::RecordLoop() {
   const bool keyboard = settings_.SourceFormat == SourceFormat::Keyboard;
   summary_.SkippedByLine = !keyboard;
+  if (!keyboard && ConvertsOnSeveralCores()) {
+    RunChunks();
+    return;
+  }
   std::int64_t pointsDone = 0;
   for (;;) {
     if (session_.CancelRequested) {
@@ -427,24 +431,7 @@ void ConversionJob::RecordLoop() {
       }
       if (status == ReadStatus::LastPoint) EndOfData = 1;
     }
-    ++summary_.Read;
-    NumberPoint();
-    switch (ConvertCurrentPoint()) {
-      case Conversion::ProgramEnds:
-        ui_.SetBusy(false);
-        DiscardFiles();
-        return;
-      case Conversion::Converted:
-        if (!WriteAndReport()) return;
-        ++summary_.Converted;
-        if (FarOutsideZone(settings_.TargetZone, record_, session_.Geodetic.TargetScaleFactor)) {
-          ++summary_.FarOutside;
-        }
-        break;
-      case Conversion::Skipped:
-        summary_.CountSkipped(keyboard ? summary_.Read : reader_->RecordLine());
-        break;
-    }
+    if (!ConvertReadPoint(keyboard ? 0 : reader_->RecordLine())) return;
     if (keyboard) {
       ui_.ShowOutputWindow();
     } else if (EndOfData == 1) {
@@ -506,6 +493,28 @@ bool ConversionJob::ReadKeyboardPoint(bool& done) {
   return true;
 }
 
+bool ConversionJob::ConvertReadPoint(std::int64_t line) {
+  ++summary_.Read;
+  NumberPoint();
+  switch (ConvertCurrentPoint()) {
+    case Conversion::ProgramEnds:
+      ui_.SetBusy(false);
+      DiscardFiles();
+      return false;
+    case Conversion::Converted:
+      if (!WriteAndReport()) return false;
+      ++summary_.Converted;
+      if (FarOutsideZone(settings_.TargetZone, record_, session_.Geodetic.TargetScaleFactor)) {
+        ++summary_.FarOutside;
+      }
+      break;
+    case Conversion::Skipped:
+      summary_.CountSkipped(line > 0 ? line : summary_.Read);
+      break;
+  }
+  return true;
+}
+
 // An unnumbered point takes the next number; at the top of the 32-bit range
 // the last number repeats. A negative increment that would leave the range
 // keeps the number too.
@@ -519,23 +528,25 @@ void ConversionJob::NumberPoint() {
 ConversionJob::Conversion ConversionJob::ConvertCurrentPoint() {
   const ConversionOutcome outcome =
       converter_->ConvertPoint(record_, session_.Geodetic, session_.Grid);
-  switch (outcome.Event) {
+  if (!TellOutcome(outcome.Event, record_.Name)) return Conversion::ProgramEnds;
+  record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
+  return outcome.Status == PointStatus::PointSkipped ? Conversion::Skipped
+                                                     : Conversion::Converted;
+}
+
+bool ConversionJob::TellOutcome(ConversionEvent event, const std::string& name) {
+  switch (event) {
     case ConversionEvent::None:
       break;
-    case ConversionEvent::GridFileError: {
+    case ConversionEvent::GridFileError:
       ShowGridFailure();
-      return Conversion::ProgramEnds;
-    }
+      return false;
     case ConversionEvent::OutOfRangeForNad83:
-    case ConversionEvent::OutOfRangeForNad27: {
-      const Message message = OutcomeMessage(outcome.Event, record_.Name);
-      ui_.ShowMessage(message);
-      record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
+    case ConversionEvent::OutOfRangeForNad27:
+      ui_.ShowMessage(OutcomeMessage(event, name));
       break;
-    }
     case ConversionEvent::DataMissing: {
-      const Message message = OutcomeMessage(outcome.Event, record_.Name);
-      record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
+      const Message message = OutcomeMessage(event, name);
       settings_.Message = message.Text;
       if (settings_.BatchMode == BatchMode::Quiet) break;
       LeaveBatchMode(settings_, ui_);
@@ -544,14 +555,13 @@ ConversionJob::Conversion ConversionJob::ConvertCurrentPoint() {
     }
     case ConversionEvent::IterationFailed:
     case ConversionEvent::NotConvertible: {
-      const Message message = OutcomeMessage(outcome.Event, record_.Name);
+      const Message message = OutcomeMessage(event, name);
       settings_.Message = message.Text;
       ui_.ShowMessage(message);
       break;
     }
   }
-  return outcome.Status == PointStatus::PointSkipped ? Conversion::Skipped
-                                                     : Conversion::Converted;
+  return true;
 }
 
 bool ConversionJob::WriteAndReport() {

@@ -36,6 +36,7 @@ void ApplyOptions(const CommandLine& line, MainWindowModel& window, ConversionSe
     window.SetReportsDisabled(false);
   }
   settings.PrintFile = line.PrintFile;
+  if (line.Threads) settings.Threads = *line.Threads;
   window.SetSourceAdjustment(line.Adjustment);
   window.SetTargetAdjustment(line.Adjustment);
 }

@@ -125,9 +125,14 @@ void SetupOutputGrid(OutputGrid& grid, const ReportContext& context) {
 void AddOutputRow(OutputGrid& grid, int row, const PointRecord& point, const GeodeticState& state,
                   const ReportContext& context, PointReportTexts& texts) {
   MakePointReportTexts(point, state, context, texts);
+  PutOutputRow(grid, row, point.Name, texts, context);
+}
+
+void PutOutputRow(OutputGrid& grid, int row, const std::string& name,
+                  const PointReportTexts& texts, const ReportContext& context) {
   if (row < 1 || row >= OutputGridRows) return;
   grid.filledRows_ = std::max(grid.filledRows_, row);
-  grid.SetText(row, 0, point.Name);
+  grid.SetText(row, 0, name);
   grid.SetText(row, 1, texts.SrcNorthText);
   grid.SetText(row, 2, texts.SrcEastText);
   grid.SetText(row, 3, texts.TgtNorthText);

@@ -171,10 +171,29 @@ void ReportFile::WriteCoordinateLine(const std::string& sourceText, const std::s
   }
 }
 
+void ReportFile::CreateInText(std::string& text) {
+  reportPage_ = 0;
+  reportPagePoints_ = PointsPerPage;
+  out_.CreateInText(text);
+}
+
 bool ReportFile::WriteReportPoint(const PointRecord& point, const PointReportTexts& texts) {
   if (reportPagePoints_ >= PointsPerPage) WriteReportHeader();
   ++reportPagePoints_;
+  WritePointLines(point, texts);
+  return out_.Ok();
+}
 
+// Every point's lines begin and end at the start of a line, so they can be
+// made apart from the page they go on.
+bool ReportFile::WriteFormattedPoint(std::string_view lines) {
+  if (reportPagePoints_ >= PointsPerPage) WriteReportHeader();
+  ++reportPagePoints_;
+  out_.Write(lines);
+  return out_.Ok();
+}
+
+void ReportFile::WritePointLines(const PointRecord& point, const PointReportTexts& texts) {
   std::string heights;
   if (point.Elevation != 0) heights = "ZC:" + HeightText(point.Elevation);
   if (point.GeoidHeight != 0) heights += "  HG:" + HeightText(point.GeoidHeight);
@@ -191,7 +210,6 @@ bool ReportFile::WriteReportPoint(const PointRecord& point, const PointReportTex
   WriteCoordinateLine(texts.SrcNorthText, texts.TgtNorthText, texts, true);
   WriteCoordinateLine(texts.SrcEastText, texts.TgtEastText, texts, false);
   line_.EndLine();
-  return out_.Ok();
 }
 
 bool ReportFile::WriteReportClosing() {

@@ -52,6 +52,9 @@ struct ConversionSettings {
   std::string ReportTitle;
   bool PrintReport = false;                   // chkPrint
   std::string PrintFile;                      // -P: a batch run prints to this PDF file
+  int Threads = 0;                            // -J: cores a file job uses; 0 for all
+  // Sources from this size on are converted on several cores.
+  std::uint64_t ParallelFromBytes = std::uint64_t{8} << 20;
   std::string SourceUnitsTag;                 // "(m)", "(f)" or "L-L"
   std::string SourceUnitsLabel;               // "(m)" or "(ft)"
   std::string TargetUnitsTag;
