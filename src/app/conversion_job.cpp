@@ -13,6 +13,7 @@
 #include "session/conversion_messages.h"
 #include "session/kept_files.h"
 #include "session/same_file.h"
+#include "text/constants.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -75,6 +76,8 @@ void ConversionJob::Run() {
   session_.Output.Clear();
   session_.Output.StartJob(source_.Name, settings_.SourceDatumLabel, target_.Name,
                            settings_.TargetDatumLabel);
+  session_.Plot.StartJob(IsLatLongRow(settings_.TargetZone),
+                         settings_.TargetUnits == UnitOption::Feet ? "ft" : "m");
   converter_.emplace(source_, settings_.SourceUnits == UnitOption::Feet, target_,
                      settings_.TargetUnits == UnitOption::Feet);
 
@@ -439,9 +442,8 @@ void ConversionJob::RecordLoop() {
       case Conversion::Converted:
         if (!WriteAndReport()) return;
         ++summary_.Converted;
-        if (FarOutsideZone(settings_.TargetZone, record_, session_.Geodetic.TargetScaleFactor)) {
-          ++summary_.FarOutside;
-        }
+        PlotPoint(FarOutsideZone(settings_.TargetZone, record_,
+                                 session_.Geodetic.TargetScaleFactor));
         break;
       case Conversion::Skipped:
         summary_.CountSkipped(keyboard ? summary_.Read : reader_->RecordLine());
@@ -552,6 +554,18 @@ ConversionJob::Conversion ConversionJob::ConvertCurrentPoint() {
   }
   return outcome.Status == PointStatus::PointSkipped ? Conversion::Skipped
                                                      : Conversion::Converted;
+}
+
+void ConversionJob::PlotPoint(bool farOutside) {
+  if (farOutside) ++summary_.FarOutside;
+  // Only the output window shows the plot: a batch job keeps no point.
+  if (!settings_.ReportsEnabled || !Interactive()) return;
+  if (IsLatLongRow(settings_.TargetZone)) {
+    session_.Plot.Add(record_.OutLongEastX * DegreesPerRadian, record_.OutLatNorthY * DegreesPerRadian,
+                      record_.Name, farOutside);
+  } else {
+    session_.Plot.Add(record_.OutLongEastX, record_.OutLatNorthY, record_.Name, farOutside);
+  }
 }
 
 bool ConversionJob::WriteAndReport() {

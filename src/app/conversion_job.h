@@ -69,6 +69,9 @@ class ConversionJob {
   void NumberPoint();
   Conversion ConvertCurrentPoint();
   bool WriteAndReport();
+  // Counts a converted point far outside the target zone and keeps it for the
+  // output window's plot.
+  void PlotPoint(bool farOutside);
   void Finish();
 
   void StopWithFileError(const std::string& text, const std::string& title);
