@@ -1,5 +1,7 @@
 #include "gui/point_inspector_window.h"
 
+#include <algorithm>
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -157,6 +161,8 @@ PointInspectorWindow::PointInspectorWindow(int sourceRow, bool feet, int notatio
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   table_->horizontalHeader()->setSectionsClickable(true);
   table_->horizontalHeader()->setSortIndicatorShown(true);
   table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -213,7 +219,9 @@ PointInspectorWindow::PointInspectorWindow(int sourceRow, bool feet, int notatio
   });
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   Edited();
-  resize(fontMetrics().averageCharWidth() * 160, fontMetrics().height() * 34);
+  QSize size(fontMetrics().averageCharWidth() * 150, fontMetrics().height() * 40);
+  if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableSize() * 0.92);
+  resize(size);
 }
 
 bool PointInspectorWindow::Busy() const { return tool_->Busy() || pause_->isActive(); }
@@ -271,11 +279,25 @@ void PointInspectorWindow::Repaint() {
   for (int i = 0; i < model_.RowCount(); ++i) {
     if (keep >= 0 && model_.Entry(i).Row == keep) table_->selectRow(i);
   }
+  WidenForTable();
   QHeaderView& header = *table_->horizontalHeader();
   const QSignalBlocker blocker(header);
   header.setSortIndicator(model_.SortColumn(),
                           model_.SortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
   RepaintButtons();
+}
+
+void PointInspectorWindow::WidenForTable() {
+  if (widened_ || model_.RowCount() == 0) return;
+  widened_ = true;
+  int wanted = width() - table_->viewport()->width() + table_->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < PointInspectorModel::ColumnCount; ++column) {
+    wanted += table_->columnWidth(column);
+  }
+  if (const QScreen* screen = this->screen()) {
+    wanted = std::min(wanted, int(screen->availableSize().width() * 0.95));
+  }
+  if (wanted > width()) resize(wanted, height());
 }
 
 void PointInspectorWindow::RepaintButtons() {

@@ -38,6 +38,9 @@ class PointInspectorWindow : public QDialog {
   void Edited();
   void Repaint();
   void RepaintButtons();
+  // Once, when the first table comes: as wide as its columns, where the
+  // screen allows.
+  void WidenForTable();
   int SelectedRow() const;
 
   PointInspectorModel model_;
@@ -59,6 +62,7 @@ class PointInspectorWindow : public QDialog {
   InspectorTable* rows_;
   QPushButton* copyRow_;
   QPushButton* useAsTargetButton_;
+  bool widened_ = false;
 };
 
 }  // namespace ostrel
