@@ -5,7 +5,9 @@
 #include <map>
 #include <sstream>
 
+#include <QAction>
 #include <QClipboard>
+#include <QPointer>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +16,7 @@
 
 #include "gui/inverse_window.h"
 #include "gui/point_inspector_window.h"
+#include "desktop_fixture.h"
 #include "window_test_helpers.h"
 
 namespace ostrel {
@@ -187,6 +190,54 @@ TEST(InverseWindow, ShowsTheToolsFiguresAndRefusesIdenticalPoints) {
   Answered(window);
   EXPECT_TRUE(Control<QLabel>(&window, "lblInverseMessage")->isVisible());
   EXPECT_EQ(Control<QLabel>(&window, "lblGridDistance")->text(), QStringLiteral("\u2014"));
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+class SurveyWindowsFromTheMainWindow : public testing::Desktop {};
+
+// Tools > Point Inspector (Ctrl+I) opens the inspector typed in the main window's source system; Use as
+// Target selects the row in the main window's target list; Esc closes it.
+TEST_F(SurveyWindowsFromTheMainWindow, InspectorByKeyboardAndUseAsTarget) {
+  Start();
+  QWidget* main = ui.Window();
+  testing::ShowActive(main);
+  auto* open = main->findChild<QAction*>(QStringLiteral("mnuInspector"));
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+  open->trigger();
+  auto* inspector = main->findChild<PointInspectorWindow*>(QStringLiteral("frmInspector"));
+  ASSERT_NE(inspector, nullptr);
+  testing::ShowActive(inspector);
+  EXPECT_EQ(inspector->Model().SourceRow(), model.SelectedSourceZone() < 0 ? 0 : model.SelectedSourceZone());
+  EXPECT_EQ(testing::TabChain(inspector).front(), "lstInspectSystem");
+  inspector->findChild<QComboBox*>(QStringLiteral("lstInspectNotation"))->setCurrentIndex(3);
+  testing::Type(inspector, "txtInspectNorth", "45.0352777777778");
+  testing::Type(inspector, "txtInspectEast", "-93.2666666666667");
+  QTest::keyClick(testing::Control<QLineEdit>(inspector, "txtInspectEast"), Qt::Key_Return);
+  Answered(*inspector);
+  testing::Type(inspector, "txtInspectFilter", "harlow");
+  auto* table = testing::Control<QTableView>(inspector, "grdInspect");
+  ASSERT_EQ(table->model()->rowCount(), 1);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                    table->visualRect(table->model()->index(0, 1)).center());
+  testing::Click(inspector, "cmdUseAsTarget");
+  EXPECT_EQ(model.SelectedTargetZone(), 35);
+  EXPECT_EQ(List("lstOutProj").currentRow(), 35);
+  const QPointer<QWidget> closing(inspector);
+  QTest::keyClick(inspector, Qt::Key_Escape);
+  QTRY_VERIFY(closing == nullptr || !closing->isVisible());
+
+  auto* openInverse = main->findChild<QAction*>(QStringLiteral("mnuInverse"));
+  EXPECT_EQ(openInverse->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+  openInverse->trigger();
+  auto* inverse = main->findChild<InverseWindow*>(QStringLiteral("frmInverse"));
+  ASSERT_NE(inverse, nullptr);
+  EXPECT_TRUE(inverse->isVisible());
 }
 
 }  // namespace
