@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libproj-dev libgeographiclib-dev fonts-liberation poppler-utils
-  dpkg-dev file man-db desktop-file-utils appstream)
+  dpkg-dev file man-db desktop-file-utils appstream python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -19,5 +19,7 @@ fi
 
 # The fuzz targets are built as plain replay programs here, so that ctest
 # feeds them their seed corpus; scripts/fuzz.sh does the real fuzzing.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREL_BUILD_FUZZ=ON
+# OSTREL_WERROR=ON (set by .ci/run) makes every compiler warning an error.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREL_BUILD_FUZZ=ON \
+  -DOSTREL_WERROR="${OSTREL_WERROR:-OFF}"
 cmake --build build --parallel "$(nproc)"
