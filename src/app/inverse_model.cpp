@@ -14,7 +14,9 @@ InverseModel::InverseModel(int row, bool feet, int notation)
 void InverseModel::SetRow(int row) { row_ = row; }
 void InverseModel::SetFeet(bool feet) { feet_ = feet; }
 void InverseModel::SetNotation(int row) { notation_ = row; }
-void InverseModel::SetNorthText(int point, std::string text) { north_[point & 1] = std::move(text); }
+void InverseModel::SetNorthText(int point, std::string text) {
+  north_[point & 1] = std::move(text);
+}
 void InverseModel::SetEastText(int point, std::string text) { east_[point & 1] = std::move(text); }
 void InverseModel::SetHeightText(std::string text) { height_ = std::move(text); }
 

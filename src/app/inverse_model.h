@@ -9,7 +9,7 @@ namespace ostrel {
 // grid ones are empty on a latitude-longitude row.
 struct InverseFigures {
   std::string GridDistance;
-  std::string GridAzimuth;     // "D MM SS.sss"
+  std::string GridAzimuth;  // "D MM SS.sss"
   std::string CombinedFactor1;
   std::string CombinedFactor2;
   std::string GroundDistance;

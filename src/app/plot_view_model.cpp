@@ -74,8 +74,8 @@ PlotScaleBar PlotViewModel::ScaleBar() const {
   PlotScaleBar bar;
   bar.Length = length;
   bar.Pixels = length / unitsPerPixel_;
-  bar.Label = LengthText(length) +
-              (points_.LatLong() ? std::string("\u00B0") : " " + points_.UnitsLabel());
+  bar.Label =
+      LengthText(length) + (points_.LatLong() ? std::string("\u00B0") : " " + points_.UnitsLabel());
   return bar;
 }
 
@@ -96,8 +96,9 @@ PlotFrame PlotViewModel::Frame() const {
     if (frame.Marks.size() <= MarkLimit) {
       frame.Marks.push_back({static_cast<std::uint32_t>(i), float(px), float(py)});
     }
-    std::uint8_t& cell = frame.CellFill[static_cast<std::size_t>(py / CellPixels) * frame.CellColumns +
-                                        static_cast<std::size_t>(px / CellPixels)];
+    std::uint8_t& cell =
+        frame.CellFill[static_cast<std::size_t>(py / CellPixels) * frame.CellColumns +
+                       static_cast<std::size_t>(px / CellPixels)];
     cell = std::max<std::uint8_t>(cell, points_.FarOutside(i) ? 2 : 1);
   }
   frame.Cells = frame.InView > MarkLimit;

@@ -7,10 +7,17 @@
 
 namespace ostrel {
 
-const char* const PointInspectorModel::Headings[ColumnCount] = {
-    "Row",         "System",       "Datum",            "Northing / Latitude",
-    "Easting / Longitude", "Convergence", "Scale factor", "Elevation factor",
-    "Combined factor", "County rank", "Remark"};
+const char* const PointInspectorModel::Headings[ColumnCount] = {"Row",
+                                                                "System",
+                                                                "Datum",
+                                                                "Northing / Latitude",
+                                                                "Easting / Longitude",
+                                                                "Convergence",
+                                                                "Scale factor",
+                                                                "Elevation factor",
+                                                                "Combined factor",
+                                                                "County rank",
+                                                                "Remark"};
 
 namespace {
 
@@ -27,13 +34,12 @@ std::optional<double> Number(const std::string& text) {
   return value;
 }
 
-bool Blank(const std::string& text) {
-  return text.find_first_not_of(' ') == std::string::npos;
-}
+bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 std::string Field(const InspectorEntry& e, int column) {
   switch (column) {
-    case PointInspectorModel::RowColumn: return e.Row < 0 ? std::string() : std::to_string(e.Row + 1);
+    case PointInspectorModel::RowColumn:
+      return e.Row < 0 ? std::string() : std::to_string(e.Row + 1);
     case PointInspectorModel::SystemColumn: return e.Name;
     case PointInspectorModel::DatumColumn: return e.Datum;
     case PointInspectorModel::NorthingColumn: return e.Northing;

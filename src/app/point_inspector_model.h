@@ -10,10 +10,10 @@ namespace ostrel {
 struct InspectorEntry {
   int Row = -1;  // catalogue row 0..268; -1 for USNG/MGRS, which no list holds
   std::string Name;
-  std::string Datum;     // "NAD83"
-  std::string Northing;  // grid rows; the latitude DDMMSS.sssss on geographic rows
-  std::string Easting;   // grid rows; the longitude on geographic rows
-  std::string Convergence;      // "D MM SS.ss"
+  std::string Datum;              // "NAD83"
+  std::string Northing;           // grid rows; the latitude DDMMSS.sssss on geographic rows
+  std::string Easting;            // grid rows; the longitude on geographic rows
+  std::string Convergence;        // "D MM SS.ss"
   double ConvergenceDegrees = 0;  // for sorting
   std::string Scale;
   std::string ElevationFactor;
@@ -32,9 +32,20 @@ enum class InspectorHeight { None, Ellipsoid, ElevationAndGeoid };
 // shown (filtered, sorted, copied).
 class PointInspectorModel {
  public:
-  enum Column { RowColumn, SystemColumn, DatumColumn, NorthingColumn, EastingColumn,
-                ConvergenceColumn, ScaleColumn, ElevationColumn, CombinedColumn, RankColumn,
-                RemarkColumn, ColumnCount };
+  enum Column {
+    RowColumn,
+    SystemColumn,
+    DatumColumn,
+    NorthingColumn,
+    EastingColumn,
+    ConvergenceColumn,
+    ScaleColumn,
+    ElevationColumn,
+    CombinedColumn,
+    RankColumn,
+    RemarkColumn,
+    ColumnCount
+  };
   static const char* const Headings[ColumnCount];
 
   // The point is typed in catalogue row `sourceRow` in feet or metres, a
@@ -47,7 +58,7 @@ class PointInspectorModel {
   void SetNorthText(std::string text);
   void SetEastText(std::string text);
   void SetHeightKind(InspectorHeight kind);
-  void SetHeightText(std::string text);     // ellipsoid height
+  void SetHeightText(std::string text);  // ellipsoid height
   void SetElevationText(std::string text);
   void SetGeoidText(std::string text);
 

@@ -147,15 +147,16 @@ void InverseWindow::Compute() {
     Repaint();
     return;
   }
-  tool_->Ask(model_.SurveyArguments(), [this](int status, const QByteArray& out, const QString& err) {
-    InverseFigures figures;
-    if (status == 0 && ReadInverseFigures(out, figures)) {
-      model_.ShowAnswer(std::move(figures));
-    } else {
-      model_.ShowRefusal(SurveyToolMessage(status, err));
-    }
-    Repaint();
-  });
+  tool_->Ask(model_.SurveyArguments(),
+             [this](int status, const QByteArray& out, const QString& err) {
+               InverseFigures figures;
+               if (status == 0 && ReadInverseFigures(out, figures)) {
+                 model_.ShowAnswer(std::move(figures));
+               } else {
+                 model_.ShowRefusal(SurveyToolMessage(status, err));
+               }
+               Repaint();
+             });
 }
 
 void InverseWindow::Repaint() {

@@ -54,8 +54,7 @@ void PaintPoints(QPainter& painter, const PlotViewModel& view, const PlotFrame& 
   painter.setPen(Qt::black);
   for (const PlotMark& mark : frame.Marks) {
     const std::string_view name = points.Name(mark.Index);
-    painter.drawText(QPointF(mark.X + radius + 2, mark.Y - radius),
-                     ToQString(name));
+    painter.drawText(QPointF(mark.X + radius + 2, mark.Y - radius), ToQString(name));
   }
 }
 
@@ -122,7 +121,8 @@ PlotView::PlotView(const PlotPoints& points, QWidget* parent) : QWidget(parent),
   setObjectName(QStringLiteral("pltPoints"));
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(320, 240);
-  setToolTip(QStringLiteral("Wheel or + and - zoom, drag or arrow keys pan, Home shows every point"));
+  setToolTip(
+      QStringLiteral("Wheel or + and - zoom, drag or arrow keys pan, Home shows every point"));
   model_.Resize(width(), height());
 }
 
@@ -183,10 +183,9 @@ QWidget* MakePlotPage(const PlotPoints& points, PlotFileQuestion askFile) {
   auto* svg = new QPushButton(QStringLiteral("Export S&VG\u2026"));
   svg->setObjectName(QStringLiteral("cmdExportSvg"));
   const auto exporter = [page, view, askFile](bool asSvg) {
-    const QString path = askFile(asSvg ? QStringLiteral("Export Plot as SVG")
-                                       : QStringLiteral("Export Plot as PNG"),
-                                 asSvg ? QStringLiteral("SVG Files (*.svg)")
-                                       : QStringLiteral("PNG Files (*.png)"));
+    const QString path =
+        askFile(asSvg ? QStringLiteral("Export Plot as SVG") : QStringLiteral("Export Plot as PNG"),
+                asSvg ? QStringLiteral("SVG Files (*.svg)") : QStringLiteral("PNG Files (*.png)"));
     if (path.isEmpty()) return;
     const bool written =
         asSvg ? ExportPlotSvg(view->Model(), path) : ExportPlotPng(view->Model(), path);

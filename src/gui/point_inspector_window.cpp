@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -101,8 +101,10 @@ PointInspectorWindow::PointInspectorWindow(int sourceRow, bool feet, int notatio
                                            const QString& surveyProgram,
                                            std::function<void(int row)> useAsTarget,
                                            QWidget* parent)
-    : QDialog(parent), model_(sourceRow, feet, notation),
-      tool_(new SurveyTool(surveyProgram, this)), useAsTarget_(std::move(useAsTarget)),
+    : QDialog(parent),
+      model_(sourceRow, feet, notation),
+      tool_(new SurveyTool(surveyProgram, this)),
+      useAsTarget_(std::move(useAsTarget)),
       pause_(new QTimer(this)) {
   setObjectName(QStringLiteral("frmInspector"));
   setWindowTitle(QStringLiteral("Point Inspector"));
@@ -168,8 +170,10 @@ PointInspectorWindow::PointInspectorWindow(int sourceRow, bool feet, int notatio
   table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   table_->setMinimumHeight(fontMetrics().height() * 16);
 
-  copyRow_ = Button("&Copy Row", "cmdCopyRow", "Copy the selected row, tab-separated with headings");
-  auto* copyTable = Button("Copy &Table", "cmdCopyTable", "Copy every shown row, tab-separated with headings");
+  copyRow_ =
+      Button("&Copy Row", "cmdCopyRow", "Copy the selected row, tab-separated with headings");
+  auto* copyTable =
+      Button("Copy &Table", "cmdCopyTable", "Copy every shown row, tab-separated with headings");
   useAsTargetButton_ = Button("&Use as Target", "cmdUseAsTarget",
                               "Select this system in the main window's target list");
   auto* close = Button("Close", "cmdInspectClose", "Close the Point Inspector");
@@ -188,7 +192,9 @@ PointInspectorWindow::PointInspectorWindow(int sourceRow, bool feet, int notatio
   layout->addLayout(buttons);
 
   connect(system_, &QComboBox::currentIndexChanged, this, [this] { Edited(); });
-  connect(units_, &QButtonGroup::idToggled, this, [this](int, bool checked) { if (checked) Edited(); });
+  connect(units_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) Edited();
+  });
   connect(notation_, &QComboBox::currentIndexChanged, this, [this] { Edited(); });
   connect(heightKind_, &QComboBox::currentIndexChanged, this, [this] { Edited(); });
   for (QLineEdit* box : {north_, east_, height_, elevation_, geoid_}) {
@@ -210,9 +216,8 @@ PointInspectorWindow::PointInspectorWindow(int sourceRow, bool feet, int notatio
     const int row = SelectedRow();
     if (row >= 0) QGuiApplication::clipboard()->setText(ToQString(model_.RowCopyText(row)));
   });
-  connect(copyTable, &QPushButton::clicked, this, [this] {
-    QGuiApplication::clipboard()->setText(ToQString(model_.TableCopyText()));
-  });
+  connect(copyTable, &QPushButton::clicked, this,
+          [this] { QGuiApplication::clipboard()->setText(ToQString(model_.TableCopyText())); });
   connect(useAsTargetButton_, &QPushButton::clicked, this, [this] {
     const int row = model_.TargetRow(SelectedRow());
     if (row >= 0 && useAsTarget_) useAsTarget_(row);
@@ -247,22 +252,22 @@ void PointInspectorWindow::Inspect() {
     Repaint();
     return;
   }
-  tool_->Ask(model_.SurveyArguments(), [this](int status, const QByteArray& out, const QString& err) {
-    std::vector<InspectorEntry> entries;
-    if (status == 0 && ReadInspectorEntries(out, entries)) {
-      model_.ShowAnswer(std::move(entries));
-    } else {
-      model_.ShowRefusal(SurveyToolMessage(status, err));
-    }
-    Repaint();
-  });
+  tool_->Ask(model_.SurveyArguments(),
+             [this](int status, const QByteArray& out, const QString& err) {
+               std::vector<InspectorEntry> entries;
+               if (status == 0 && ReadInspectorEntries(out, entries)) {
+                 model_.ShowAnswer(std::move(entries));
+               } else {
+                 model_.ShowRefusal(SurveyToolMessage(status, err));
+               }
+               Repaint();
+             });
 }
 
 int PointInspectorWindow::SelectedRow() const {
   const QModelIndex current = table_->selectionModel()->currentIndex();
-  return current.isValid() && table_->selectionModel()->isRowSelected(current.row())
-             ? current.row()
-             : -1;
+  return current.isValid() && table_->selectionModel()->isRowSelected(current.row()) ? current.row()
+                                                                                     : -1;
 }
 
 void PointInspectorWindow::Repaint() {
@@ -290,7 +295,8 @@ void PointInspectorWindow::Repaint() {
 void PointInspectorWindow::WidenForTable() {
   if (widened_ || model_.RowCount() == 0) return;
   widened_ = true;
-  int wanted = width() - table_->viewport()->width() + table_->verticalScrollBar()->sizeHint().width();
+  int wanted =
+      width() - table_->viewport()->width() + table_->verticalScrollBar()->sizeHint().width();
   for (int column = 0; column < PointInspectorModel::ColumnCount; ++column) {
     wanted += table_->columnWidth(column);
   }

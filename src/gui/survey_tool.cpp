@@ -35,7 +35,8 @@ std::string String(const QJsonValue& value) {
 QString SurveyToolPath(const QString& programFolder) {
   const QString name = QStringLiteral("ostrel-survey");
   const QString beside = QDir(programFolder).filePath(name);
-  const QString installed = QDir(programFolder).filePath(QStringLiteral("../libexec/ostrel/") + name);
+  const QString installed =
+      QDir(programFolder).filePath(QStringLiteral("../libexec/ostrel/") + name);
   if (!QFileInfo(beside).isExecutable() && QFileInfo(installed).isExecutable()) {
     return QDir::cleanPath(installed);
   }
@@ -59,19 +60,22 @@ void SurveyTool::Ask(const std::vector<std::string>& arguments, Answer answer) {
   for (const std::string& argument : arguments) list << QString::fromStdString(argument);
   auto* process = new QProcess(this);
   process_ = process;
-  connect(process, &QProcess::finished, this, [this, process, answer](int code, QProcess::ExitStatus how) {
-    process_ = nullptr;
-    const QByteArray out = process->readAllStandardOutput();
-    const QString err = QString::fromUtf8(process->readAllStandardError());
-    process->deleteLater();
-    answer(how == QProcess::NormalExit ? code : -1, out, err);
-  });
-  connect(process, &QProcess::errorOccurred, this, [this, process, answer](QProcess::ProcessError error) {
-    if (error != QProcess::FailedToStart) return;
-    process_ = nullptr;
-    process->deleteLater();
-    answer(-1, {}, QStringLiteral("Cannot start %1: %2").arg(program_, process->errorString()));
-  });
+  connect(process, &QProcess::finished, this,
+          [this, process, answer](int code, QProcess::ExitStatus how) {
+            process_ = nullptr;
+            const QByteArray out = process->readAllStandardOutput();
+            const QString err = QString::fromUtf8(process->readAllStandardError());
+            process->deleteLater();
+            answer(how == QProcess::NormalExit ? code : -1, out, err);
+          });
+  connect(process, &QProcess::errorOccurred, this,
+          [this, process, answer](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart) return;
+            process_ = nullptr;
+            process->deleteLater();
+            answer(-1, {},
+                   QStringLiteral("Cannot start %1: %2").arg(program_, process->errorString()));
+          });
   process->start(program_, list);
 }
 
@@ -100,8 +104,8 @@ bool ReadInspectorEntries(const QByteArray& json, std::vector<InspectorEntry>& e
     if (o.contains("note")) {
       e.Remark = String(o["note"]);
     } else if (geographic) {
-      e.Remark = Figure(o["latitude"], DegreeDecimals) + ", " +
-                 Figure(o["longitude"], DegreeDecimals);
+      e.Remark =
+          Figure(o["latitude"], DegreeDecimals) + ", " + Figure(o["longitude"], DegreeDecimals);
     } else if (o.contains("mgrs")) {
       e.Remark = String(o["mgrs"]);
     } else if (e.BestFit) {

@@ -32,7 +32,8 @@ void PlotPoints::Add(double x, double y, std::string_view name, bool farOutside)
   far_.push_back(farOutside ? 1 : 0);
   if (farOutside) ++farCount_;
   const std::size_t end = name.find_last_not_of(' ');
-  const std::string_view kept = end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
+  const std::string_view kept =
+      end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
   // The offsets are 32 bits: past 4 GB of names a point is drawn without one.
   if (names_.size() + kept.size() <= UINT32_MAX) names_.append(kept);
   nameEnds_.push_back(static_cast<std::uint32_t>(names_.size()));

@@ -50,7 +50,8 @@ TEST(PlotViewModel, ScaleBarIsARoundLengthInTheTargetUnits) {
     double size;  // ft across the points
     double length;
     const char* label;
-  } cases[] = {{100, 20, "20 ft"}, {1000, 200, "200 ft"}, {3000, 500, "500 ft"}, {60000, 10000, "10000 ft"}};
+  } cases[] = {
+      {100, 20, "20 ft"}, {1000, 200, "200 ft"}, {3000, 500, "500 ft"}, {60000, 10000, "10000 ft"}};
   for (const Case& c : cases) {
     const PlotPoints points = Square(2, c.size);
     PlotViewModel view(points);
@@ -103,7 +104,8 @@ TEST(PlotViewModel, ManyPointsInViewAreDrawnAsCellsOfTheView) {
   EXPECT_EQ(frame.CellFill[50 * frame.CellColumns + 75], 1);
   EXPECT_EQ(frame.CellFill[0], 0);
   // Zoomed in on one corner: few points, each a mark.
-  for (int i = 0; i < 14; ++i) view.ZoomAt(PlotViewModel::ZoomStep, view.PixelX(1000), view.PixelY(5000));
+  for (int i = 0; i < 14; ++i)
+    view.ZoomAt(PlotViewModel::ZoomStep, view.PixelX(1000), view.PixelY(5000));
   frame = view.Frame();
   EXPECT_FALSE(frame.Cells);
   EXPECT_LE(frame.InView, PlotViewModel::NameLimit);

@@ -58,7 +58,8 @@ TEST(PointInspectorModel, AsksTheToolForThePointAsTyped) {
   model.ShowAnswer(Table());
   model.ShowRefusal("Data entry error: The entered latitude is nowhere near Velmora. Change it.");
   EXPECT_EQ(model.RowCount(), 0);
-  EXPECT_EQ(model.Message(), "Data entry error: The entered latitude is nowhere near Velmora. Change it.");
+  EXPECT_EQ(model.Message(),
+            "Data entry error: The entered latitude is nowhere near Velmora. Change it.");
 }
 
 TEST(PointInspectorModel, FiltersByNameDatumOrRowNumber) {

@@ -50,7 +50,7 @@ class PlotPageTest : public ::testing::Test {
       : points_(ThreePoints()),
         page_(MakePlotPage(points_, [this](const QString&, const QString& filter) {
           return dir_.filePath(filter.contains(QLatin1String("svg")) ? QStringLiteral("plot.svg")
-                                                                      : QStringLiteral("plot.png"));
+                                                                     : QStringLiteral("plot.png"));
         })) {
     page_->resize(640, 480);
     page_->show();
@@ -86,7 +86,8 @@ TEST_F(PlotPageTest, ExportsAPngWithThePointsWhereTheyAreDrawn) {
   const PlotViewModel& model = view_->Model();
   EXPECT_EQ(image.size(), QSize(model.Width(), model.Height()));
   for (std::size_t i = 0; i < points_.Size(); ++i) {
-    const QColor colour = image.pixelColor(int(model.PixelX(points_.X(i))), int(model.PixelY(points_.Y(i))));
+    const QColor colour =
+        image.pixelColor(int(model.PixelX(points_.X(i))), int(model.PixelY(points_.Y(i))));
     if (points_.FarOutside(i)) {
       EXPECT_GT(colour.red(), 150) << i;
       EXPECT_LT(colour.blue(), 80) << i;
@@ -108,7 +109,8 @@ TEST_F(PlotPageTest, ExportsAnSvgThatParsesWithTheNamesAndTheScale) {
   while (!svg.atEnd()) {
     if (svg.readNext() != QXmlStreamReader::StartElement) continue;
     if (svg.name() == QLatin1String("svg")) root = true;
-    if (svg.name() == QLatin1String("text")) texts << svg.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    if (svg.name() == QLatin1String("text"))
+      texts << svg.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
   }
   EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
   EXPECT_TRUE(root);

@@ -7,16 +7,16 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QPointer>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QTableView>
 
+#include "desktop_fixture.h"
 #include "gui/inverse_window.h"
 #include "gui/point_inspector_window.h"
-#include "desktop_fixture.h"
 #include "window_test_helpers.h"
 
 namespace ostrel {
@@ -33,7 +33,8 @@ std::string ToolText(const QStringList& arguments) {
   QProcess process;
   process.start(Tool, arguments);
   EXPECT_TRUE(process.waitForFinished(20000));
-  return process.readAllStandardOutput().toStdString() + process.readAllStandardError().toStdString();
+  return process.readAllStandardOutput().toStdString() +
+         process.readAllStandardError().toStdString();
 }
 
 // Waits for the window's question to be answered.
@@ -48,8 +49,7 @@ QString Cell(QTableView* table, int row, int column) {
 
 class InspectorWindowTest : public ::testing::Test {
  protected:
-  InspectorWindowTest()
-      : window_(0, true, 3, Tool, [this](int row) { targets_.push_back(row); }) {
+  InspectorWindowTest() : window_(0, true, 3, Tool, [this](int row) { targets_.push_back(row); }) {
     window_.show();
     Type(&window_, "txtInspectNorth", "45.0352777777778");
     Type(&window_, "txtInspectEast", "-93.2666666666667");
@@ -82,9 +82,10 @@ TEST_F(InspectorWindowTest, ShowsTheToolsFiguresForEverySystem) {
     const std::string row = Cell(table_, r, PointInspectorModel::RowColumn).toStdString();
     if (row.empty()) continue;  // USNG/MGRS
     ASSERT_TRUE(byRow.count(row)) << row;
-    for (const int column : {PointInspectorModel::NorthingColumn, PointInspectorModel::EastingColumn,
-                             PointInspectorModel::ConvergenceColumn, PointInspectorModel::ScaleColumn,
-                             PointInspectorModel::CombinedColumn}) {
+    for (const int column :
+         {PointInspectorModel::NorthingColumn, PointInspectorModel::EastingColumn,
+          PointInspectorModel::ConvergenceColumn, PointInspectorModel::ScaleColumn,
+          PointInspectorModel::CombinedColumn}) {
       const std::string text = Cell(table_, r, column).toStdString();
       if (!text.empty()) {
         EXPECT_NE(byRow[row].find(" " + text + " "), std::string::npos) << row << ": " << text;
@@ -112,13 +113,16 @@ TEST_F(InspectorWindowTest, FilterSortCopyAndUseAsTarget) {
   table_->scrollTo(table_->model()->index(0, PointInspectorModel::CombinedColumn));
   const QPoint heading(header->sectionViewportPosition(PointInspectorModel::CombinedColumn) + 4, 4);
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, heading);
-  const auto combined = [&](int r) { return Cell(table_, r, PointInspectorModel::CombinedColumn).toDouble(); };
+  const auto combined = [&](int r) {
+    return Cell(table_, r, PointInspectorModel::CombinedColumn).toDouble();
+  };
   EXPECT_LE(combined(0), combined(1));
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, heading);
   EXPECT_GE(combined(0), combined(1));
 
   Click(&window_, "cmdCopyTable");
-  const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QStringList copied =
+      QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_EQ(copied.size(), counties + 1);
   EXPECT_TRUE(copied[0].startsWith(QStringLiteral("Row\tSystem\tDatum\t")));
   EXPECT_EQ(copied[1].split(QLatin1Char('\t'))[1], Cell(table_, 0, 1));
@@ -140,8 +144,7 @@ TEST_F(InspectorWindowTest, ImpossibleInputGetsTheToolsMessageAndNoFigures) {
     const char* north;
     const char* height;
     const char* message;
-  } cases[] = {{"abc", "", "Data entry error"},
-               {"45.0352777777778", "40000", "height"}};
+  } cases[] = {{"abc", "", "Data entry error"}, {"45.0352777777778", "40000", "height"}};
   for (const Case& c : cases) {
     Type(&window_, "txtInspectNorth", c.north);
     QComboBox* kind = Control<QComboBox>(&window_, "lstInspectHeight");
@@ -200,8 +203,8 @@ namespace {
 
 class SurveyWindowsFromTheMainWindow : public testing::Desktop {};
 
-// Tools > Point Inspector (Ctrl+I) opens the inspector typed in the main window's source system; Use as
-// Target selects the row in the main window's target list; Esc closes it.
+// Tools > Point Inspector (Ctrl+I) opens the inspector typed in the main window's source system;
+// Use as Target selects the row in the main window's target list; Esc closes it.
 TEST_F(SurveyWindowsFromTheMainWindow, InspectorByKeyboardAndUseAsTarget) {
   Start();
   QWidget* main = ui.Window();
@@ -213,7 +216,8 @@ TEST_F(SurveyWindowsFromTheMainWindow, InspectorByKeyboardAndUseAsTarget) {
   auto* inspector = main->findChild<PointInspectorWindow*>(QStringLiteral("frmInspector"));
   ASSERT_NE(inspector, nullptr);
   testing::ShowActive(inspector);
-  EXPECT_EQ(inspector->Model().SourceRow(), model.SelectedSourceZone() < 0 ? 0 : model.SelectedSourceZone());
+  EXPECT_EQ(inspector->Model().SourceRow(),
+            model.SelectedSourceZone() < 0 ? 0 : model.SelectedSourceZone());
   EXPECT_EQ(testing::TabChain(inspector).front(), "lstInspectSystem");
   inspector->findChild<QComboBox*>(QStringLiteral("lstInspectNotation"))->setCurrentIndex(3);
   testing::Type(inspector, "txtInspectNorth", "45.0352777777778");
