@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libproj-dev libgeographiclib-dev fonts-liberation poppler-utils
+  qt6-base-dev qt6-svg-dev libproj-dev libgeographiclib-dev fonts-liberation poppler-utils
   dpkg-dev file man-db desktop-file-utils appstream python3)
 missing=()
 for p in "${packages[@]}"; do

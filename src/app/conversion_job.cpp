@@ -14,6 +14,7 @@
 #include "session/conversion_messages.h"
 #include "session/kept_files.h"
 #include "session/same_file.h"
+#include "text/constants.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -74,6 +75,8 @@ void ConversionJob::Run() {
   session_.Output.Clear();
   session_.Output.StartJob(source_.Name, settings_.SourceDatumLabel, target_.Name,
                            settings_.TargetDatumLabel);
+  session_.Plot.StartJob(ZoneIndex(settings_.TargetZone).IsGeographic(),
+                         settings_.TargetUnits == UnitOption::Feet ? "ft" : "m");
   converter_.emplace(source_, settings_.SourceUnits == UnitOption::Feet, target_,
                      settings_.TargetUnits == UnitOption::Feet);
 
@@ -504,9 +507,8 @@ bool ConversionJob::ConvertReadPoint(std::int64_t line) {
     case Conversion::Converted:
       if (!WriteAndReport()) return false;
       ++summary_.Converted;
-      if (FarOutsideZone(settings_.TargetZone, record_, session_.Geodetic.TargetScaleFactor)) {
-        ++summary_.FarOutside;
-      }
+      PlotPoint(FarOutsideZone(settings_.TargetZone, record_,
+                               session_.Geodetic.TargetScaleFactor));
       break;
     case Conversion::Skipped:
       summary_.CountSkipped(line > 0 ? line : summary_.Read);
@@ -562,6 +564,20 @@ bool ConversionJob::TellOutcome(ConversionEvent event, const std::string& name) 
     }
   }
   return true;
+}
+
+// Only the output window shows the plot: a batch job keeps no point.
+bool ConversionJob::KeepsPlot() const { return settings_.ReportsEnabled && Interactive(); }
+
+void ConversionJob::PlotPoint(bool farOutside) {
+  if (farOutside) ++summary_.FarOutside;
+  if (!KeepsPlot()) return;
+  if (ZoneIndex(settings_.TargetZone).IsGeographic()) {
+    session_.Plot.Add(record_.OutLongEastX * DegreesPerRadian, record_.OutLatNorthY * DegreesPerRadian,
+                      record_.Name, farOutside);
+  } else {
+    session_.Plot.Add(record_.OutLongEastX, record_.OutLatNorthY, record_.Name, farOutside);
+  }
 }
 
 bool ConversionJob::WriteAndReport() {

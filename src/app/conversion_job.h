@@ -83,6 +83,10 @@ class ConversionJob {
   bool CommitChunk(const Chunk& chunk, std::int64_t& pointsDone);
   bool RedoChunk(const Chunk& chunk, std::int64_t& pointsDone);
   bool WriteAndReport();
+  // Counts a converted point far outside the target zone and keeps it for the
+  // output window's plot.
+  bool KeepsPlot() const;
+  void PlotPoint(bool farOutside);
   void Finish();
 
   void StopWithFileError(const std::string& text, const std::string& title);

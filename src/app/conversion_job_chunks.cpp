@@ -23,22 +23,23 @@ int ConversionJob::ThreadCount() const {
 }
 
 // Sources read one point per line, to targets whose writers keep nothing from
-// one point to the next, without a printed report (which draws point by point).
+// one point to the next, without a printed report (which draws point by point)
+// and without the output window's plot (which keeps every point's record).
 bool ConversionJob::ConvertsOnSeveralCores() {
   const ConversionSettings& s = settings_;
-  if (ThreadCount() < 2 || printed_) return false;
+  if (ThreadCount() < 2 || printed_ || KeepsPlot()) return false;
   switch (s.SourceFormat) {
-    case SourceFormatRow::CommaDelimited:
-    case SourceFormatRow::Maptech:
-    case SourceFormatRow::WayPointsPlus: break;
+    case SourceFormat::CommaDelimited:
+    case SourceFormat::Maptech:
+    case SourceFormat::WayPointsPlus: break;
     default: return false;
   }
   switch (s.TargetFormat) {
-    case TargetFormatRow::CommaDelimited:
-    case TargetFormatRow::Maptech:
-    case TargetFormatRow::WayPointsPlus:
-    case TargetFormatRow::Sdms:
-    case TargetFormatRow::Delorme: break;
+    case TargetFormat::CommaDelimited:
+    case TargetFormat::Maptech:
+    case TargetFormat::WayPointsPlus:
+    case TargetFormat::Sdms:
+    case TargetFormat::Delorme: break;
     default: return false;
   }
   if (source_.Datum != target_.Datum && session_.Grid.Nodes() == nullptr) return false;

@@ -1,5 +1,7 @@
 #include "gui/main_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,14 +23,18 @@
 #include "app/conversion_job.h"
 #include "app/main_window_lists.h"
 #include "app/main_window_model.h"
+#include "engine/list_rows.h"
 #include "engine/projection_list.h"
 #include "gui/dialog_parts.h"
 #include "gui/file_box.h"
 #include "gui/format_list.h"
 #include "gui/help_window.h"
+#include "gui/inverse_window.h"
+#include "gui/point_inspector_window.h"
 #include "gui/program_icon.h"
 #include "gui/projection_list.h"
 #include "gui/qt_text.h"
+#include "gui/survey_tool.h"
 #include "gui/window_style.h"
 #include "session/session.h"
 
@@ -172,6 +178,16 @@ void MainWindow::BuildMenus() {
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  QAction* inspector = tools->addAction(QStringLiteral("Point &Inspector\u2026"));
+  inspector->setObjectName(QStringLiteral("mnuInspector"));
+  inspector->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  connect(inspector, &QAction::triggered, this, &MainWindow::OpenPointInspector);
+  QAction* inverse = tools->addAction(QStringLiteral("In&verse\u2026"));
+  inverse->setObjectName(QStringLiteral("mnuInverse"));
+  inverse->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+  connect(inverse, &QAction::triggered, this, &MainWindow::OpenInverse);
+
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   QAction* guide = help->addAction(QStringLiteral("Ostrel Help"));
   guide->setObjectName(QStringLiteral("mnuHelp"));
@@ -181,6 +197,37 @@ void MainWindow::BuildMenus() {
   about->setObjectName(QStringLiteral("mnuAbout"));
   about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   connect(about, &QAction::triggered, this, [this] { React([this] { model_.ShowAbout(); }); });
+}
+
+void MainWindow::OpenPointInspector() {
+  if (inspector_ == nullptr) {
+    const int row = std::max(0, model_.SelectedSourceZone());
+    inspector_ = new PointInspectorWindow(
+        row == UserDefinedRow ? 0 : row, model_.SourceUnits() == UnitOption::Feet,
+        model_.NotationRow(), SurveyToolPath(QCoreApplication::applicationDirPath()),
+        [this](int target) {
+          React([&] { model_.SelectTargetZone(target); });
+          targetZoneList_->scrollToItem(targetZoneList_->currentItem());
+        },
+        this);
+    inspector_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  inspector_->show();
+  inspector_->raise();
+  inspector_->activateWindow();
+}
+
+void MainWindow::OpenInverse() {
+  if (inverse_ == nullptr) {
+    const int row = std::max(0, model_.SelectedSourceZone());
+    inverse_ = new InverseWindow(row == UserDefinedRow ? 0 : row,
+                                 model_.SourceUnits() == UnitOption::Feet, model_.NotationRow(),
+                                 SurveyToolPath(QCoreApplication::applicationDirPath()), this);
+    inverse_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  inverse_->show();
+  inverse_->raise();
+  inverse_->activateWindow();
 }
 
 template <typename Call>

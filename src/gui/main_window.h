@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -15,6 +16,8 @@ class QPushButton;
 namespace ostrel {
 
 class FileBox;
+class InverseWindow;
+class PointInspectorWindow;
 class FormatListWidget;
 class MainWindowModel;
 class ProjectionListWidget;
@@ -34,6 +37,10 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenus();
+  // Tools > Point Inspector… and Inverse…: modeless, one of each, typed in the
+  // source system and units chosen here.
+  void OpenPointInspector();
+  void OpenInverse();
   QWidget* BuildSource();
   QWidget* BuildTarget();
   QWidget* BuildReports();
@@ -78,6 +85,8 @@ class MainWindow : public QMainWindow {
   QLineEdit* pointIncrementBox_ = nullptr;
   QPushButton* convertButton_ = nullptr;
   QPushButton* exitButton_ = nullptr;
+  QPointer<PointInspectorWindow> inspector_;
+  QPointer<InverseWindow> inverse_;
 };
 
 }  // namespace ostrel

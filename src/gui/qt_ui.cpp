@@ -146,7 +146,7 @@ std::optional<GeodeticsBatchInfo> QtUi::ShowGeodeticsDumpDialog(const GeodeticsB
 
 void QtUi::ShowOutputWindow() {
   if (!open_ || session_ == nullptr) return withoutWindows_.ShowOutputWindow();
-  RunOutputWindow(Parent(), session_->Output);
+  RunOutputWindow(Parent(), session_->Output, &session_->Plot);
 }
 
 void QtUi::DiscardOutputWindow() {

@@ -764,6 +764,35 @@ TEST_F(ConversionJobTest, EveryJobStartsFromAnEmptyGrid) {
   EXPECT_NE(session_.Output.TargetZoneName(), northName);
 }
 
+// The output window's plot keeps every point of the job, not only the grid's
+// last 999, with its target coordinates and whether it lies far outside the
+// zone; a batch job shows no window and keeps none.
+TEST_F(ConversionJobTest, ThePlotKeepsEveryPointOfAJobWithItsWindow) {
+  ConversionSettings& s = session_.Settings;
+  s.ReportsEnabled = true;
+  s.BatchMode = BatchMode::Interactive;
+  std::string points;
+  for (int i = 1; i <= 1500; ++i) points += Point(i);
+  Source(points + "472530.5,-1300000.0,West,,,,,\r\n");
+  // The delimited layouts of source and target, as the utility accepts them.
+  ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  Run();
+  const PlotPoints& plot = session_.Plot;
+  ASSERT_EQ(plot.Size(), 1501u) << err_.str();
+  EXPECT_EQ(plot.Name(0), "P1");
+  EXPECT_EQ(plot.Name(1500), "West");
+  EXPECT_FALSE(plot.FarOutside(0));
+  EXPECT_TRUE(plot.FarOutside(1500));
+  EXPECT_EQ(plot.FarOutsideCount(), 1u);
+  EXPECT_LT(plot.X(1500), 0);
+  EXPECT_EQ(plot.UnitsLabel(), "ft");
+  EXPECT_EQ(session_.Output.FilledRows(), 1501 - 999);
+
+  s.BatchMode = BatchMode::Batch;
+  Run();
+  EXPECT_EQ(session_.Plot.Size(), 0u);
+}
+
 TEST_F(ConversionJobTest, TheSummaryCountsPointsAndNamesTheFiles) {
   ConversionSettings& s = session_.Settings;
   s.ReportsEnabled = true;

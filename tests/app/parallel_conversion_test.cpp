@@ -108,7 +108,7 @@ struct ParallelCase {
   const char* name;
   int sourceZone;
   UnitOption sourceUnits;
-  int targetFormat;
+  TargetFormat targetFormat;
   int targetZone;
   UnitOption targetUnits;
   BatchMode mode;
@@ -120,20 +120,20 @@ constexpr int Points = 20000;  // three chunks
 
 const ParallelCase Cases[] = {
     // Report, passed-over lines, points off the earth, unnumbered points.
-    {"StatePlaneWithReport", LatLongNad83Row, UnitOption::Feet, TargetFormatRow::CommaDelimited,
+    {"StatePlaneWithReport", LatLongNad83Row, UnitOption::Feet, TargetFormat::CommaDelimited,
      2, UnitOption::Feet, BatchMode::Batch, true, [] { return LatLongSource(Points, true); }},
     // Out-of-range messages and name prefixes, quiet.
-    {"Nad27MessagesMxfQuiet", LatLongNad83Row, UnitOption::Feet, TargetFormatRow::Maptech,
+    {"Nad27MessagesMxfQuiet", LatLongNad83Row, UnitOption::Feet, TargetFormat::Maptech,
      LatLongNad27Row, UnitOption::Feet, BatchMode::Quiet, true,
      [] { return LatLongSource(Points, false); }},
     // The inverse starts from the latitude of the point before.
     {"UtmInverseFromThePointBefore", Utm15Nad83Row, UnitOption::Meters,
-     TargetFormatRow::CommaDelimited, LatLongNad83Row, UnitOption::Meters, BatchMode::Batch, true,
+     TargetFormat::CommaDelimited, LatLongNad83Row, UnitOption::Meters, BatchMode::Batch, true,
      [] { return UtmSource(Points); }},
-    {"DelormeWithoutReport", LatLongNad83Row, UnitOption::Feet, TargetFormatRow::Delorme,
+    {"DelormeWithoutReport", LatLongNad83Row, UnitOption::Feet, TargetFormat::Delorme,
      LatLongNad83Row, UnitOption::Feet, BatchMode::Batch, false,
      [] { return LatLongSource(Points, false); }},
-    {"SdmsUtmFeet", LatLongNad83Row, UnitOption::Feet, TargetFormatRow::Sdms, Utm15Nad83Row,
+    {"SdmsUtmFeet", LatLongNad83Row, UnitOption::Feet, TargetFormat::Sdms, Utm15Nad83Row,
      UnitOption::Feet, BatchMode::Batch, true, [] { return LatLongSource(Points, true); }},
 };
 
@@ -156,7 +156,7 @@ class ParallelConversionTest : public ::testing::TestWithParam<ParallelCase> {
     Session session(ui, fs::path(OSTREL_DATUM_GRID).parent_path());
     session.Formats.Add(StandardFormat());
     ConversionSettings& s = session.Settings;
-    s.SourceFormat = SourceFormatRow::CommaDelimited;
+    s.SourceFormat = SourceFormat::CommaDelimited;
     s.TargetFormat = static_cast<std::int16_t>(c.targetFormat);
     s.SourceZone = static_cast<std::int16_t>(c.sourceZone);
     s.TargetZone = static_cast<std::int16_t>(c.targetZone);
