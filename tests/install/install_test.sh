@@ -38,15 +38,22 @@ check_library() {
   objdump -p "$library" | grep -q "SONAME *libostrel.so.1$" || fail "libostrel has no SONAME libostrel.so.1"
   [ -f "$root/include/ostrel/ostrel.h" ] || fail "include/ostrel/ostrel.h is not installed"
   local expected="665598.837 2557591.813"
+  # The consumers are compiled as the tree was (a sanitizer build's library
+  # needs the sanitizer's runtime in the program).
+  local cxxflags ldflags
+  cxxflags=$(sed -n 's/^CMAKE_CXX_FLAGS:STRING=//p' "$build/CMakeCache.txt")
+  ldflags=$(sed -n 's/^CMAKE_EXE_LINKER_FLAGS:STRING=//p' "$build/CMakeCache.txt")
   local consumer="$work/consumer-$(basename "$(dirname "$root")")"
   "$cmake" -S "$source/tests/install/library_consumer" -B "$consumer" -DCMAKE_PREFIX_PATH="$root" \
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
     >"$work/consumer.log" 2>&1 || fail "find_package(Ostrel) failed: $(cat "$work/consumer.log")"
   "$cmake" --build "$consumer" >"$work/consumer.log" 2>&1 || fail "the consumer did not build: $(cat "$work/consumer.log")"
   [ "$("$consumer/consumer")" = "$expected" ] || fail "the CMake consumer printed: $("$consumer/consumer" 2>&1)"
   local flags
   flags=$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs ostrel) || fail "pkg-config found no ostrel"
   # shellcheck disable=SC2086
-  c++ -std=c++17 "$source/tests/install/library_consumer/consumer.cpp" $flags -Wl,-rpath,"$libdir" \
+  c++ -std=c++17 $cxxflags "$source/tests/install/library_consumer/consumer.cpp" $flags $ldflags \
+    -Wl,-rpath,"$libdir" \
     -o "$consumer/by-pkg-config" || fail "the pkg-config consumer did not build"
   [ "$("$consumer/by-pkg-config")" = "$expected" ] || fail "the pkg-config consumer printed something else"
   if [ -n "$python" ]; then
