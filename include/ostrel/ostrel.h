@@ -44,6 +44,7 @@ enum class ErrorCode : std::uint8_t {
   GridMissing,      // the datum grid file is not there
   GridUnreadable,   // the file cannot be read or holds no datum conversion nodes
   NoGrid,           // the conversion changes datum, and the catalogue was opened without a grid
+  NoCatalogue,      // Converter::Create was given no catalogue
   MissingArray,     // a required array is null, or heights out without heights in
   BadDefinitionForm,
   NoDefinition,     // the row has no exact definition in the form asked for

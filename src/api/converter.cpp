@@ -93,6 +93,10 @@ Converter::~Converter() = default;
 
 std::unique_ptr<Converter> Converter::Create(std::shared_ptr<const Catalogue> catalogue,
                                              const ConverterSetup& setup, Error& error) {
+  if (!catalogue) {
+    error = {ErrorCode::NoCatalogue, "No catalogue was opened for the converter."};
+    return nullptr;
+  }
   error = RowError(true, setup.Source);
   if (!error) error = RowError(false, setup.Target);
   if (error) return nullptr;

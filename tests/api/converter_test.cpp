@@ -115,6 +115,9 @@ TEST(Converter, RefusesWrongRowsAndMissingGrids) {
   EXPECT_EQ(error.Code, ErrorCode::GridUnreadable);
   EXPECT_NE(error.Text.find("Line 1 of "), std::string::npos) << error.Text;
 
+  EXPECT_EQ(Converter::Create(nullptr, {1, 3}, error), nullptr);
+  EXPECT_EQ(error.Code, ErrorCode::NoCatalogue);
+
   // Without a grid, one datum converts and a change of datum is refused.
   auto withoutGrid = Catalogue::Open("", error);
   ASSERT_FALSE(error);
