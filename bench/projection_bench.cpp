@@ -37,20 +37,41 @@ ZoneDefinition NorthStatePlane() {
 constexpr double Step = 1.5e-7;
 constexpr int Cycle = 1024;
 
+// What a point's conversion keeps: the position and the grid values.
+struct Point {
+  double latitude = 0;
+  double longitude = 0;
+  double northing = 0;
+  double easting = 0;
+  double convergence = 0;
+  double scale = 0;
+};
+
+void ForwardOf(const TransverseMercator& tm, Point& p) {
+  tm.Forward(p.latitude, p.longitude, p.northing, p.easting, p.convergence);
+}
+void ForwardOf(const LambertConformalConic& lcc, Point& p) {
+  lcc.Forward(p.latitude, p.longitude, p.northing, p.easting, p.convergence, p.scale);
+}
+// The transverse Mercator inverse starts from the previous point's latitude,
+// as in a conversion.
+void InverseOf(const TransverseMercator& tm, double northing, double easting, Point& p) {
+  tm.Inverse(northing, easting, p.latitude, p.latitude, p.longitude, p.convergence);
+}
+void InverseOf(const LambertConformalConic& lcc, double northing, double easting, Point& p) {
+  lcc.Inverse(northing, easting, p.latitude, p.longitude, p.convergence, p.scale);
+}
+
 template <class Projection>
 void Forward(benchmark::State& state, const ZoneDefinition& zone, double latDeg, double lonDeg) {
   const Projection projection(zone);
-  GeodeticState s;
+  Point p;
   int i = 0;
   for (auto _ : state) {
-    s.Latitude = latDeg * RadiansPerDegree + Step * i;
-    s.Longitude = lonDeg * RadiansPerDegree - Step * i;
-    double northing;
-    double easting;
-    projection.Forward(s, northing, easting);
-    benchmark::DoNotOptimize(northing);
-    benchmark::DoNotOptimize(easting);
-    benchmark::DoNotOptimize(s);
+    p.latitude = latDeg * RadiansPerDegree + Step * i;
+    p.longitude = lonDeg * RadiansPerDegree - Step * i;
+    ForwardOf(projection, p);
+    benchmark::DoNotOptimize(p);
     i = (i + 1) % Cycle;
   }
 }
@@ -58,16 +79,16 @@ void Forward(benchmark::State& state, const ZoneDefinition& zone, double latDeg,
 template <class Projection>
 void Inverse(benchmark::State& state, const ZoneDefinition& zone, double latDeg, double lonDeg) {
   const Projection projection(zone);
-  GeodeticState s;
-  s.Latitude = latDeg * RadiansPerDegree;
-  s.Longitude = lonDeg * RadiansPerDegree;
-  double northing0;
-  double easting0;
-  projection.Forward(s, northing0, easting0);
+  Point p;
+  p.latitude = latDeg * RadiansPerDegree;
+  p.longitude = lonDeg * RadiansPerDegree;
+  ForwardOf(projection, p);
+  const double northing0 = p.northing;
+  const double easting0 = p.easting;
   int i = 0;
   for (auto _ : state) {
-    projection.Inverse(northing0 + i * 0.9, easting0 - i * 0.7, s);
-    benchmark::DoNotOptimize(s);
+    InverseOf(projection, northing0 + i * 0.9, easting0 - i * 0.7, p);
+    benchmark::DoNotOptimize(p);
     i = (i + 1) % Cycle;
   }
 }

@@ -13,14 +13,24 @@ namespace {
 
 constexpr std::size_t PointCount = 64;
 
+// A position and what a projection gives for it.
+struct Point {
+  double latitude = 0;
+  double longitude = 0;
+  double northing = 0;
+  double easting = 0;
+  double convergence = 0;
+  double scale = 0;
+};
+
 // Positions spread over the North state plane zone and the North Shore zones,
 // with seconds of arc that are not whole, as surveyed points have them.
-std::array<GeodeticState, PointCount> Positions() {
-  std::array<GeodeticState, PointCount> points{};
+std::array<Point, PointCount> Positions() {
+  std::array<Point, PointCount> points{};
   for (std::size_t i = 0; i < PointCount; ++i) {
     const double step = static_cast<double>(i);
-    points[i].Latitude = (46.6 + 0.0250123457 * step) * RadiansPerDegree;
-    points[i].Longitude = (-92.4 + 0.0400987654 * step) * RadiansPerDegree;
+    points[i].latitude = (46.6 + 0.0250123457 * step) * RadiansPerDegree;
+    points[i].longitude = (-92.4 + 0.0400987654 * step) * RadiansPerDegree;
   }
   return points;
 }
@@ -43,9 +53,9 @@ void StatePlane27Forward(benchmark::State& state) {
   auto points = Positions();
   std::size_t i = 0;
   for (auto _ : state) {
-    GeodeticState& s = points[i++ % PointCount];
-    zone.Forward(s);
-    benchmark::DoNotOptimize(s);
+    Point& p = points[i++ % PointCount];
+    zone.Forward(p.latitude, p.longitude, p.northing, p.easting, p.convergence, p.scale);
+    benchmark::DoNotOptimize(p);
   }
 }
 BENCHMARK(StatePlane27Forward);
@@ -53,12 +63,14 @@ BENCHMARK(StatePlane27Forward);
 void StatePlane27Inverse(benchmark::State& state) {
   const StatePlane27 zone('N');
   auto points = Positions();
-  for (GeodeticState& s : points) zone.Forward(s);
+  for (Point& p : points) {
+    zone.Forward(p.latitude, p.longitude, p.northing, p.easting, p.convergence, p.scale);
+  }
   std::size_t i = 0;
   for (auto _ : state) {
-    GeodeticState& s = points[i++ % PointCount];
-    zone.Inverse(s);
-    benchmark::DoNotOptimize(s);
+    Point& p = points[i++ % PointCount];
+    zone.Inverse(p.northing, p.easting, p.latitude, p.longitude, p.convergence, p.scale);
+    benchmark::DoNotOptimize(p);
   }
 }
 BENCHMARK(StatePlane27Inverse);
@@ -68,30 +80,28 @@ void ObliqueMercatorForward(benchmark::State& state) {
   auto points = Positions();
   std::size_t i = 0;
   for (auto _ : state) {
-    GeodeticState& s = points[i++ % PointCount];
-    double northing = 0;
-    double easting = 0;
-    zone.Forward(s, northing, easting);
-    benchmark::DoNotOptimize(northing);
-    benchmark::DoNotOptimize(easting);
+    Point& p = points[i++ % PointCount];
+    zone.Forward(p.latitude, p.longitude, p.northing, p.easting, p.convergence);
+    benchmark::DoNotOptimize(p.northing);
+    benchmark::DoNotOptimize(p.easting);
   }
 }
 BENCHMARK(ObliqueMercatorForward);
 
+// Each inverse starts from the previous point's latitude, as in a conversion.
 void ObliqueMercatorInverse(benchmark::State& state) {
   const ObliqueMercator zone(NorthShoreZone());
   auto points = Positions();
-  std::array<double, PointCount> northings{};
-  std::array<double, PointCount> eastings{};
-  for (std::size_t k = 0; k < PointCount; ++k) {
-    zone.Forward(points[k], northings[k], eastings[k]);
+  for (Point& p : points) {
+    zone.Forward(p.latitude, p.longitude, p.northing, p.easting, p.convergence);
   }
-  GeodeticState s;
+  Point result;
   std::size_t i = 0;
   for (auto _ : state) {
-    const std::size_t k = i++ % PointCount;
-    zone.Inverse(northings[k], eastings[k], s);
-    benchmark::DoNotOptimize(s);
+    const Point& p = points[i++ % PointCount];
+    zone.Inverse(p.northing, p.easting, result.latitude, result.latitude, result.longitude,
+                 result.convergence);
+    benchmark::DoNotOptimize(result);
   }
 }
 BENCHMARK(ObliqueMercatorInverse);

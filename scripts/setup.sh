@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libproj-dev libgeographiclib-dev fonts-liberation poppler-utils
-  dpkg-dev file man-db desktop-file-utils appstream pkg-config
+  dpkg-dev file man-db desktop-file-utils appstream python3 pkg-config
   pybind11-dev python3-dev python3-numpy python3-dask python3-distributed python3-pandas)
 missing=()
 for p in "${packages[@]}"; do
@@ -20,5 +20,7 @@ fi
 
 # The fuzz targets are built as plain replay programs here, so that ctest
 # feeds them their seed corpus; scripts/fuzz.sh does the real fuzzing.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREL_BUILD_FUZZ=ON
+# OSTREL_WERROR=ON (set by .ci/run) makes every compiler warning an error.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREL_BUILD_FUZZ=ON \
+  -DOSTREL_WERROR="${OSTREL_WERROR:-OFF}"
 cmake --build build --parallel "$(nproc)"

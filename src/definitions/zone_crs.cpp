@@ -103,7 +103,6 @@ ProjObject ZoneCrsFactory::Projected(const ZoneDefinition& zone, const PJ* geode
 }
 
 ZoneCrs ZoneCrsFactory::Build(const ZoneDefinition& zone, bool inFeet) const {
-  PJ_CONTEXT* context = context_.get();
   switch (zone.Type) {
     case ProjectionType::Geo:
       return Made(Geographic(zone.Name.c_str(), zone.Datum == 27 ? Nad27Source : Nad83Source),

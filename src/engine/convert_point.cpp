@@ -120,41 +120,65 @@ void PointConverter::ToGeodetic(const PointCoordinates& p, GeodeticState& s) con
                  },
                  [](const Untouched&) {},
                  [&](const StatePlane& z) {
-                   s.StatePlane27North = p.InLatNorthY * FeetPerMetre;
-                   s.StatePlane27East = p.InLongEastX * FeetPerMetre;
-                   z.plane.Inverse(s);
+                   z.plane.Inverse(p.InLatNorthY * FeetPerMetre, p.InLongEastX * FeetPerMetre,
+                                   s.Latitude, s.Longitude, s.SourceConvergence,
+                                   s.SourceScaleFactor);
                  },
                  [&](const Project& z) {
-                   s.ProjectNorth = p.InLatNorthY * FeetPerMetre;
-                   s.ProjectEast = p.InLongEastX * FeetPerMetre;
-                   ProjectToStatePlane27(source_, s);
-                   z.plane.Inverse(s);
+                   double north = 0;
+                   double east = 0;
+                   ProjectToStatePlane27(source_, p.InLatNorthY * FeetPerMetre,
+                                         p.InLongEastX * FeetPerMetre, north, east);
+                   z.plane.Inverse(north, east, s.Latitude, s.Longitude, s.SourceConvergence,
+                                   s.SourceScaleFactor);
                  },
-                 [&](const auto& projection) { projection.Inverse(p.InLatNorthY, p.InLongEastX, s); },
+                 [&](const LambertConformalConic& lambert) {
+                   lambert.Inverse(p.InLatNorthY, p.InLongEastX, s.Latitude, s.Longitude,
+                                   s.SourceConvergence, s.SourceScaleFactor);
+                 },
+                 // Transverse and oblique Mercator: the inverse starts from the
+                 // latitude of the previous point.
+                 [&](const auto& projection) {
+                   const double previousLatitude = s.Latitude;
+                   projection.Inverse(p.InLatNorthY, p.InLongEastX, previousLatitude, s.Latitude,
+                                      s.Longitude, s.SourceConvergence);
+                 },
              },
              from_);
   if (s.Longitude > 0) s.Longitude = -s.Longitude;
 }
 
-void PointConverter::SourceForward(GeodeticState& s, double& northing, double& easting) const {
+void PointConverter::SourceForward(double latitude, double longitude, double& northing,
+                                   double& easting) const {
+  double convergence = 0;
+  double scale = 0;
   std::visit(Overloaded{
                  [&](const Angles&) {
-                   northing = s.Latitude;
-                   easting = s.Longitude;
+                   northing = latitude;
+                   easting = longitude;
                  },
                  [](const Untouched&) {},
                  [&](const StatePlane& z) {
-                   z.plane.Forward(s);
-                   northing = s.StatePlane27North / FeetPerMetre;
-                   easting = s.StatePlane27East / FeetPerMetre;
+                   double north = 0;
+                   double east = 0;
+                   z.plane.Forward(latitude, longitude, north, east, convergence, scale);
+                   northing = north / FeetPerMetre;
+                   easting = east / FeetPerMetre;
                  },
                  [&](const Project& z) {
-                   z.plane.Forward(s);
-                   StatePlane27ToProject(source_, s);
-                   northing = s.ProjectNorth / FeetPerMetre;
-                   easting = s.ProjectEast / FeetPerMetre;
+                   double north = 0;
+                   double east = 0;
+                   z.plane.Forward(latitude, longitude, north, east, convergence, scale);
+                   StatePlane27ToProject(source_, north, east, north, east);
+                   northing = north / FeetPerMetre;
+                   easting = east / FeetPerMetre;
                  },
-                 [&](const auto& projection) { projection.Forward(s, northing, easting); },
+                 [&](const LambertConformalConic& lambert) {
+                   lambert.Forward(latitude, longitude, northing, easting, convergence, scale);
+                 },
+                 [&](const auto& projection) {
+                   projection.Forward(latitude, longitude, northing, easting, convergence);
+                 },
              },
              from_);
 }
@@ -166,12 +190,9 @@ PointConverter::Rectangle PointConverter::NearStateRectangle() const {
   if (!checkRoundTrip_) return near;
   for (const double latitude : {40.0, 45.5, 51.0}) {
     for (const double longitude : {-101.0, -93.5, -86.0}) {
-      GeodeticState s;
-      s.Latitude = latitude * RadiansPerDegree;
-      s.Longitude = longitude * RadiansPerDegree;
       double northing = 0;
       double easting = 0;
-      SourceForward(s, northing, easting);
+      SourceForward(latitude * RadiansPerDegree, longitude * RadiansPerDegree, northing, easting);
       near.south = std::min(near.south, northing);
       near.north = std::max(near.north, northing);
       near.west = std::min(near.west, easting);
@@ -188,11 +209,9 @@ bool PointConverter::ComesBack(const PointCoordinates& p, const GeodeticState& s
       p.InLongEastX >= near_.west && p.InLongEastX <= near_.east) {
     return true;
   }
-  // A copy, since a forward sets the target's convergence and scale factor.
-  GeodeticState back = s;
   double northing = 0;
   double easting = 0;
-  SourceForward(back, northing, easting);
+  SourceForward(s.Latitude, s.Longitude, northing, easting);
   // Written so that NaN fails too.
   return std::fabs(northing - p.InLatNorthY) <= RoundTripTolerance &&
          std::fabs(easting - p.InLongEastX) <= RoundTripTolerance;
@@ -206,17 +225,32 @@ void PointConverter::FromGeodetic(GeodeticState& s, PointCoordinates& p) const {
                  },
                  [](const Untouched&) {},
                  [&](const StatePlane& z) {
-                   z.plane.Forward(s);
-                   p.OutLatNorthY = s.StatePlane27North / FeetPerMetre;
-                   p.OutLongEastX = s.StatePlane27East / FeetPerMetre;
+                   double north = 0;
+                   double east = 0;
+                   z.plane.Forward(s.Latitude, s.Longitude, north, east, s.TargetConvergence,
+                                   s.TargetScaleFactor);
+                   p.OutLatNorthY = north / FeetPerMetre;
+                   p.OutLongEastX = east / FeetPerMetre;
                  },
                  [&](const Project& z) {
-                   z.plane.Forward(s);
-                   StatePlane27ToProject(target_, s);
-                   p.OutLatNorthY = s.ProjectNorth / FeetPerMetre;
-                   p.OutLongEastX = s.ProjectEast / FeetPerMetre;
+                   double north = 0;
+                   double east = 0;
+                   z.plane.Forward(s.Latitude, s.Longitude, north, east, s.TargetConvergence,
+                                   s.TargetScaleFactor);
+                   StatePlane27ToProject(target_, north, east, north, east);
+                   p.OutLatNorthY = north / FeetPerMetre;
+                   p.OutLongEastX = east / FeetPerMetre;
                  },
-                 [&](const auto& projection) { projection.Forward(s, p.OutLatNorthY, p.OutLongEastX); },
+                 [&](const LambertConformalConic& lambert) {
+                   lambert.Forward(s.Latitude, s.Longitude, p.OutLatNorthY, p.OutLongEastX,
+                                   s.TargetConvergence, s.TargetScaleFactor);
+                 },
+                 // Transverse and oblique Mercator give no scale factor: the
+                 // previous one stays.
+                 [&](const auto& projection) {
+                   projection.Forward(s.Latitude, s.Longitude, p.OutLatNorthY, p.OutLongEastX,
+                                      s.TargetConvergence);
+                 },
              },
              to_);
 }

@@ -83,8 +83,9 @@ class PointConverter {
   static Projection TargetProjection(const ZoneDefinition& zone);
   void ToGeodetic(const PointCoordinates& p, GeodeticState& s) const;
   void FromGeodetic(GeodeticState& s, PointCoordinates& p) const;
-  // The source zone's forward of the working position, in metres.
-  void SourceForward(GeodeticState& s, double& northing, double& easting) const;
+  // The source zone's forward of a position (radians, west negative) to its
+  // coordinates in metres.
+  void SourceForward(double latitude, double longitude, double& northing, double& easting) const;
   // Source coordinates (metres) that bound the zone's picture of a box around
   // the state (40 to 51 degrees north, 86 to 101 west), where every zone's
   // inverse gives back real positions; empty for a geographic source.

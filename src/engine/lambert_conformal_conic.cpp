@@ -33,23 +33,25 @@ double LambertConformalConic::IsometricLatitude(double sinPhi) const {
                 e_ * std::log((1 + e_ * sinPhi) / (1 - e_ * sinPhi)));
 }
 
-void LambertConformalConic::Forward(GeodeticState& s, double& northing, double& easting) const {
-  const double sinPhi = std::sin(s.Latitude);
+void LambertConformalConic::Forward(double latitude, double longitude, double& northing,
+                                    double& easting, double& convergence, double& scale) const {
+  const double sinPhi = std::sin(latitude);
   const double R = K_ / std::exp(n_ * IsometricLatitude(sinPhi));
-  const double gamma = (s.Longitude - lambda0_) * n_;
-  s.TargetConvergence = gamma;
+  const double gamma = (longitude - lambda0_) * n_;
+  convergence = gamma;
   northing = nb_ + Rb_ - R * std::cos(gamma);
   easting = R * std::sin(gamma) + e0_;
-  s.TargetScaleFactor =
-      std::sqrt(1 - e2_ * (sinPhi * sinPhi)) * R * n_ / (a_ * std::cos(s.Latitude));
+  scale = std::sqrt(1 - e2_ * (sinPhi * sinPhi)) * R * n_ / (a_ * std::cos(latitude));
 }
 
-void LambertConformalConic::Inverse(double northing, double easting, GeodeticState& s) const {
+void LambertConformalConic::Inverse(double northing, double easting, double& latitude,
+                                    double& longitude, double& convergence,
+                                    double& scale) const {
   const double rPrime = Rb_ - northing + nb_;
   const double ePrime = easting - e0_;
   const double gamma = std::atan(ePrime / rPrime);
-  s.SourceConvergence = gamma;
-  s.Longitude = gamma / n_ + lambda0_;
+  convergence = gamma;
+  longitude = gamma / n_ + lambda0_;
 
   const double R = std::sqrt(rPrime * rPrime + ePrime * ePrime);
   const double q = std::log(K_ / R) / n_;
@@ -64,9 +66,8 @@ void LambertConformalConic::Inverse(double northing, double easting, GeodeticSta
     sinPhi = sinPhi - f1 / f2;
   }
 
-  s.Latitude = std::atan(sinPhi / std::sqrt(1 - sinPhi * sinPhi));
-  s.SourceScaleFactor =
-      std::sqrt(1 - e2_ * (sinPhi * sinPhi)) * R * n_ / (a_ * std::cos(s.Latitude));
+  latitude = std::atan(sinPhi / std::sqrt(1 - sinPhi * sinPhi));
+  scale = std::sqrt(1 - e2_ * (sinPhi * sinPhi)) * R * n_ / (a_ * std::cos(latitude));
 }
 
 }  // namespace ostrel

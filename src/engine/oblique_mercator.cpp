@@ -75,12 +75,13 @@ double ObliqueMercator::LatitudeFromIsometric(double q) const {
                     ConformalC6 * std::pow(cosChi, 4) + ConformalC8 * std::pow(cosChi, 6));
 }
 
-void ObliqueMercator::Forward(GeodeticState& s, double& northing, double& easting) const {
-  const double N = RadiusOfCurvature(s.Latitude);
-  const double delta = (-s.Longitude - mu_) * B_;
+void ObliqueMercator::Forward(double latitude, double longitude, double& northing,
+                              double& easting, double& convergence) const {
+  const double N = RadiusOfCurvature(latitude);
+  const double delta = (-longitude - mu_) * B_;
   const double sinDelta = std::sin(delta);
   const double cosDelta = std::cos(delta);
-  const double Q = std::exp(B_ * Isometric(s.Latitude) + lnE_);
+  const double Q = std::exp(B_ * Isometric(latitude) + lnE_);
   const double S = (Q - 1 / Q) / 2;
   const double T = (Q + 1 / Q) / 2;
 
@@ -91,12 +92,13 @@ void ObliqueMercator::Forward(GeodeticState& s, double& northing, double& eastin
   const double y = u * cosAlphac_ - v * sinAlphac_;
   const double x = v * cosAlphac_ + u * sinAlphac_;
 
-  s.TargetConvergence = Convergence(S, T, sinDelta, cosDelta);
+  convergence = Convergence(S, T, sinDelta, cosDelta);
   northing = (h_ + N) * y / N + falseNorthing_;
   easting = (h_ + N) * x / N + falseEasting_;
 }
 
-void ObliqueMercator::Inverse(double northing, double easting, GeodeticState& s) const {
+void ObliqueMercator::Inverse(double northing, double easting, double startLatitude,
+                              double& latitude, double& longitude, double& convergence) const {
   double uOverAk = 0;
   double sPrime = 0;
   double vPrime = 0;
@@ -123,15 +125,15 @@ void ObliqueMercator::Inverse(double northing, double easting, GeodeticState& s)
     return LatitudeFromIsometric(q);
   };
 
-  // A point that could not be converted leaves a non-finite latitude; seeding
-  // from it would spoil every later point, so such a seed counts as the
-  // start value 0.
-  const double seed = std::isfinite(s.Latitude) ? s.Latitude : 0.0;
-  s.Latitude = pass(pass(seed));
-  s.Longitude = std::atan((vPrime * sinGamma0_ + sPrime * cosGamma0_) / std::cos(uOverAk)) / B_ - mu_;
+  // A point that could not be converted leaves a non-finite latitude;
+  // starting from it would spoil every later point, so such a start counts as
+  // the start value 0.
+  const double start = std::isfinite(startLatitude) ? startLatitude : 0.0;
+  latitude = pass(pass(start));
+  longitude = std::atan((vPrime * sinGamma0_ + sPrime * cosGamma0_) / std::cos(uOverAk)) / B_ - mu_;
   const double Q = std::exp(B_ * q + lnE_);
-  const double delta = (-s.Longitude - mu_) * B_;
-  s.SourceConvergence =
+  const double delta = (-longitude - mu_) * B_;
+  convergence =
       Convergence((Q - 1 / Q) / 2, (Q + 1 / Q) / 2, std::sin(delta), std::cos(delta));
 }
 

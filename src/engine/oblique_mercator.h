@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/geodetic_state.h"
 #include "engine/zone_definition.h"
 
 namespace ostrel {
@@ -14,22 +13,39 @@ namespace ostrel {
 // (N + h) / N, N being the prime-vertical radius at the working latitude,
 // before the false origin (FalseNorthing, FalseEasting) is added.
 //
-// Symbols after Hotine and Snyder, "Map Projections: A Working Manual" (1987):
-// B, A, E are the constants of the aposphere, gamma0 the azimuth of the
-// central line on it, mu the negated longitude of the natural origin.
+// Sources: M. Hotine, "The orthomorphic projection of the spheroid", Empire
+// Survey Review 8-9 (1946-47); J. P. Snyder, "Map Projections: A Working
+// Manual", U.S. Geological Survey Professional Paper 1395 (1987), chapter 9
+// "Oblique Mercator projection", the formulas for the ellipsoid with the
+// central line given by its centre and its azimuth there, taken here in
+// logarithmic form (ln E, B q) and with the rectified grid
+// coordinates x, y turned from u, v by alphac. The conformal latitude goes
+// back to the geodetic one by Snyder's series in sin 2chi to sin 8chi
+// (chapter 3, "Auxiliary latitudes"), rewritten in powers of cos chi with the
+// GRS 80 eccentricity (ConformalC2 to ConformalC8).
+//
+// Symbols after Hotine and Snyder: B, A, E are the constants of the
+// aposphere, gamma0 the azimuth of the central line on it, mu the negated
+// longitude of the natural origin. No grid scale factor is computed.
 class ObliqueMercator {
  public:
   explicit ObliqueMercator(const ZoneDefinition& zone);
 
-  // s.Latitude, s.Longitude (radians, west negative) to grid northing and
-  // easting (metres); sets s.TargetConvergence. N is taken at the point.
-  void Forward(GeodeticState& s, double& northing, double& easting) const;
+  // latitude, longitude: the geodetic position (radians, west negative).
+  // northing, easting: grid coordinates (metres, false origin included); N
+  // is taken at the point. convergence: grid north from true north (radians,
+  // negative west of the centre's meridian).
+  void Forward(double latitude, double longitude, double& northing, double& easting,
+               double& convergence) const;
 
-  // Grid northing and easting to s.Latitude, s.Longitude and
-  // s.SourceConvergence. Two passes: the first takes N at the working latitude
-  // held on entry (the previous point's), the second at the latitude the
-  // first pass gives.
-  void Inverse(double northing, double easting, GeodeticState& s) const;
+  // northing, easting: grid coordinates (metres).
+  // startLatitude: the latitude (radians) at which the first of two passes
+  // takes N; the second pass takes it at the first pass's latitude. A
+  // non-finite start counts as 0.
+  // latitude, longitude (radians, west negative) and convergence (radians)
+  // as for Forward.
+  void Inverse(double northing, double easting, double startLatitude, double& latitude,
+               double& longitude, double& convergence) const;
 
  private:
   double RadiusOfCurvature(double workingLatitude) const;

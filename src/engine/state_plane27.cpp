@@ -58,13 +58,14 @@ StatePlane27Zone StatePlane27Constants(char zoneLetter) {
 
 StatePlane27::StatePlane27(char zoneLetter) : z_(StatePlane27Constants(zoneLetter)) {}
 
-void StatePlane27::Forward(GeodeticState& s) const {
-  const double phi = s.Latitude;
+void StatePlane27::Forward(double latitude, double longitude, double& north, double& east,
+                           double& convergence, double& scale) const {
+  const double phi = latitude;
   DmsValues split;
   SplitAngleValues(phi, split);
   const double minutesPhi = split.TotalMinutes;
   const double secondsPhi = split.Seconds;
-  SplitAngleValues(-s.Longitude, split);
+  SplitAngleValues(-longitude, split);
   const double lambdaSeconds = split.TotalSeconds;  // seconds west of Greenwich
 
   // Meridian arc (feet) from the point to the parallel of M minutes S seconds.
@@ -80,22 +81,23 @@ void StatePlane27::Forward(GeodeticState& s) const {
   const double R = z_.R0 + z_.k0 * arc * (1 + (u * u) * (z_.L3 - z_.L4 * u + z_.L5 * (u * u)));
 
   const double theta = (z_.L1 - lambdaSeconds) * z_.l / 3600 * RadiansPerDegree;
-  s.TargetConvergence = theta;
+  convergence = theta;
 
   const double halfSine = std::sin(theta / 2);
-  s.StatePlane27East = R * std::sin(theta) + z_.C;
-  s.StatePlane27North = z_.Rb - R + 2 * R * (halfSine * halfSine);
-  s.TargetScaleFactor = ScaleFactorAt(sinPhi, c, R, z_.l);
+  east = R * std::sin(theta) + z_.C;
+  north = z_.Rb - R + 2 * R * (halfSine * halfSine);
+  scale = ScaleFactorAt(sinPhi, c, R, z_.l);
 }
 
-void StatePlane27::Inverse(GeodeticState& s) const {
-  const double Y = s.StatePlane27North;
-  const double X = s.StatePlane27East;
+void StatePlane27::Inverse(double north, double east, double& latitude, double& longitude,
+                           double& convergence, double& scale) const {
+  const double Y = north;
+  const double X = east;
 
   const double theta = std::atan((X - z_.C) / (z_.Rb - Y));
-  s.SourceConvergence = theta;
+  convergence = theta;
   const double lambdaSeconds = z_.L1 - theta * 3600 * DegreesPerRadian / z_.l;
-  s.Longitude = lambdaSeconds / 3600 * RadiansPerDegree;
+  const double lambda = lambdaSeconds / 3600 * RadiansPerDegree;
 
   const double R = (z_.Rb - Y) / std::cos(theta);
   const double halfSine = std::sin(theta / 2);
@@ -117,20 +119,24 @@ void StatePlane27::Inverse(GeodeticState& s) const {
       phi1Seconds +
       (LatitudeSeries1 + (LatitudeSeries2 + LatitudeSeries3 * c1Squared) * c1Squared) *
           std::sin(phi1) * c1;
-  s.Latitude = phiSeconds / 3600 * RadiansPerDegree;
+  const double phi = phiSeconds / 3600 * RadiansPerDegree;
 
-  s.SourceScaleFactor = ScaleFactorAt(std::sin(s.Latitude), std::cos(s.Latitude), R, z_.l);
-  if (s.Longitude > 0) s.Longitude = -s.Longitude;
+  latitude = phi;
+  longitude = lambda > 0 ? -lambda : lambda;
+  scale = ScaleFactorAt(std::sin(phi), std::cos(phi), R, z_.l);
 }
 
-void ProjectToStatePlane27(const ZoneDefinition& source, GeodeticState& s) {
-  s.StatePlane27North = (source.FalseNorthing + s.ProjectNorth) * source.ScaleFactor;
-  s.StatePlane27East = (source.FalseEasting + s.ProjectEast) * source.ScaleFactor;
+void ProjectToStatePlane27(const ZoneDefinition& source, double projectNorth,
+                           double projectEast, double& statePlaneNorth,
+                           double& statePlaneEast) {
+  statePlaneNorth = (source.FalseNorthing + projectNorth) * source.ScaleFactor;
+  statePlaneEast = (source.FalseEasting + projectEast) * source.ScaleFactor;
 }
 
-void StatePlane27ToProject(const ZoneDefinition& target, GeodeticState& s) {
-  s.ProjectNorth = s.StatePlane27North / target.ScaleFactor - target.FalseNorthing;
-  s.ProjectEast = s.StatePlane27East / target.ScaleFactor - target.FalseEasting;
+void StatePlane27ToProject(const ZoneDefinition& target, double statePlaneNorth,
+                           double statePlaneEast, double& projectNorth, double& projectEast) {
+  projectNorth = statePlaneNorth / target.ScaleFactor - target.FalseNorthing;
+  projectEast = statePlaneEast / target.ScaleFactor - target.FalseEasting;
 }
 
 }  // namespace ostrel

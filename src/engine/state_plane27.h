@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/geodetic_state.h"
 #include "engine/zone_definition.h"
 
 namespace ostrel {
@@ -31,18 +30,30 @@ StatePlane27Zone StatePlane27Constants(char zoneLetter);
 // meridian arc is counted in whole minutes and seconds of latitude (the
 // splitting of the printed tables), so the forward depends on how an angle
 // splits into degrees, minutes and seconds.
+//
+// Source: C. N. Claire, "State Plane Coordinates by Automatic Data
+// Processing", U.S. Coast and Geodetic Survey Publication 62-4 (1968), the
+// Lambert projection: the zone constants C, L1 to L5, R0, Rb, k0, l, M, S of
+// each zone; the Clarke 1866 series between latitude and meridian arc (the
+// arc in feet from 101.2794065 ft per second of latitude); the direct
+// computation (arc s, mapping radius R, convergence theta, X, Y, scale
+// factor) and the inverse one (theta, R, s, the arc corrected by the series in
+// u = s / 10^8, the latitude by the rectifying series).
 class StatePlane27 {
  public:
   explicit StatePlane27(char zoneLetter);
 
-  // Latitude, Longitude (radians, west negative) to StatePlane27North and
-  // StatePlane27East (U.S. survey feet), TargetConvergence (radians) and
-  // TargetScaleFactor.
-  void Forward(GeodeticState& s) const;
+  // latitude, longitude: the geodetic position (radians, west negative).
+  // north, east: state plane Y and X (U.S. survey feet).
+  // convergence: grid north from true north (radians, negative west of the
+  // central meridian). scale: the grid scale factor at the point.
+  void Forward(double latitude, double longitude, double& north, double& east,
+               double& convergence, double& scale) const;
 
-  // StatePlane27North, StatePlane27East to Latitude, Longitude (west
-  // negative), SourceConvergence and SourceScaleFactor.
-  void Inverse(GeodeticState& s) const;
+  // north, east: state plane Y and X (U.S. survey feet). The outputs are
+  // those of Forward; the longitude comes back west negative.
+  void Inverse(double north, double east, double& latitude, double& longitude,
+               double& convergence, double& scale) const;
 
  private:
   StatePlane27Zone z_;
@@ -50,12 +61,16 @@ class StatePlane27 {
 
 // A NAD27 project zone is its state plane zone shifted by the Y and X
 // constants (FalseNorthing, FalseEasting, feet) and scaled by the combined
-// factor (ScaleFactor): state plane = (constant + project) x factor.
+// factor (ScaleFactor): state plane = (constant + project) x factor. All
+// four coordinates are U.S. survey feet.
 
-// ProjectNorth, ProjectEast to StatePlane27North, StatePlane27East.
-void ProjectToStatePlane27(const ZoneDefinition& source, GeodeticState& s);
+// Project coordinates of the source zone to state plane coordinates.
+void ProjectToStatePlane27(const ZoneDefinition& source, double projectNorth,
+                           double projectEast, double& statePlaneNorth,
+                           double& statePlaneEast);
 
-// StatePlane27North, StatePlane27East to ProjectNorth, ProjectEast.
-void StatePlane27ToProject(const ZoneDefinition& target, GeodeticState& s);
+// State plane coordinates to project coordinates of the target zone.
+void StatePlane27ToProject(const ZoneDefinition& target, double statePlaneNorth,
+                           double statePlaneEast, double& projectNorth, double& projectEast);
 
 }  // namespace ostrel

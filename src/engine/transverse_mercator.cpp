@@ -56,8 +56,9 @@ double TransverseMercator::RadiusFromSine(double sinW) const {
   return ak0_ / w;
 }
 
-void TransverseMercator::Forward(GeodeticState& s, double& northing, double& easting) const {
-  const double phi = s.Latitude;
+void TransverseMercator::Forward(double latitude, double longitude, double& northing,
+                                 double& easting, double& convergence) const {
+  const double phi = latitude;
   const double sinPhi = std::sin(phi);
   const double cosPhi = std::cos(phi);
   const double cos2 = cosPhi * cosPhi;
@@ -66,7 +67,7 @@ void TransverseMercator::Forward(GeodeticState& s, double& northing, double& eas
   const double R = RadiusFromSine(sinPhi);
   const double eta2 = cos2 * e2_ / oneMinusE2_;
 
-  const double L = (lambda0_ - s.Longitude) * cosPhi;
+  const double L = (lambda0_ - longitude) * cosPhi;
   const double L2 = L * L;
 
   const double c4 = cos2 * cos2;
@@ -94,7 +95,7 @@ void TransverseMercator::Forward(GeodeticState& s, double& northing, double& eas
   const double C1 = -t;
   const double C3 = (1 + 3 * eta2 + 2 * eta4) / 3;
   const double C5 = (2 - t2) / 15;
-  s.TargetConvergence = C1 * L * (1 + L2 * (C3 + C5 * L2));
+  convergence = C1 * L * (1 + L2 * (C3 + C5 * L2));
 
   // The county surface: the whole grid value, false origin included, is raised.
   northing = (R + h_) * N / R;
@@ -148,16 +149,18 @@ TransverseMercator::Geodetic TransverseMercator::InversePass(double workingLatit
   return g;
 }
 
-void TransverseMercator::Inverse(double northing, double easting, GeodeticState& s) const {
+void TransverseMercator::Inverse(double northing, double easting, double startLatitude,
+                                 double& latitude, double& longitude,
+                                 double& convergence) const {
   // A point that could not be converted may have left a non-finite latitude;
-  // seeding from it would spoil every later point, so such a seed restarts
+  // starting from it would spoil every later point, so such a start restarts
   // from 0, the latitude held before any point.
-  const double seed = std::isfinite(s.Latitude) ? s.Latitude : 0.0;
-  const Geodetic first = InversePass(seed, northing, easting);
+  const double start = std::isfinite(startLatitude) ? startLatitude : 0.0;
+  const Geodetic first = InversePass(start, northing, easting);
   const Geodetic second = InversePass(first.latitude, northing, easting);
-  s.Latitude = second.latitude;
-  s.Longitude = second.longitude;
-  s.SourceConvergence = second.convergence;
+  latitude = second.latitude;
+  longitude = second.longitude;
+  convergence = second.convergence;
 }
 
 }  // namespace ostrel

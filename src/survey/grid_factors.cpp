@@ -48,19 +48,18 @@ double ZoneSurfaceHeight(const ZoneDefinition& zone) {
 }
 
 double NumericScaleFactor(const ZoneDefinition& zone, const GeodeticState& at) {
-  GeodeticState east = at;
-  GeodeticState west = at;
-  east.Longitude += HalfStep;
-  west.Longitude -= HalfStep;
+  const double east = at.Longitude + HalfStep;
+  const double west = at.Longitude - HalfStep;
   double n1 = 0, e1 = 0, n2 = 0, e2 = 0;
+  double convergence = 0;
   if (zone.Type == ProjectionType::O) {
     const ObliqueMercator projection(zone);
-    projection.Forward(east, n1, e1);
-    projection.Forward(west, n2, e2);
+    projection.Forward(at.Latitude, east, n1, e1, convergence);
+    projection.Forward(at.Latitude, west, n2, e2, convergence);
   } else {
     const TransverseMercator projection(zone);
-    projection.Forward(east, n1, e1);
-    projection.Forward(west, n2, e2);
+    projection.Forward(at.Latitude, east, n1, e1, convergence);
+    projection.Forward(at.Latitude, west, n2, e2, convergence);
   }
   const double a = zone.SemiMajorAxis;
   const double f = zone.Flattening;

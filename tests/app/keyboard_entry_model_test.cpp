@@ -59,7 +59,9 @@ TEST(KeyboardAngle, ReadsEachNotation) {
   for (const auto& c : cases) {
     const auto degrees = KeyboardAngleDegrees(c.text, c.notation, c.longitude);
     ASSERT_EQ(degrees.has_value(), c.degrees.has_value()) << c.text;
-    if (c.degrees) EXPECT_NEAR(*degrees, *c.degrees, 1e-11) << c.text;
+    if (c.degrees) {
+      EXPECT_NEAR(*degrees, *c.degrees, 1e-11) << c.text;
+    }
   }
 }
 
@@ -68,7 +70,9 @@ TEST(KeyboardAngle, LongTextsAreRefusedOrReadWithoutHarm) {
   for (int notation = 0; notation <= 4; ++notation) {
     EXPECT_FALSE(KeyboardAngleDegrees(digits, notation, false)) << notation;
     const auto huge = KeyboardAngleDegrees("1" + std::string(300, '0'), notation, true);
-    if (huge) EXPECT_GT(*huge, 100) << notation;
+    if (huge) {
+      EXPECT_GT(*huge, 100) << notation;
+    }
     EXPECT_FALSE(KeyboardAngleDegrees(std::string(1000, ' ') + "x", notation, false)) << notation;
   }
 }

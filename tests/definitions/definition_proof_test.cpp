@@ -254,12 +254,11 @@ TEST(DefinitionProof, ObliqueZonesDepartFromTheClosestHotineByCentimetres) {
   const ProjContext context(proj_context_create());
   for (const ZoneDefinition& zone : AllCatalogueRows()) {
     if (zone.Type != ProjectionType::O) continue;
-    GeodeticState centre;
-    centre.Latitude = zone.OriginLatitude;
-    centre.Longitude = zone.CentralMeridian;
     double northing = 0;
     double easting = 0;
-    ObliqueMercator(zone).Forward(centre, northing, easting);
+    double convergence = 0;
+    ObliqueMercator(zone).Forward(zone.OriginLatitude, zone.CentralMeridian, northing, easting,
+                                  convergence);
     const double e2 = 0.00669438002290342;
     const double sinPhiC = std::sin(zone.OriginLatitude);
     const double n = zone.SemiMajorAxis / std::sqrt(1 - e2 * sinPhiC * sinPhiC);

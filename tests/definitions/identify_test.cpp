@@ -40,7 +40,9 @@ TEST(Identify, EveryDefinitionOstrelWritesNamesItsOwnRowAndUnits) {
         for (const IdentifiedRow& match : found) {
           own = own || match.Candidate == static_cast<std::size_t>(zone.Index);
           EXPECT_TRUE(SameSystem(rows[match.Candidate], zone)) << rows[match.Candidate].Name;
-          if (zone.Type != ProjectionType::Geo) EXPECT_EQ(match.InFeet, inFeet);
+          if (zone.Type != ProjectionType::Geo) {
+            EXPECT_EQ(match.InFeet, inFeet);
+          }
         }
         EXPECT_TRUE(own) << error;
         ++identified;
@@ -102,7 +104,9 @@ TEST(Identify, HandWrittenDefinitionsOfARowMatchIt) {
     const std::vector<IdentifiedRow> found = definitions.Identify(c.text, rows, error);
     ASSERT_EQ(found.size(), 1u) << c.text << error;
     EXPECT_EQ(found[0].Candidate, c.row) << c.text;
-    if (c.row != 0) EXPECT_EQ(found[0].InFeet, c.inFeet) << c.text;
+    if (c.row != 0) {
+      EXPECT_EQ(found[0].InFeet, c.inFeet) << c.text;
+    }
   }
 }
 

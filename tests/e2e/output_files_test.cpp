@@ -109,7 +109,9 @@ TEST(PdfFile, AFullDeviceOrDiskFailsTheJob) {
       std::cout << "skipped without root (a device node): " << c.what << '\n';
       continue;
     }
-    if (c.fullDevice) ASSERT_TRUE(MakeDevice(folder / "full", 7));
+    if (c.fullDevice) {
+      ASSERT_TRUE(MakeDevice(folder / "full", 7));
+    }
     WriteBytes(folder / "in.csv", DelimitedPoints(3));
     WriteBytes(folder / "out.csv", "old\r\n");
     WriteBytes(folder / "report.pdf", "old report\r\n");

@@ -105,7 +105,7 @@ struct NothingConverted {
   std::string source;
   std::vector<std::string> options;
   std::vector<std::string> outputs;  // existing files the job would write
-  std::string err;                   // empty: the one-file message below
+  std::string err{};                 // empty: the one-file message below
   int exitStatus = 0;
 };
 

@@ -72,7 +72,10 @@ ZoneDefinition Zone(std::int16_t datum, ProjectionType type) {
 
 // Each (datum, type) branch of both sides, with the worked figures of the
 // projections: grid values in metres (feet for the NAD27 state plane and
-// project zones), positions in radians.
+// project zones), positions in radians. Sources: PROJ 9 computations of the
+// same points, quoted beside each projection's worked example in
+// lambert_conformal_conic_test.cpp, transverse_mercator_test.cpp,
+// oblique_mercator_test.cpp and state_plane27_test.cpp.
 TEST(ConvertPoint, DispatchesEveryDatumAndTypeBranch) {
   struct Case {
     const char* what;
@@ -131,6 +134,8 @@ TEST(ConvertPoint, Nad27TargetOfAnotherTypeLeavesTheTargetCoordinates) {
   EXPECT_EQ(p.OutLongEastX, 456);
 }
 
+// Source: PROJ 9's factors for the North state plane zone at 47.5 N 94 W,
+// as in lambert_conformal_conic_test.cpp.
 TEST(ConvertPoint, SetsTheConvergenceAndScaleOfBothSides) {
   DatumGrid grid = NoGrid();
   GeodeticState s;

@@ -198,6 +198,8 @@ class RealDatumGrid : public testing::Test {
   DatumGrid grid_{OSTREL_DATUM_GRID};
 };
 
+// Source: the grid file's record of the node, "45.25,-93.5,-0.125000,0.845000"
+// (shifts in seconds of arc).
 TEST_F(RealDatumGrid, PointOnANodeGetsExactlyItsShifts) {
   const ShiftNodeTable* nodes = grid_.Nodes();
   ASSERT_NE(nodes, nullptr) << grid_.AppFolder();

@@ -17,23 +17,48 @@ using test::ForEachGridPoint;
 using test::PositionErrorMetres;
 using test::RoundTripZone;
 
-TEST(LambertConformalConic, NorthStatePlaneWorkedExample) {
-  const LambertConformalConic lcc(test::Row2());
-  GeodeticState s;
-  s.Latitude = 47.5 * RadiansPerDegree;
-  s.Longitude = -94 * RadiansPerDegree;
+// A geodetic position (radians) and what the projection gives for it.
+struct Point {
+  double latitude = 0;
+  double longitude = 0;
   double northing = 0;
   double easting = 0;
-  lcc.Forward(s, northing, easting);
-  EXPECT_NEAR(northing, 211567.856, 0.0005);
-  EXPECT_NEAR(easting, 732197.755, 0.0005);
-  EXPECT_NEAR(s.TargetConvergence * DegreesPerRadian, -0.667098, 0.0000005);
-  EXPECT_NEAR(s.TargetScaleFactor, 0.99991986, 0.000000005);
+  double convergence = 0;
+  double scale = 0;
+};
 
-  GeodeticState back;
-  lcc.Inverse(northing, easting, back);
-  EXPECT_NEAR(back.SourceConvergence, s.TargetConvergence, 1e-15);
-  EXPECT_NEAR(back.SourceScaleFactor, s.TargetScaleFactor, 1e-12);
+Point Forward(const LambertConformalConic& lcc, double latitude, double longitude) {
+  Point p;
+  p.latitude = latitude;
+  p.longitude = longitude;
+  lcc.Forward(latitude, longitude, p.northing, p.easting, p.convergence, p.scale);
+  return p;
+}
+
+Point Inverse(const LambertConformalConic& lcc, double northing, double easting) {
+  Point p;
+  p.northing = northing;
+  p.easting = easting;
+  lcc.Inverse(northing, easting, p.latitude, p.longitude, p.convergence, p.scale);
+  return p;
+}
+
+// Source of the figures: PROJ 9, +proj=lcc +lat_1=47.0333333333333
+// +lat_2=48.6333333333333 +lat_0=46.5 +lon_0=-93.1 +x_0=800000 +y_0=100000
+// +ellps=GRS80 at 47.5 N 94 W (cs2cs; pyproj Proj.get_factors for the
+// factors): 211567.8555 / 732197.7555 m, convergence -0.6670977 degrees,
+// scale 0.999919861.
+TEST(LambertConformalConic, NorthStatePlaneWorkedExample) {
+  const LambertConformalConic lcc(test::Row2());
+  const Point p = Forward(lcc, 47.5 * RadiansPerDegree, -94 * RadiansPerDegree);
+  EXPECT_NEAR(p.northing, 211567.856, 0.0005);
+  EXPECT_NEAR(p.easting, 732197.755, 0.0005);
+  EXPECT_NEAR(p.convergence * DegreesPerRadian, -0.667098, 0.0000005);
+  EXPECT_NEAR(p.scale, 0.99991986, 0.000000005);
+
+  const Point back = Inverse(lcc, p.northing, p.easting);
+  EXPECT_NEAR(back.convergence, p.convergence, 1e-15);
+  EXPECT_NEAR(back.scale, p.scale, 1e-12);
 }
 
 TEST(LambertConformalConic, OriginOnTheCentralMeridianIsTheFalseOrigin) {
@@ -41,15 +66,10 @@ TEST(LambertConformalConic, OriginOnTheCentralMeridianIsTheFalseOrigin) {
     const ZoneDefinition zone = row();
     SCOPED_TRACE(zone.Index);
     const LambertConformalConic lcc(zone);
-    GeodeticState s;
-    s.Latitude = zone.OriginLatitude;
-    s.Longitude = zone.CentralMeridian;
-    double northing = 0;
-    double easting = 0;
-    lcc.Forward(s, northing, easting);
-    EXPECT_EQ(s.TargetConvergence, 0);
-    EXPECT_EQ(easting, zone.FalseEasting);
-    EXPECT_NEAR(northing, zone.FalseNorthing, 1e-8);
+    const Point p = Forward(lcc, zone.OriginLatitude, zone.CentralMeridian);
+    EXPECT_EQ(p.convergence, 0);
+    EXPECT_EQ(p.easting, zone.FalseEasting);
+    EXPECT_NEAR(p.northing, zone.FalseNorthing, 1e-8);
   }
 }
 
@@ -68,16 +88,10 @@ TEST(LambertConformalConic, RoundTripsOverTheZone) {
     const LambertConformalConic lcc(z.row());
     double worst = 0;
     ForEachGridPoint(z, Steps, [&](double lat, double lon) {
-      GeodeticState s;
-      s.Latitude = lat;
-      s.Longitude = lon;
-      double northing = 0;
-      double easting = 0;
-      lcc.Forward(s, northing, easting);
-      const double scale = s.TargetScaleFactor;
-      lcc.Inverse(northing, easting, s);
-      worst = std::max(worst, PositionErrorMetres(lat, lon, s.Latitude, s.Longitude));
-      EXPECT_NEAR(s.SourceScaleFactor, scale, 1e-12);
+      const Point p = Forward(lcc, lat, lon);
+      const Point back = Inverse(lcc, p.northing, p.easting);
+      worst = std::max(worst, PositionErrorMetres(lat, lon, back.latitude, back.longitude));
+      EXPECT_NEAR(back.scale, p.scale, 1e-12);
     });
     EXPECT_LT(worst, z.tolerance);
   }
@@ -90,26 +104,16 @@ TEST(LambertConformalConic, UnusableInputGivesNumbersWithoutTrappingOrHanging) {
   const LambertConformalConic lcc(zone);
   const double positions[][2] = {{1.5707963267948966, -1.6}, {-1.5707963267948966, -1.6},
                                  {0.8, 1.4}, {NaN, -1.6}, {0.8, Inf}, {Inf, -Inf}};
-  for (const auto& p : positions) {
-    GeodeticState s;
-    s.Latitude = p[0];
-    s.Longitude = p[1];
-    double northing = 0;
-    double easting = 0;
-    lcc.Forward(s, northing, easting);
-    lcc.Inverse(northing, easting, s);
+  for (const auto& position : positions) {
+    const Point p = Forward(lcc, position[0], position[1]);
+    Inverse(lcc, p.northing, p.easting);
   }
   // The cone's apex (R' = 0), points beyond it, and non-finite grid values.
-  GeodeticState s;
-  double apexNorthing = 0;
-  double apexEasting = 0;
-  s.Latitude = 1.5707963267948966;
-  s.Longitude = zone.CentralMeridian;
-  lcc.Forward(s, apexNorthing, apexEasting);
-  const double grids[][2] = {{apexNorthing, apexEasting}, {1e12, 1e12}, {-1e9, 0},
+  const Point apex = Forward(lcc, 1.5707963267948966, zone.CentralMeridian);
+  const double grids[][2] = {{apex.northing, apex.easting}, {1e12, 1e12}, {-1e9, 0},
                              {NaN, 0}, {0, Inf}, {-Inf, Inf}};
   for (const auto& g : grids) {
-    lcc.Inverse(g[0], g[1], s);
+    Inverse(lcc, g[0], g[1]);
   }
 }
 

@@ -32,19 +32,48 @@ ZoneDefinition CorranNorthShore() {
   return z;
 }
 
-GeodeticState AtDegrees(double latitude, double longitude) {
-  GeodeticState s;
-  s.Latitude = latitude * RadiansPerDegree;
-  s.Longitude = longitude * RadiansPerDegree;
-  return s;
+// A geodetic position (radians) and what the projection gives for it.
+struct Point {
+  double latitude = 0;
+  double longitude = 0;
+  double northing = 0;
+  double easting = 0;
+  double convergence = 0;
+};
+
+Point AtDegrees(double latitude, double longitude) {
+  Point p;
+  p.latitude = latitude * RadiansPerDegree;
+  p.longitude = longitude * RadiansPerDegree;
+  return p;
 }
 
-double Separation(const GeodeticState& a, const GeodeticState& b) {
-  const double north = (a.Latitude - b.Latitude) * EarthRadius;
-  const double east = (a.Longitude - b.Longitude) * std::cos(a.Latitude) * EarthRadius;
+void Forward(const ObliqueMercator& zone, Point& p) {
+  zone.Forward(p.latitude, p.longitude, p.northing, p.easting, p.convergence);
+}
+
+// Grid coordinates back to a position, the inverse starting from startLatitude.
+Point Inverse(const ObliqueMercator& zone, double northing, double easting,
+              double startLatitude) {
+  Point p;
+  p.northing = northing;
+  p.easting = easting;
+  zone.Inverse(northing, easting, startLatitude, p.latitude, p.longitude, p.convergence);
+  return p;
+}
+
+double Separation(const Point& a, const Point& b) {
+  const double north = (a.latitude - b.latitude) * EarthRadius;
+  const double east = (a.longitude - b.longitude) * std::cos(a.latitude) * EarthRadius;
   return std::hypot(north, east);
 }
 
+// Source of the figures: PROJ 9, +proj=omerc +no_uoff +lat_0=46.5
+// +lonc=-89.3277777777778 +alpha=62 +gamma=62 +k_0=1 +ellps=GRS80 for the
+// rectified offsets from the natural origin, each scaled by (N + h) / N at the
+// point and shifted by the false origin (pyproj): 75067.7769 / 221391.8230
+// and -58768.9274 / 294354.9390 m; PROJ's meridian convergence at 47.7 N
+// 90.3 W (Proj.get_factors) is -0.7120715 degrees.
 TEST(ObliqueMercator, WorkedExamples) {
   struct Case {
     double latitude, longitude, northing, easting, convergenceDegrees;
@@ -55,18 +84,15 @@ TEST(ObliqueMercator, WorkedExamples) {
   };
   const ObliqueMercator zone(CorranNorthShore());
   for (const Case& c : cases) {
-    GeodeticState s = AtDegrees(c.latitude, c.longitude);
-    double northing = 0;
-    double easting = 0;
-    zone.Forward(s, northing, easting);
-    EXPECT_NEAR(northing, c.northing, 0.0005) << c.latitude;
-    EXPECT_NEAR(easting, c.easting, 0.0005) << c.latitude;
-    EXPECT_NEAR(s.TargetConvergence * DegreesPerRadian, c.convergenceDegrees, 5e-7);
+    Point p = AtDegrees(c.latitude, c.longitude);
+    Forward(zone, p);
+    EXPECT_NEAR(p.northing, c.northing, 0.0005) << c.latitude;
+    EXPECT_NEAR(p.easting, c.easting, 0.0005) << c.latitude;
+    EXPECT_NEAR(p.convergence * DegreesPerRadian, c.convergenceDegrees, 5e-7);
 
-    GeodeticState back;  // a fresh run: the working latitude starts at 0
-    zone.Inverse(northing, easting, back);
+    const Point back = Inverse(zone, p.northing, p.easting, 0);  // the first point of a run
     EXPECT_LT(Separation(back, AtDegrees(c.latitude, c.longitude)), 1e-5) << c.latitude;
-    EXPECT_NEAR(back.SourceConvergence, s.TargetConvergence, 1e-12);
+    EXPECT_NEAR(back.convergence, p.convergence, 1e-12);
   }
 }
 
@@ -75,14 +101,13 @@ TEST(ObliqueMercator, FlatteningOfTheZoneIsNotRead) {
   clarke.Flattening = 1 / 294.978698;
   const ObliqueMercator grs80(CorranNorthShore());
   const ObliqueMercator other(clarke);
-  GeodeticState a = AtDegrees(47.2, -91.1);
-  GeodeticState b = a;
-  double na = 0, ea = 0, nb = 0, eb = 0;
-  grs80.Forward(a, na, ea);
-  other.Forward(b, nb, eb);
-  EXPECT_EQ(na, nb);
-  EXPECT_EQ(ea, eb);
-  EXPECT_EQ(a.TargetConvergence, b.TargetConvergence);
+  Point a = AtDegrees(47.2, -91.1);
+  Point b = a;
+  Forward(grs80, a);
+  Forward(other, b);
+  EXPECT_EQ(a.northing, b.northing);
+  EXPECT_EQ(a.easting, b.easting);
+  EXPECT_EQ(a.convergence, b.convergence);
 }
 
 // The inverse starts from whatever latitude the previous point left: the
@@ -92,15 +117,11 @@ TEST(ObliqueMercator, RoundTripOverTheZoneFromAnyWorkingLatitude) {
   for (double seed : {0.0, 90 * RadiansPerDegree, -90 * RadiansPerDegree}) {
     for (double latitude = 46.4; latitude <= 48.3; latitude += 0.2) {
       for (double longitude = -92.6; longitude <= -89.4; longitude += 0.4) {
-        GeodeticState s = AtDegrees(latitude, longitude);
-        const GeodeticState start = s;
-        double northing = 0;
-        double easting = 0;
-        zone.Forward(s, northing, easting);
-        s.Latitude = seed;
-        zone.Inverse(northing, easting, s);
-        EXPECT_LT(Separation(s, start), 1e-5) << seed << " " << latitude << " " << longitude;
-        EXPECT_NEAR(s.SourceConvergence, s.TargetConvergence, 1e-11);
+        Point p = AtDegrees(latitude, longitude);
+        Forward(zone, p);
+        const Point back = Inverse(zone, p.northing, p.easting, seed);
+        EXPECT_LT(Separation(back, p), 1e-5) << seed << " " << latitude << " " << longitude;
+        EXPECT_NEAR(back.convergence, p.convergence, 1e-11);
       }
     }
   }
@@ -110,16 +131,13 @@ TEST(ObliqueMercator, RoundTripOverTheZoneFromAnyWorkingLatitude) {
 // the next point converts as the first point of a run would.
 TEST(ObliqueMercator, NonFiniteWorkingLatitudeDoesNotSpoilTheNextPoint) {
   const ObliqueMercator zone(CorranNorthShore());
-  GeodeticState fresh;
-  zone.Inverse(75067.777, 221391.823, fresh);
+  const Point fresh = Inverse(zone, 75067.777, 221391.823, 0);
   for (double seed : {std::numeric_limits<double>::quiet_NaN(),
                       std::numeric_limits<double>::infinity()}) {
-    GeodeticState s;
-    s.Latitude = seed;
-    zone.Inverse(75067.777, 221391.823, s);
-    EXPECT_EQ(s.Latitude, fresh.Latitude);
-    EXPECT_EQ(s.Longitude, fresh.Longitude);
-    EXPECT_EQ(s.SourceConvergence, fresh.SourceConvergence);
+    const Point p = Inverse(zone, 75067.777, 221391.823, seed);
+    EXPECT_EQ(p.latitude, fresh.latitude);
+    EXPECT_EQ(p.longitude, fresh.longitude);
+    EXPECT_EQ(p.convergence, fresh.convergence);
   }
 }
 
@@ -130,28 +148,22 @@ TEST(ObliqueMercator, UnusableInputReturns) {
   const ObliqueMercator zone(CorranNorthShore());
   for (double latitude : {pole, -pole, 1e300, nan, inf}) {
     for (double longitude : {-1.6, 1e300, nan, -inf}) {
-      GeodeticState s;
-      s.Latitude = latitude;
-      s.Longitude = longitude;
-      double northing = 0;
-      double easting = 0;
-      zone.Forward(s, northing, easting);
+      Point p;
+      p.latitude = latitude;
+      p.longitude = longitude;
+      Forward(zone, p);
     }
   }
   for (double value : {1e300, -1e300, 1e9, nan, inf, -inf}) {
-    GeodeticState s;
-    zone.Inverse(value, 0, s);
-    zone.Inverse(0, value, s);
+    const Point first = Inverse(zone, value, 0, 0);
+    Inverse(zone, 0, value, first.latitude);
   }
-  GeodeticState s;
-  s.Latitude = nan;
-  s.Longitude = -1.6;
-  double northing = 0;
-  double easting = 0;
-  zone.Forward(s, northing, easting);
-  EXPECT_FALSE(std::isfinite(northing));
-  zone.Inverse(nan, 0, s);
-  EXPECT_FALSE(std::isfinite(s.Latitude));
+  Point p;
+  p.latitude = nan;
+  p.longitude = -1.6;
+  Forward(zone, p);
+  EXPECT_FALSE(std::isfinite(p.northing));
+  EXPECT_FALSE(std::isfinite(Inverse(zone, nan, 0, p.latitude).latitude));
 }
 
 }  // namespace

@@ -13,17 +13,40 @@ namespace {
 
 constexpr double EarthRadius = 6371000;  // metres, to turn angle errors into distances
 
-GeodeticState AtDegrees(double latitude, double longitude) {
-  GeodeticState s;
-  s.Latitude = latitude * RadiansPerDegree;
-  s.Longitude = longitude * RadiansPerDegree;
-  return s;
+// A geodetic position (radians) and what the projection gives for it: Y
+// and X in U.S. survey feet.
+struct Point {
+  double latitude = 0;
+  double longitude = 0;
+  double north = 0;
+  double east = 0;
+  double convergence = 0;
+  double scale = 0;
+};
+
+Point AtDegrees(double latitude, double longitude) {
+  Point p;
+  p.latitude = latitude * RadiansPerDegree;
+  p.longitude = longitude * RadiansPerDegree;
+  return p;
+}
+
+void Forward(const StatePlane27& zone, Point& p) {
+  zone.Forward(p.latitude, p.longitude, p.north, p.east, p.convergence, p.scale);
+}
+
+Point Inverse(const StatePlane27& zone, double north, double east) {
+  Point p;
+  p.north = north;
+  p.east = east;
+  zone.Inverse(north, east, p.latitude, p.longitude, p.convergence, p.scale);
+  return p;
 }
 
 // Distance in metres between two nearby positions.
-double Separation(const GeodeticState& a, const GeodeticState& b) {
-  const double north = (a.Latitude - b.Latitude) * EarthRadius;
-  const double east = (a.Longitude - b.Longitude) * std::cos(a.Latitude) * EarthRadius;
+double Separation(const Point& a, const Point& b) {
+  const double north = (a.latitude - b.latitude) * EarthRadius;
+  const double east = (a.longitude - b.longitude) * std::cos(a.latitude) * EarthRadius;
   return std::hypot(north, east);
 }
 
@@ -42,21 +65,25 @@ ZoneDefinition ProjectRow(std::int16_t index, std::string name, char letter, dou
   return z;
 }
 
+// Source: the North zone's tabulated constants through the formulas of
+// Publication 62-4. Independent check, PROJ 9 with the zone's defining
+// parallels, +proj=lcc +lat_1=47.0333333333333 +lat_2=48.6333333333333
+// +lat_0=46.5 +lon_0=-93.1 +x_0=609601.2192024384 +ellps=clrk66 +units=us-ft:
+// X 1777545.2076 ft, convergence -0.6670977 degrees, scale 0.999919864
+// (pyproj Proj.get_factors) agree; its Y, 366034.0874 ft, lies 0.012 ft
+// above the tables' figure, which rest on the rounded tabulated radii.
 TEST(StatePlane27, NorthZoneWorkedExample) {
-  GeodeticState s = AtDegrees(47.5, -94);
-  StatePlane27('N').Forward(s);
-  EXPECT_NEAR(s.StatePlane27North, 366034.075, 0.0005);
-  EXPECT_NEAR(s.StatePlane27East, 1777545.208, 0.0005);
-  EXPECT_NEAR(s.TargetConvergence * DegreesPerRadian, -0.667098, 5e-7);
-  EXPECT_NEAR(s.TargetScaleFactor, 0.99991986, 5e-9);
+  Point p = AtDegrees(47.5, -94);
+  Forward(StatePlane27('N'), p);
+  EXPECT_NEAR(p.north, 366034.075, 0.0005);
+  EXPECT_NEAR(p.east, 1777545.208, 0.0005);
+  EXPECT_NEAR(p.convergence * DegreesPerRadian, -0.667098, 5e-7);
+  EXPECT_NEAR(p.scale, 0.99991986, 5e-9);
 
-  GeodeticState back;
-  back.StatePlane27North = s.StatePlane27North;
-  back.StatePlane27East = s.StatePlane27East;
-  StatePlane27('N').Inverse(back);
+  const Point back = Inverse(StatePlane27('N'), p.north, p.east);
   EXPECT_LT(Separation(back, AtDegrees(47.5, -94)), 1e-5);
-  EXPECT_DOUBLE_EQ(back.SourceConvergence, s.TargetConvergence);
-  EXPECT_NEAR(back.SourceScaleFactor, s.TargetScaleFactor, 1e-12);
+  EXPECT_DOUBLE_EQ(back.convergence, p.convergence);
+  EXPECT_NEAR(back.scale, p.scale, 1e-12);
 }
 
 // The meridian arc is counted from the latitude split into minutes and
@@ -64,33 +91,33 @@ TEST(StatePlane27, NorthZoneWorkedExample) {
 // the northing there is the whole minute's (about 0.0006 ft from the exact one).
 TEST(StatePlane27, LatitudeIsSplitIntoWholeMinutesAndSeconds) {
   const StatePlane27 north('N');
-  GeodeticState minute = AtDegrees(47.5, -94);
-  north.Forward(minute);
+  Point minute = AtDegrees(47.5, -94);
+  Forward(north, minute);
   for (double seconds : {0.000004, -0.000003}) {
-    GeodeticState s = AtDegrees(47.5 + seconds / 3600, -94);
-    north.Forward(s);
-    EXPECT_NEAR(s.StatePlane27North, minute.StatePlane27North, 1e-6) << seconds;
+    Point p = AtDegrees(47.5 + seconds / 3600, -94);
+    Forward(north, p);
+    EXPECT_NEAR(p.north, minute.north, 1e-6) << seconds;
   }
-  GeodeticState beyond = AtDegrees(47.5 + 0.000006 / 3600, -94);
-  north.Forward(beyond);
-  EXPECT_NEAR(beyond.StatePlane27North - minute.StatePlane27North, 0.000006 * 101.2794065, 1e-5);
+  Point beyond = AtDegrees(47.5 + 0.000006 / 3600, -94);
+  Forward(north, beyond);
+  EXPECT_NEAR(beyond.north - minute.north, 0.000006 * 101.2794065, 1e-5);
 }
 
 TEST(StatePlane27, CentralMeridianHasNoConvergence) {
-  GeodeticState s = AtDegrees(46, -94.25);
-  StatePlane27('C').Forward(s);
-  EXPECT_EQ(s.StatePlane27East, 2000000);
-  EXPECT_EQ(s.TargetConvergence, 0);
+  Point p = AtDegrees(46, -94.25);
+  Forward(StatePlane27('C'), p);
+  EXPECT_EQ(p.east, 2000000);
+  EXPECT_EQ(p.convergence, 0);
 }
 
 TEST(StatePlane27, ConvergenceDependsOnLongitudeOnly) {
   const StatePlane27 south('S');
-  GeodeticState first = AtDegrees(43.2, -96.7);
-  south.Forward(first);
+  Point first = AtDegrees(43.2, -96.7);
+  Forward(south, first);
   for (double latitude : {44.0, 45.5, 46.9}) {
-    GeodeticState s = AtDegrees(latitude, -96.7);
-    south.Forward(s);
-    EXPECT_EQ(s.TargetConvergence, first.TargetConvergence) << latitude;
+    Point p = AtDegrees(latitude, -96.7);
+    Forward(south, p);
+    EXPECT_EQ(p.convergence, first.convergence) << latitude;
   }
 }
 
@@ -106,13 +133,12 @@ TEST_P(StatePlane27RoundTrip, ReturnsThePositionWithinAHundredthOfAMillimetre) {
   const StatePlane27 zone(area.letter);
   for (double latitude = area.south; latitude <= area.north + 1e-9; latitude += 0.25) {
     for (double longitude = area.west; longitude <= area.east + 1e-9; longitude += 0.5) {
-      GeodeticState s = AtDegrees(latitude, longitude);
-      const GeodeticState start = s;
-      zone.Forward(s);
-      zone.Inverse(s);
-      EXPECT_LT(Separation(s, start), 1e-5) << latitude << " " << longitude;
-      EXPECT_NEAR(s.SourceScaleFactor, s.TargetScaleFactor, 1e-11);
-      EXPECT_NEAR(s.SourceConvergence, s.TargetConvergence, 1e-12);
+      Point p = AtDegrees(latitude, longitude);
+      Forward(zone, p);
+      const Point back = Inverse(zone, p.north, p.east);
+      EXPECT_LT(Separation(back, p), 1e-5) << latitude << " " << longitude;
+      EXPECT_NEAR(back.scale, p.scale, 1e-11);
+      EXPECT_NEAR(back.convergence, p.convergence, 1e-12);
     }
   }
 }
@@ -125,17 +151,22 @@ INSTANTIATE_TEST_SUITE_P(Zones, StatePlane27RoundTrip,
                            return std::string(1, info.param.letter);
                          });
 
+// Source: the project zone's definition, by hand: (344000 + 0) x 0.9998401
+// = 343944.9944 and (2100000 + 0) x 0.9998401 = 2099664.21 ft.
 TEST(StatePlane27Project, OriginOfNinetyFortySevenThirtyNorth) {
   const ZoneDefinition zone = ProjectRow(109, "90-4730 Project (North SP)", 'N', 344000,
                                          2100000, 0.9998401);
-  GeodeticState s;
-  ProjectToStatePlane27(zone, s);
-  EXPECT_NEAR(s.StatePlane27North, 343944.9944, 1e-6);
-  EXPECT_NEAR(s.StatePlane27East, 2099664.21, 1e-6);
+  double statePlaneNorth = 0;
+  double statePlaneEast = 0;
+  ProjectToStatePlane27(zone, 0, 0, statePlaneNorth, statePlaneEast);
+  EXPECT_NEAR(statePlaneNorth, 343944.9944, 1e-6);
+  EXPECT_NEAR(statePlaneEast, 2099664.21, 1e-6);
 
-  StatePlane27ToProject(zone, s);
-  EXPECT_NEAR(s.ProjectNorth, 0, 1e-9);
-  EXPECT_NEAR(s.ProjectEast, 0, 1e-9);
+  double projectNorth = 1;
+  double projectEast = 1;
+  StatePlane27ToProject(zone, statePlaneNorth, statePlaneEast, projectNorth, projectEast);
+  EXPECT_NEAR(projectNorth, 0, 1e-9);
+  EXPECT_NEAR(projectEast, 0, 1e-9);
 }
 
 // Points around each project's origin: project -> geographic -> project, and
@@ -147,26 +178,30 @@ TEST(StatePlane27Project, RoundTripsThroughProjectRows) {
       ProjectRow(113, "91-4330 Project (South SP)", 'S', 162000, 1800000, 0.9999911),
       ProjectRow(128, "92-4400 Project (South SP)", 'S', 344000, 1600000, 0.9998981),
   };
+  // Project coordinates (feet) to a position through the state plane zone.
+  const auto toPosition = [](const ZoneDefinition& zone, const StatePlane27& statePlane,
+                             double projectNorth, double projectEast) {
+    double north = 0;
+    double east = 0;
+    ProjectToStatePlane27(zone, projectNorth, projectEast, north, east);
+    return Inverse(statePlane, north, east);
+  };
   for (const ZoneDefinition& zone : rows) {
     const StatePlane27 statePlane(zone.StatePlaneZone);
     for (double north : {-60000.0, 0.0, 60000.0}) {
       for (double east : {-60000.0, 0.0, 60000.0}) {
-        GeodeticState s;
-        s.ProjectNorth = north;
-        s.ProjectEast = east;
-        ProjectToStatePlane27(zone, s);
-        statePlane.Inverse(s);
-        const GeodeticState position = s;
+        Point position = toPosition(zone, statePlane, north, east);
 
-        statePlane.Forward(s);
-        StatePlane27ToProject(zone, s);
+        Forward(statePlane, position);
+        double projectNorth = 0;
+        double projectEast = 0;
+        StatePlane27ToProject(zone, position.north, position.east, projectNorth, projectEast);
         const double feetPerHundredthMillimetre = 1e-5 * FeetPerMetre;
-        EXPECT_NEAR(s.ProjectNorth, north, feetPerHundredthMillimetre) << zone.Name;
-        EXPECT_NEAR(s.ProjectEast, east, feetPerHundredthMillimetre) << zone.Name;
+        EXPECT_NEAR(projectNorth, north, feetPerHundredthMillimetre) << zone.Name;
+        EXPECT_NEAR(projectEast, east, feetPerHundredthMillimetre) << zone.Name;
 
-        ProjectToStatePlane27(zone, s);
-        statePlane.Inverse(s);
-        EXPECT_LT(Separation(s, position), 1e-5) << zone.Name;
+        const Point again = toPosition(zone, statePlane, projectNorth, projectEast);
+        EXPECT_LT(Separation(again, position), 1e-5) << zone.Name;
       }
     }
   }
@@ -193,26 +228,20 @@ TEST(StatePlane27, UnusableInputReturns) {
   for (char letter : {'N', 'C', 'S', ' '}) {
     const StatePlane27 zone(letter);
     for (double latitude : {pole, -pole, far, nan, inf}) {
-      GeodeticState s;
-      s.Latitude = latitude;
-      s.Longitude = -1.6;
-      zone.Forward(s);
+      Point p;
+      p.latitude = latitude;
+      p.longitude = -1.6;
+      Forward(zone, p);
     }
     for (double value : {far, -far, nan, inf, -inf}) {
-      GeodeticState s;
-      s.StatePlane27North = value;
-      s.StatePlane27East = 2000000;
-      zone.Inverse(s);
+      Inverse(zone, value, 2000000);
     }
-    GeodeticState s;
-    s.Latitude = nan;
-    s.Longitude = -1.6;
-    zone.Forward(s);
-    EXPECT_FALSE(std::isfinite(s.StatePlane27North));
-    s.StatePlane27North = nan;
-    s.StatePlane27East = 2000000;
-    zone.Inverse(s);
-    EXPECT_FALSE(std::isfinite(s.Latitude));
+    Point p;
+    p.latitude = nan;
+    p.longitude = -1.6;
+    Forward(zone, p);
+    EXPECT_FALSE(std::isfinite(p.north));
+    EXPECT_FALSE(std::isfinite(Inverse(zone, nan, 2000000).latitude));
   }
 }
 

@@ -20,11 +20,34 @@ using test::RoundTripZone;
 constexpr double Millimetre = 0.001;
 constexpr double RoundTripTolerance = 0.001 * Millimetre;
 
-GeodeticState At(double latitudeDeg, double longitudeDeg) {
-  GeodeticState s;
-  s.Latitude = latitudeDeg * RadiansPerDegree;
-  s.Longitude = longitudeDeg * RadiansPerDegree;
-  return s;
+// A geodetic position (radians) and what the projection gives for it.
+struct Point {
+  double latitude = 0;
+  double longitude = 0;
+  double northing = 0;
+  double easting = 0;
+  double convergence = 0;
+};
+
+Point At(double latitudeDeg, double longitudeDeg) {
+  Point p;
+  p.latitude = latitudeDeg * RadiansPerDegree;
+  p.longitude = longitudeDeg * RadiansPerDegree;
+  return p;
+}
+
+void Forward(const TransverseMercator& tm, Point& p) {
+  tm.Forward(p.latitude, p.longitude, p.northing, p.easting, p.convergence);
+}
+
+// Grid coordinates back to a position, the inverse starting from startLatitude.
+Point Inverse(const TransverseMercator& tm, double northing, double easting,
+              double startLatitude) {
+  Point p;
+  p.northing = northing;
+  p.easting = easting;
+  tm.Inverse(northing, easting, startLatitude, p.latitude, p.longitude, p.convergence);
+  return p;
 }
 
 struct WorkedExample {
@@ -34,6 +57,10 @@ struct WorkedExample {
   double easting;
 };
 
+// Source of the figures: PROJ 9 (cs2cs +proj=utm +zone=15 on +ellps=GRS80 and
+// +ellps=clrk66) gives 4983436.7682 / 421184.6971 and 4983219.5917 /
+// 421182.3709; the series agree to the tenth of a millimetre this close to
+// the central meridian.
 TEST(TransverseMercator, WorkedExamplesAt45North94West) {
   const WorkedExample examples[] = {
       {"UTM 15 NAD83", test::Row1, 4983436.768, 421184.697},
@@ -42,60 +69,52 @@ TEST(TransverseMercator, WorkedExamplesAt45North94West) {
   for (const WorkedExample& ex : examples) {
     SCOPED_TRACE(ex.zone);
     const TransverseMercator tm(ex.row());
-    GeodeticState s = At(45, -94);
-    double northing = 0;
-    double easting = 0;
-    tm.Forward(s, northing, easting);
-    EXPECT_NEAR(northing, ex.northing, 0.0005);
-    EXPECT_NEAR(easting, ex.easting, 0.0005);
+    Point p = At(45, -94);
+    Forward(tm, p);
+    EXPECT_NEAR(p.northing, ex.northing, 0.0005);
+    EXPECT_NEAR(p.easting, ex.easting, 0.0005);
   }
 }
 
+// Source: PROJ 9's meridian convergence for +proj=utm +zone=15 +ellps=GRS80
+// at 45 N 94 W (pyproj Proj.get_factors): -0.7071430 degrees.
 TEST(TransverseMercator, ConvergenceIsNegativeWestOfTheCentralMeridianBothWays) {
   const TransverseMercator tm(test::Row1());
-  GeodeticState s = At(45, -94);
-  double northing = 0;
-  double easting = 0;
-  tm.Forward(s, northing, easting);
-  EXPECT_NEAR(s.TargetConvergence * DegreesPerRadian, -0.70714, 0.000005);
+  Point p = At(45, -94);
+  Forward(tm, p);
+  EXPECT_NEAR(p.convergence * DegreesPerRadian, -0.70714, 0.000005);
 
-  GeodeticState back;
-  tm.Inverse(northing, easting, back);
-  EXPECT_NEAR(back.SourceConvergence, s.TargetConvergence, 1e-10);
+  const Point back = Inverse(tm, p.northing, p.easting, 0);
+  EXPECT_NEAR(back.convergence, p.convergence, 1e-10);
 }
 
 TEST(TransverseMercator, CentralMeridianHasNoConvergenceAndTheFalseEasting) {
   const TransverseMercator tm(test::Row1());
-  GeodeticState s = At(46, -93);
-  double northing = 0;
-  double easting = 0;
-  tm.Forward(s, northing, easting);
-  EXPECT_EQ(s.TargetConvergence, 0);
+  Point p = At(46, -93);
+  Forward(tm, p);
+  EXPECT_EQ(p.convergence, 0);
   // (R + h) E / R with h = 0 may leave the last bit of FE, never more.
-  EXPECT_DOUBLE_EQ(easting, 500000);
+  EXPECT_DOUBLE_EQ(p.easting, 500000);
 }
 
 TEST(TransverseMercator, CountySurfaceRaisesTheOriginAndTheInverseLowersItBack) {
   const ZoneDefinition zone = test::Row5();
   const TransverseMercator tm(zone);
-  GeodeticState s;
-  s.Latitude = zone.OriginLatitude;
-  s.Longitude = zone.CentralMeridian;
-  double northing = 0;
-  double easting = 0;
-  tm.Forward(s, northing, easting);
+  Point p;
+  p.latitude = zone.OriginLatitude;
+  p.longitude = zone.CentralMeridian;
+  Forward(tm, p);
   const double e2 = 2 * zone.Flattening - zone.Flattening * zone.Flattening;
   const double sin0 = std::sin(zone.OriginLatitude);
   const double R = zone.SemiMajorAxis * zone.ScaleFactor / std::sqrt(1 - e2 * sin0 * sin0);
   const double raise = (R + zone.SurfaceHeight) / R;
-  EXPECT_NEAR(northing, zone.FalseNorthing * raise, 1e-6);
-  EXPECT_NEAR(easting, zone.FalseEasting * raise, 1e-6);
-  EXPECT_GT(northing - zone.FalseNorthing, 1.8);  // h = 378 m lifts the 30 km origin by ~1.8 m
+  EXPECT_NEAR(p.northing, zone.FalseNorthing * raise, 1e-6);
+  EXPECT_NEAR(p.easting, zone.FalseEasting * raise, 1e-6);
+  EXPECT_GT(p.northing - zone.FalseNorthing, 1.8);  // h = 378 m lifts the 30 km origin by ~1.8 m
 
-  GeodeticState back;
-  tm.Inverse(northing, easting, back);
-  EXPECT_LT(PositionErrorMetres(zone.OriginLatitude, zone.CentralMeridian, back.Latitude,
-                                back.Longitude),
+  const Point back = Inverse(tm, p.northing, p.easting, 0);
+  EXPECT_LT(PositionErrorMetres(zone.OriginLatitude, zone.CentralMeridian, back.latitude,
+                                back.longitude),
             RoundTripTolerance);
 }
 
@@ -122,20 +141,16 @@ TEST(TransverseMercator, RoundTripsToAMicrometreWhateverTheWorkingLatitude) {
     const TransverseMercator tm(z.row());
     double worst = 0;
     ForEachGridPoint(z, Steps, [&](double lat, double lon) {
-      GeodeticState s;
-      s.Latitude = lat;
-      s.Longitude = lon;
-      double northing = 0;
-      double easting = 0;
-      tm.Forward(s, northing, easting);
-      tm.Inverse(northing, easting, s);  // seeded from the point's own latitude
-      worst = std::max(worst, PositionErrorMetres(lat, lon, s.Latitude, s.Longitude));
+      Point p;
+      p.latitude = lat;
+      p.longitude = lon;
+      Forward(tm, p);
+      const Point back = Inverse(tm, p.northing, p.easting, lat);  // from the point's own latitude
+      worst = std::max(worst, PositionErrorMetres(lat, lon, back.latitude, back.longitude));
       for (const double seed : seeds) {
-        GeodeticState far;
-        far.Latitude = seed;
-        tm.Inverse(northing, easting, far);
-        EXPECT_LT(std::fabs(far.Latitude - s.Latitude) * 6378137, 1e-7) << "seed " << seed;
-        EXPECT_LT(std::fabs(far.Longitude - s.Longitude) * 6378137, 1e-7) << "seed " << seed;
+        const Point far = Inverse(tm, p.northing, p.easting, seed);
+        EXPECT_LT(std::fabs(far.latitude - back.latitude) * 6378137, 1e-7) << "seed " << seed;
+        EXPECT_LT(std::fabs(far.longitude - back.longitude) * 6378137, 1e-7) << "seed " << seed;
       }
     });
     EXPECT_LT(worst, z.tolerance);
@@ -148,34 +163,28 @@ TEST(TransverseMercator, UnusableInputGivesNumbersWithoutTrappingOrHanging) {
   const TransverseMercator tm(test::Row5());
   const double positions[][2] = {{1.5707963267948966, -1.6}, {-1.5707963267948966, -1.6},
                                  {0.8, 1.4}, {NaN, -1.6}, {0.8, Inf}, {Inf, -Inf}};
-  for (const auto& p : positions) {
-    GeodeticState s;
-    s.Latitude = p[0];
-    s.Longitude = p[1];
-    double northing = 0;
-    double easting = 0;
-    tm.Forward(s, northing, easting);
-    tm.Inverse(northing, easting, s);
+  for (const auto& position : positions) {
+    Point p;
+    p.latitude = position[0];
+    p.longitude = position[1];
+    Forward(tm, p);
+    Inverse(tm, p.northing, p.easting, p.latitude);
   }
   const double grids[][2] = {{1e12, 1e12}, {-1e9, 0}, {NaN, 0}, {0, Inf}, {-Inf, Inf}};
   for (const auto& g : grids) {
-    GeodeticState s;
-    tm.Inverse(g[0], g[1], s);
+    Inverse(tm, g[0], g[1], 0);
   }
 }
 
 TEST(TransverseMercator, APointThatFailedDoesNotSpoilTheNextInverse) {
   const TransverseMercator tm(test::Row5());
-  GeodeticState s = At(46.2, -93.5);
-  double northing = 0;
-  double easting = 0;
-  tm.Forward(s, northing, easting);
-  GeodeticState failed;
-  tm.Inverse(std::numeric_limits<double>::quiet_NaN(), 0, failed);
-  ASSERT_TRUE(std::isnan(failed.Latitude));
-  tm.Inverse(northing, easting, failed);
+  Point p = At(46.2, -93.5);
+  Forward(tm, p);
+  const Point failed = Inverse(tm, std::numeric_limits<double>::quiet_NaN(), 0, 0);
+  ASSERT_TRUE(std::isnan(failed.latitude));
+  const Point next = Inverse(tm, p.northing, p.easting, failed.latitude);
   EXPECT_LT(PositionErrorMetres(46.2 * RadiansPerDegree, -93.5 * RadiansPerDegree,
-                                failed.Latitude, failed.Longitude),
+                                next.latitude, next.longitude),
             RoundTripTolerance);
 }
 

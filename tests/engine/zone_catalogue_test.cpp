@@ -39,7 +39,8 @@ constexpr double Grs80A = 6378137;
 constexpr double Clarke1866A = 6378206.4;
 constexpr double Clarke1866F = 1 / 294.978698;
 
-// One row as the catalogue defines it, angles in degrees.
+// One row as the catalogue defines it, angles in degrees. Source: the rows of
+// data/zones.csv, as the catalogue file holds them.
 struct ExpectedRow {
   int index;
   int datum;

@@ -24,13 +24,13 @@ std::vector<PointRecord> Points() {
   curb.Feature = "CURB";
   curb.Name = "EDGE OF PAVEMENT";
   PointRecord bare;
-  bare.Number = "7";
+  bare.Number = '7';
   bare.OutLatNorthY = 100.25;
   bare.OutLongEastX = -20.5;
   bare.Feature.clear();
   bare.Name.clear();
   PointRecord unnamed;  // as reset: feature CTL and a name of 30 blanks
-  unnamed.Number = "8";
+  unnamed.Number = '8';
   return {curb, bare, unnamed};
 }
 

@@ -75,7 +75,9 @@ TEST(KeyboardJob, TypedPointGivesTheFiguresOfTheSamePointFromAFile) {
   ASSERT_EQ(file.Output.Text(1, 0), "Gate");
 
   for (int column = 1; column < OutputGridColumns; ++column) {
-    if (column <= 4) EXPECT_FALSE(file.Output.Text(1, column).empty()) << column;
+    if (column <= 4) {
+      EXPECT_FALSE(file.Output.Text(1, column).empty()) << column;
+    }
     EXPECT_EQ(keyboard.Output.Text(1, column), file.Output.Text(1, column)) << column;
   }
 }

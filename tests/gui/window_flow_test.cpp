@@ -225,7 +225,9 @@ TEST(WindowFlow, HelpWindowOpensOnTheScreenAndEscClosesIt) {
   QTest::keyClick(help, Qt::Key_Escape);
   QApplication::processEvents();
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String("helpWindow")) EXPECT_FALSE(window->isVisible());
+    if (window->objectName() == QLatin1String("helpWindow")) {
+      EXPECT_FALSE(window->isVisible());
+    }
   }
 }
 

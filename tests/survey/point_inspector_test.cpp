@@ -113,8 +113,12 @@ TEST(PointInspector, EveryRowEqualsWhatAConversionJobWrites) {
       }
       EXPECT_EQ(row.Northing, job.north);
       EXPECT_EQ(row.Easting, job.east);
-      if (!job.theta.empty()) EXPECT_EQ(row.ConvergenceDms, job.theta);
-      if (!job.scale.empty()) EXPECT_EQ(FactorText(row.Scale), job.scale);
+      if (!job.theta.empty()) {
+        EXPECT_EQ(row.ConvergenceDms, job.theta);
+      }
+      if (!job.scale.empty()) {
+        EXPECT_EQ(FactorText(row.Scale), job.scale);
+      }
     }
   }
 }
