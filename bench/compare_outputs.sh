@@ -4,6 +4,8 @@
 # and after any change to a hot path: speed never buys a changed digit.
 #   bench/compare_outputs.sh OLD_OSTREL NEW_OSTREL [points]   (default 1000000)
 #   ONLY=sp27 bench/...   runs only the configurations whose name holds that text
+#   NEW_OPTIONS=-J2 bench/...   adds those options to the new binary's command
+#                               lines (e.g. the cores of a file job)
 # Each binary needs VlDatum.dat beside it. Dates and times of the run are
 # masked; nothing else is. Exits 1 when any file differs.
 set -euo pipefail
@@ -52,12 +54,16 @@ run() {
   local name=$1 source=$2 target=$3
   shift 3
   case $name in *"${ONLY:-}"*) ;; *) keep=; return ;; esac
-  local side binary status
+  local side binary status extra
   for side in old new; do
     binary=$old
-    [ "$side" = new ] && binary=$new
+    extra=()
+    if [ "$side" = new ]; then
+      binary=$new
+      read -ra extra <<<"${NEW_OPTIONS:-}"
+    fi
     status=0
-    "$binary" "$source" "$target" -Q -SUE -TUE "$@" -R"$name.rpt" 2>"$name.err" || status=$?
+    "$binary" "$source" "$target" -Q -SUE -TUE "$@" "${extra[@]}" -R"$name.rpt" 2>"$name.err" || status=$?
     echo "$status" >>"$name.err"
     mkdir -p "$side"
     # The run's date and time (report heading, waypoint lines) are masked.

@@ -1,6 +1,7 @@
 // How quickly the windows answer a person: the filter box over a 270-row
 // coordinate-system list (one frame is 16 ms), and the output window with 999
-// filled rows scrolled and resized, each painted as the screen would show it.
+// filled rows scrolled and resized, and the plot of a million points, each
+// painted as the screen would show it.
 // Run it on the offscreen platform (QT_QPA_PLATFORM=offscreen) or a display.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 
 #include "engine/projection_list.h"
 #include "gui/output_window.h"
+#include "gui/plot_view.h"
 #include "gui/projection_list.h"
 #include "gui/window_style.h"
 #include "reports/output_grid.h"
@@ -91,6 +93,39 @@ void OutputWindowResize(benchmark::State& state) {
   }
 }
 BENCHMARK(OutputWindowResize)->Unit(benchmark::kMillisecond);
+
+// A job of a million points spread over a state plane zone, one in a
+// thousand far outside it.
+const PlotPoints& MillionPoints() {
+  static const PlotPoints points = [] {
+    PlotPoints p;
+    p.StartJob(false, "ft");
+    std::uint64_t seed = 12345;
+    const auto next = [&seed] {
+      seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+      return double(seed >> 11) / double(1ULL << 53);
+    };
+    for (int i = 0; i < 1'000'000; ++i) {
+      p.Add(1'500'000 + next() * 900'000, 100'000 + next() * 600'000,
+            "POINT " + std::to_string(i), i % 1000 == 0);
+    }
+    return p;
+  }();
+  return points;
+}
+
+// One repaint of the output window's plot of a million points: the whole job
+// in view (cells), then zoomed in until a few hundred points show with names.
+void PlotRepaint(benchmark::State& state) {
+  PlotView view(MillionPoints());
+  view.resize(900, 600);
+  view.show();
+  QApplication::processEvents();
+  for (int i = 0; i < state.range(0); ++i) view.Model().ZoomIn();
+  state.counters["in_view"] = double(view.Model().Frame().InView);
+  for (auto _ : state) view.repaint();
+}
+BENCHMARK(PlotRepaint)->Arg(0)->Arg(20)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

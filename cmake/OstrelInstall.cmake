@@ -38,6 +38,25 @@ configure_file("${packaging}/ostrel.metainfo.xml.in" "${generated}/${OSTREL_APP_
 configure_file("${packaging}/ostrel.1.in" "${generated}/ostrel.1" @ONLY)
 
 install(TARGETS ostrel RUNTIME DESTINATION bin)
+
+# libostrel: the shared library, its headers, the CMake package
+# (find_package(Ostrel), target Ostrel::ostrel) and the pkg-config file.
+include(CMakePackageConfigHelpers)
+install(TARGETS libostrel EXPORT OstrelTargets
+        LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/ostrel" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+set(cmake_package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/Ostrel")
+install(EXPORT OstrelTargets NAMESPACE Ostrel:: DESTINATION "${cmake_package_dir}")
+configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/OstrelConfig.cmake.in"
+  "${generated}/OstrelConfig.cmake" INSTALL_DESTINATION "${cmake_package_dir}")
+write_basic_package_version_file("${generated}/OstrelConfigVersion.cmake"
+  COMPATIBILITY SameMajorVersion)
+install(FILES "${generated}/OstrelConfig.cmake" "${generated}/OstrelConfigVersion.cmake"
+        DESTINATION "${cmake_package_dir}")
+# Relative to its own folder, so that the file holds wherever the tree is installed.
+file(RELATIVE_PATH pc_to_prefix "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+configure_file("${packaging}/ostrel.pc.in" "${generated}/ostrel.pc" @ONLY)
+install(FILES "${generated}/ostrel.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 install(TARGETS ostrel-definitions ostrel-survey RUNTIME DESTINATION libexec/ostrel)
 install(TARGETS ostrel-gis LIBRARY DESTINATION lib/ostrel)
 if(EXISTS "${OSTREL_DATUM_GRID}")
@@ -74,6 +93,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${OSTREL_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The package holds libostrel (with its shlibs and the ldconfig trigger) and
+# the Python module, which needs NumPy.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-numpy")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -4,6 +4,6 @@
 #include "whole_file_job.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ostrel::fuzz::RunJobOn(data, size, 10, 11, [](ostrel::ConversionSettings&) {});
+  ostrel::fuzz::RunJobOn(data, size, ostrel::SourceFormat::AcpBatch, ostrel::TargetFormat::AcpBatch, [](ostrel::ConversionSettings&) {});
   return 0;
 }

@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const int pick = size > 0 ? data[0] % 3 : 0;
-  ostrel::fuzz::RunJobOn(data, size, 8, 9, [pick](ostrel::ConversionSettings& settings) {
+  ostrel::fuzz::RunJobOn(data, size, ostrel::SourceFormat::BlueBookBatch, ostrel::TargetFormat::GeodeticsDump, [pick](ostrel::ConversionSettings& settings) {
     settings.Adjustment = pick == 0   ? ostrel::NadAdjustment::Y1986
                           : pick == 1 ? ostrel::NadAdjustment::Y1996
                                       : ostrel::NadAdjustment::Y2007;

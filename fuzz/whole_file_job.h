@@ -55,8 +55,8 @@ inline const std::filesystem::path& WorkFolder() {
 // Settings of the job before each run: its formats, the source and target
 // in the work folder, quiet batch; `configure` may change more.
 template <class Configure>
-void RunJobOn(const std::uint8_t* data, std::size_t size, std::int16_t sourceFormat,
-              std::int16_t targetFormat, Configure configure) {
+void RunJobOn(const std::uint8_t* data, std::size_t size, SourceFormat sourceFormat,
+              TargetFormat targetFormat, Configure configure) {
   static std::ostream nowhere(nullptr);
   static StandardErrorUi ui(nowhere);
   static Session session(ui, ProgramFolder());

@@ -11,7 +11,10 @@
 #include <functional>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,15 +22,17 @@
 #include "app/conversion_job.h"
 #include "app/main_window_model.h"
 #include "app/start_up.h"
-#include "batch/geodetics_dump_dialog.h"
+#include "app/geodetics_dump_model.h"
 #include "gui/about_window.h"
 #include "gui/delimited_utility_window.h"
 #include "gui/delorme_dialog.h"
 #include "gui/geodetics_dump_window.h"
 #include "gui/help_window.h"
+#include "gui/inverse_window.h"
 #include "gui/keyboard_entry_window.h"
 #include "gui/main_window.h"
 #include "gui/output_window.h"
+#include "gui/point_inspector_window.h"
 #include "gui/point_numbering_dialog.h"
 #include "gui/progress_dialog.h"
 #include "gui/qt_ui.h"
@@ -75,6 +80,65 @@ void ConvertForTheGrid(Session& session, const fs::path& source, const fs::path&
   StartUp(line, window, session.Settings, ui);
   window.ReadJobSettings();
   ConversionJob(session).Run();
+}
+
+// Waits for a surveyor's window to have its answer.
+template <typename Window>
+void Answered(Window& window) {
+  for (int i = 0; i < 500 && window.Busy(); ++i) {
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  QApplication::processEvents();
+}
+
+// Types into a box of `window` as a user would.
+void Type(QWidget& window, const char* box, const char* text) {
+  auto* edit = window.findChild<QLineEdit*>(QLatin1String(box));
+  edit->setText(QLatin1String(text));
+  emit edit->textEdited(edit->text());
+}
+
+// The Point Inspector and the Inverse window with the tool's answers.
+bool SaveSurveyWindows(const fs::path& folder, const QString& tool) {
+  PointInspectorWindow inspector(0, true, 3, tool, {});
+  Type(inspector, "txtInspectNorth", "45.0352777777778");
+  Type(inspector, "txtInspectEast", "-93.2666666666667");
+  inspector.findChild<QComboBox*>(QStringLiteral("lstInspectHeight"))->setCurrentIndex(1);
+  Type(inspector, "txtInspectHeight", "850");
+  inspector.Inspect();
+  Answered(inspector);
+  bool saved = Save(inspector, folder / "point_inspector.png");
+
+  InverseWindow inverse(2, true, 0, tool);
+  Type(inverse, "txtInverseNorth1", "665598.837");
+  Type(inverse, "txtInverseEast1", "2557591.813");
+  Type(inverse, "txtInverseNorth2", "675598.837");
+  Type(inverse, "txtInverseEast2", "2567591.813");
+  Type(inverse, "txtInverseHeight", "850");
+  inverse.Compute();
+  Answered(inverse);
+  saved &= Save(inverse, folder / "inverse_window.png");
+  return saved;
+}
+
+// A job's points for the plot: the lot corners of a small subdivision and its
+// control, one of them typed into the wrong zone.
+PlotPoints SubdivisionPoints() {
+  PlotPoints points;
+  points.StartJob(false, "ft");
+  int number = 100;
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      const double x = 2557500 + column * 165.0 + row * 12.0;
+      const double y = 665500 + row * 120.0 - column * 9.0;
+      points.Add(x, y, "LC" + std::to_string(++number), false);
+    }
+  }
+  points.Add(2557350, 665380, "CTL-1", false);
+  points.Add(2558700, 666150, "CTL-2", false);
+  points.Add(2558950, 665420, "CTL-3?", true);
+  return points;
 }
 
 }  // namespace
@@ -137,11 +201,16 @@ int main(int argc, char* argv[]) {
   ConvertForTheGrid(batch, source, work);
   std::unique_ptr<QWidget> output(MakeOutputWindow(nullptr, batch.Output));
   saved &= Save(*output, folder / "output_window.png");
+  const PlotPoints plot = SubdivisionPoints();
+  std::unique_ptr<QWidget> plotted(MakeOutputWindow(nullptr, batch.Output, &plot));
+  plotted->findChild<QTabWidget*>(QStringLiteral("tabsOutput"))->setCurrentIndex(1);
+  saved &= Save(*plotted, folder / "output_plot.png");
+  saved &= SaveSurveyWindows(folder, QStringLiteral(OSTREL_SURVEY_PROGRAM));
 
   GeodeticsBatchInfo info;
   info.ProjectYear = "2026";
   info.EnteredDate = "12/16/2026";
-  GeodeticsDumpDialog dump(info);
+  GeodeticsDumpModel dump(info);
   std::unique_ptr<QWidget> dumpWindow(MakeGeodeticsDumpWindow(nullptr, dump));
   saved &= Save(*dumpWindow, folder / "geodetics_dump_dialog.png");
 

@@ -4,8 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libproj-dev libgeographiclib-dev libgdal-dev gdal-bin fonts-liberation poppler-utils
-  dpkg-dev file man-db desktop-file-utils appstream python3)
+  qt6-base-dev qt6-svg-dev libproj-dev libgeographiclib-dev libgdal-dev gdal-bin fonts-liberation poppler-utils
+  dpkg-dev file man-db desktop-file-utils appstream python3 pkg-config
+  pybind11-dev python3-dev python3-numpy python3-dask python3-distributed python3-pandas)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -54,7 +54,8 @@ class ScriptedUi : public StandardErrorUi {
   PointNumbering ShowDefaultPointNumberingDialog(const PointNumbering& current) override {
     return Next(PointNumberingAnswers, StandardErrorUi::ShowDefaultPointNumberingDialog(current));
   }
-  GeodeticsDumpAnswer ShowGeodeticsDumpDialog(const GeodeticsBatchInfo& start) override {
+  std::optional<GeodeticsBatchInfo> ShowGeodeticsDumpDialog(
+      const GeodeticsBatchInfo& start) override {
     ++GeodeticsDumpDialogShown;
     return Next(GeodeticsDumpAnswers, StandardErrorUi::ShowGeodeticsDumpDialog(start));
   }
@@ -79,7 +80,7 @@ class ScriptedUi : public StandardErrorUi {
   std::deque<WaypointNameChoice> WaypointNameAnswers;
   std::deque<DelimitedUtilityChoice> UtilityAnswers;
   std::deque<PointNumbering> PointNumberingAnswers;
-  std::deque<GeodeticsDumpAnswer> GeodeticsDumpAnswers;
+  std::deque<std::optional<GeodeticsBatchInfo>> GeodeticsDumpAnswers;
   std::deque<bool> OptOutAnswers;  // "Do not show this again" ticked
   std::deque<std::string> FileNames;  // an empty name cancels the file dialog
 

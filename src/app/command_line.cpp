@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -46,6 +47,14 @@ int RowFromValue(std::string_view value) {
   const double row = RoundHalfEven(ParseLenient(value) - 1);
   if (!std::isfinite(row) || row < INT16_MIN || row > INT16_MAX) return NotARow;
   return static_cast<int>(row);
+}
+
+// A count of cores: a whole number 1 to MostThreads, else 0 (refused).
+int ThreadsFromValue(std::string_view value) {
+  int threads = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), threads);
+  if (error != std::errc() || end != value.data() + value.size()) return 0;
+  return threads >= 1 && threads <= MostThreads ? threads : 0;
 }
 
 UnitOption UnitsFromValue(std::string_view value, UnitOption current) {
@@ -128,6 +137,7 @@ void TakeOption(std::string_view& rest, CommandLine& line) {
       break;
     case 'L': line.LayerName = TrimBlanks(value); break;
     case 'Y': line.Adjustment = AdjustmentFromValue(value, line.Adjustment); break;
+    case 'J': line.Threads = ThreadsFromValue(value); break;
     default: break;
   }
 }
@@ -238,15 +248,15 @@ std::vector<std::string> CheckCommandLine(CommandLine& line) {
   if (line.TargetUnits == UnitOption::None) {
     messages.emplace_back("Target File Units Were Not Specified.");
   }
-  CheckRow(line.SourceFormat, SourceFormatRow::Count - 1, false,
+  CheckRow(line.SourceFormat, SourceFormatCount - 1, false,
            "Source File Format Was Not Specified.", "Improper Source File Format Was Specified.",
            nullptr, messages);
-  if (line.SourceFormat == SourceFormatRow::Keyboard)
+  if (SourceFormatFromRow(line.SourceFormat) == SourceFormat::Keyboard)
     messages.emplace_back("Batch Mode Data Source Cannot Be Keyboard.");
-  CheckRow(line.TargetFormat, TargetFormatRow::Count - 1, false,
+  CheckRow(line.TargetFormat, TargetFormatCount - 1, false,
            "Target File Format Was Not Specified.", "Improper Target File Format Was Specified.",
            nullptr, messages);
-  if (line.TargetFormat == TargetFormatRow::ScreenOnly)
+  if (TargetFormatFromRow(line.TargetFormat) == TargetFormat::ScreenOnly)
     messages.emplace_back("Batch Mode Data Target Cannot Be Screen.");
   CheckRow(line.SourceZone, ProjectionRowCount - 1, true,
            "Source File Projection Was Not Specified.",
@@ -259,6 +269,10 @@ std::vector<std::string> CheckCommandLine(CommandLine& line) {
   CheckListRow(line.Accuracy, AccuracyRowCount, "Improper Accuracy Was Specified.", messages);
   CheckListRow(line.Notation, NotationRowCount, "Improper Lat-Long Input Format Was Specified.",
                messages);
+  if (line.Threads && *line.Threads == 0) {
+    messages.emplace_back("Improper Thread Count Was Specified.");
+    line.Threads.reset();
+  }
   if (line.UnclosedQuote) messages.emplace_back(UnclosedQuoteText);
   return messages;
 }

@@ -13,6 +13,9 @@ namespace ostrel {
 // The refusal of a line whose double quote is never closed.
 inline constexpr const char* UnclosedQuoteText = "A Quoted Name Has No Closing Quote.";
 
+// The most cores -J may name.
+inline constexpr int MostThreads = 64;
+
 // A row value that does not fit a 16-bit row; the check refuses it.
 inline constexpr int NotARow = 1 << 20;
 
@@ -33,6 +36,7 @@ struct CommandLine {
   std::string ReportFile;                     // -R, trimmed; empty when not given
   std::string PrintFile;                      // -P, trimmed; empty when not given
   std::string LayerName;                      // -L: a GIS source's layer; empty when not given
+  std::optional<int> Threads;                 // -J, the cores of a file job
   NadAdjustment Adjustment = NadAdjustment::None;
   ostrel::BatchMode BatchMode = ostrel::BatchMode::Interactive;
   bool ClearPrint = false;                    // -B or -Q

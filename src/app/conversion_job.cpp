@@ -6,6 +6,7 @@
 #include "batch/whole_file_jobs.h"
 #include "engine/convert_point.h"
 #include "engine/zone_catalogue.h"
+#include "engine/zone_index.h"
 #include "formats/default_numbering.h"
 #include "formats/delimited_layouts.h"
 #include "formats/eighty_column_reader.h"
@@ -14,6 +15,7 @@
 #include "session/conversion_messages.h"
 #include "session/kept_files.h"
 #include "session/same_file.h"
+#include "text/constants.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -49,23 +51,21 @@ void ConversionJob::Run() {
     SetLayout(session_.OutputFormat, StandardFormat());
   }
   switch (settings_.SourceFormat) {
-    case 11:
+    case SourceFormat::Maptech:
       settings_.LatLongNotation = 3;
       settings_.LatLongSelectorShown = true;
       SetLayout(session_.InputFormat, MxfFormat());
       break;
-    case 12:
+    case SourceFormat::WayPointsPlus:
       settings_.LatLongNotation = 2;
       settings_.LatLongSelectorShown = true;
       SetLayout(session_.InputFormat, WayPointsInputFormat());
       break;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-      RunWholeFileJob();
-      return;
     default:
+      if (IsWholeFileJob(settings_.SourceFormat)) {
+        RunWholeFileJob();
+        return;
+      }
       break;
   }
   if (!PassesRules()) return;
@@ -76,6 +76,8 @@ void ConversionJob::Run() {
   session_.Output.Clear();
   session_.Output.StartJob(source_.Name, settings_.SourceDatumLabel, target_.Name,
                            settings_.TargetDatumLabel);
+  session_.Plot.StartJob(ZoneIndex(settings_.TargetZone).IsGeographic(),
+                         settings_.TargetUnits == UnitOption::Feet ? "ft" : "m");
   converter_.emplace(source_, settings_.SourceUnits == UnitOption::Feet, target_,
                      settings_.TargetUnits == UnitOption::Feet);
 
@@ -88,16 +90,14 @@ void ConversionJob::Run() {
 }
 
 void ConversionJob::RunWholeFileJob() {
-  const std::int16_t accuracy = settings_.Accuracy;
-  settings_.Accuracy = 0;
   ostrel::RunWholeFileJob(session_, settings_.SourceFormat);
-  settings_.Accuracy = accuracy;
   settings_.Message.clear();
 }
 
 bool ConversionJob::PassesRules() {
   const ConversionSettings& s = settings_;
-  if (s.SourceZone < 0 || s.TargetZone < 0 || s.SourceFormat < 0 || s.TargetFormat < 0) {
+  if (s.SourceZone < 0 || s.TargetZone < 0 || s.SourceFormat == SourceFormat::None ||
+      s.TargetFormat == TargetFormat::None) {
     ReportJobError({"Incomplete selection",
                     "Choose the source and target formats and map projections first.",
                     MessageIcon::Warning});
@@ -112,7 +112,7 @@ bool ConversionJob::PassesRules() {
     ReportJobError(*breach);
     return false;
   }
-  if (s.TargetFormat == TargetFormatRow::ScreenOnly) {
+  if (s.TargetFormat == TargetFormat::ScreenOnly) {
     if (!s.ReportsEnabled && Interactive()) {
       ui_.ShowMessage({"Warning", "Reports are Disabled", MessageIcon::Warning});
       return false;
@@ -125,8 +125,8 @@ bool ConversionJob::PassesRules() {
     ReportJobError({"Conflicting file names", *conflict, MessageIcon::Warning});
     return false;
   }
-  if (IsLatLongRow(s.TargetZone) && s.TargetFormat == TargetFormatRow::TrimbleWaypoints &&
-      Interactive()) {
+  const bool geographicTarget = ZoneIndex(s.TargetZone).IsGeographic();
+  if (geographicTarget && s.TargetFormat == TargetFormat::TrimbleWaypoints && Interactive()) {
     const MessageAnswer answer = ui_.ShowMessage(
         {"Warning",
          "Trimble documentation indicates that latitude and longitude are not valid\r\n"
@@ -136,8 +136,8 @@ bool ConversionJob::PassesRules() {
         MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return false;
   }
-  if (IsLatLongRow(s.TargetZone) && (s.TargetFormat == TargetFormatRow::GeodimeterControl ||
-                                     s.TargetFormat == TargetFormatRow::GeodimeterAlignment)) {
+  if (geographicTarget && (s.TargetFormat == TargetFormat::GeodimeterControl ||
+                           s.TargetFormat == TargetFormat::GeodimeterAlignment)) {
     ReportJobError({"Invalid target combination",
                     "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
                     MessageIcon::Warning});
@@ -147,7 +147,7 @@ bool ConversionJob::PassesRules() {
 }
 
 void ConversionJob::ShowDatumNotice() {
-  if (IsNad27Row(settings_.SourceZone) == IsNad27Row(settings_.TargetZone)) return;
+  if (ZoneIndex(settings_.SourceZone).Datum() == ZoneIndex(settings_.TargetZone).Datum()) return;
   settings_.Message =
       "You are converting between the 1927 and 1983 North American Datums,\r\n"
       "  and the conversion will not retain survey level accuracy.\r\n"
@@ -211,10 +211,11 @@ void ConversionJob::ShowGridFailure() {
 
 bool ConversionJob::RunDialogs() {
   if (!Interactive()) return true;
-  for (auto [format, mode, chosen] :
-       {std::tuple{settings_.SourceFormat, 'I', &session_.InputFormat},
-        std::tuple{settings_.TargetFormat, 'O', &session_.OutputFormat}}) {
-    if (format != SourceFormatRow::CommaDelimited) continue;
+  for (auto [delimited, mode, chosen] :
+       {std::tuple{settings_.SourceFormat == SourceFormat::CommaDelimited, 'I', &session_.InputFormat},
+        std::tuple{settings_.TargetFormat == TargetFormat::CommaDelimited, 'O',
+                   &session_.OutputFormat}}) {
+    if (!delimited) continue;
     // The source's layout is chosen with its first lines in view: a source
     // that cannot be read stops the job before the dialog opens.
     if (mode == 'I' && !sourceFile_.Open(settings_.SourceFile)) {
@@ -223,29 +224,29 @@ bool ConversionJob::RunDialogs() {
     }
     settings_.UtilityMode = mode;
     const DelimitedUtilityChoice choice = ui_.ShowDelimitedFormatUtility(mode);
-    if (choice.wasCanceled) return false;
-    if (choice.FormatIndex < 0 ||
-        static_cast<std::size_t>(choice.FormatIndex) >= session_.Formats.Count()) {
+    if (!choice.accepted) return false;
+    if (choice.formatIndex < 0 ||
+        static_cast<std::size_t>(choice.formatIndex) >= session_.Formats.Count()) {
       return false;
     }
-    *chosen = session_.Formats[static_cast<std::size_t>(choice.FormatIndex)];
+    *chosen = session_.Formats[static_cast<std::size_t>(choice.formatIndex)];
   }
-  if (settings_.TargetFormat == TargetFormatRow::Delorme) {
+  if (settings_.TargetFormat == TargetFormat::Delorme) {
     const DelormeSymbology answer = ui_.ShowDelormeDialog(
-        {0, settings_.DelormeSym, settings_.DelormeIdx, settings_.DelormeSize,
+        {false, settings_.DelormeSym, settings_.DelormeIdx, settings_.DelormeSize,
          settings_.DelormeColor});
-    if (answer.Done == 1) return false;
-    settings_.DelormeSym = answer.Sym;
-    settings_.DelormeIdx = answer.Idx;
-    settings_.DelormeSize = answer.Siz;
-    settings_.DelormeColor = answer.Col;
+    if (!answer.accepted) return false;
+    settings_.DelormeSym = answer.symbol;
+    settings_.DelormeIdx = answer.symbolRow;
+    settings_.DelormeSize = answer.sizeRow;
+    settings_.DelormeColor = answer.colorRow;
   }
   return true;
 }
 
 bool ConversionJob::CreateFiles() {
   ConversionSettings& s = settings_;
-  if (s.TargetFormat == TargetFormatRow::WayPointsPlus && !HasTxtExtension(s.TargetFile)) {
+  if (s.TargetFormat == TargetFormat::WayPointsPlus && !HasTxtExtension(s.TargetFile)) {
     if (Interactive() &&
         ui_.ShowMessage({std::string(WayPointsFileNameTitle),
                          std::string(WayPointsFileNameQuestion), MessageIcon::Question},
@@ -259,10 +260,10 @@ bool ConversionJob::CreateFiles() {
       return false;
     }
   }
-  if (s.TargetFormat == TargetFormatRow::TrimbleWaypoints && Interactive()) {
+  if (s.TargetFormat == TargetFormat::TrimbleWaypoints && Interactive()) {
     const WaypointNameChoice choice = ui_.ShowWaypointNameDialog();
-    if (choice.Done == 1) return false;
-    s.WaypointNameSource = choice.WaypointNameSource;
+    if (!choice.accepted) return false;
+    s.WaypointNameSource = choice.source;
   }
 
   const FormatContext context = MakeFormatContext();
@@ -270,18 +271,18 @@ bool ConversionJob::CreateFiles() {
   // source name never costs an existing target file.
   if (const auto gis = GisSourceFormat(s.SourceFormat)) {
     if (!OpenGisSource(*gis)) return false;
-  } else if (s.SourceFormat != SourceFormatRow::Keyboard) {
+  } else if (s.SourceFormat != SourceFormat::Keyboard) {
     if (!sourceFile_.Open(s.SourceFile)) {
       StopWithFileError(sourceFile_.Failure(), "Source file error");
       return false;
     }
     reader_ = MakePointReader(s.SourceFormat, session_.InputFormat, context,
-                              s.TargetFormat == TargetFormatRow::Sdms ? &targetFile_ : nullptr);
+                              s.TargetFormat == TargetFormat::Sdms ? &targetFile_ : nullptr);
     eightyColumnReader_ = dynamic_cast<const EightyColumnReader*>(reader_.get());
   }
   if (const auto gis = GisTargetFormat(s.TargetFormat)) {
     if (!CreateGisTarget(*gis)) return false;
-  } else if (s.TargetFormat != TargetFormatRow::ScreenOnly) {
+  } else if (s.TargetFormat != TargetFormat::ScreenOnly) {
     if (!targetFile_.Create(s.TargetFile)) {
       StopWithFileError(targetFile_.Failure(), "Target file error");
       return false;
@@ -339,8 +340,8 @@ bool ConversionJob::OpenPrinter() {
     // The PDF replaces a file of its name when it is complete: never one the
     // job reads or writes.
     const ConversionSettings& s = settings_;
-    if ((s.SourceFormat != 0 && SameFile(pdfFile, s.SourceFile)) ||
-        (s.TargetFormat != 0 && SameFile(pdfFile, s.TargetFile)) ||
+    if ((s.SourceFormat != SourceFormat::Keyboard && SameFile(pdfFile, s.SourceFile)) ||
+        (s.TargetFormat != TargetFormat::ScreenOnly && SameFile(pdfFile, s.TargetFile)) ||
         (s.ReportsEnabled && SameFile(pdfFile, s.ReportFile))) {
       StopWithFileError("The printed report would replace \"" + pdfFile + "\", a file of the job.",
                         "Conflicting file names");
@@ -386,11 +387,11 @@ bool ConversionJob::EndPrintJob() {
 
 bool ConversionJob::WriteHeader() {
   switch (settings_.TargetFormat) {
-    case 12:
+    case TargetFormat::Maptech:
       SetLayout(session_.OutputFormat, MxfFormat());
       session_.OutputFormat.LatLongNotation = MxfFormat().LatLongNotation;
       break;
-    case 13:
+    case TargetFormat::WayPointsPlus:
       SetLayout(session_.OutputFormat, WayPointsOutputFormat());
       session_.OutputFormat.LatLongNotation = WayPointsOutputFormat().LatLongNotation;
       break;
@@ -408,8 +409,12 @@ bool ConversionJob::WriteHeader() {
 }
 
 void ConversionJob::RecordLoop() {
-  const bool keyboard = settings_.SourceFormat == SourceFormatRow::Keyboard;
+  const bool keyboard = settings_.SourceFormat == SourceFormat::Keyboard;
   summary_.SkippedByLine = !keyboard;
+  if (!keyboard && ConvertsOnSeveralCores()) {
+    RunChunks();
+    return;
+  }
   std::int64_t pointsDone = 0;
   for (;;) {
     if (session_.CancelRequested) {
@@ -436,24 +441,7 @@ void ConversionJob::RecordLoop() {
       }
       if (status == ReadStatus::LastPoint) EndOfData = 1;
     }
-    ++summary_.Read;
-    NumberPoint();
-    switch (ConvertCurrentPoint()) {
-      case Conversion::ProgramEnds:
-        ui_.SetBusy(false);
-        DiscardFiles();
-        return;
-      case Conversion::Converted:
-        if (!WriteAndReport()) return;
-        ++summary_.Converted;
-        if (FarOutsideZone(settings_.TargetZone, record_, session_.Geodetic.TargetScaleFactor)) {
-          ++summary_.FarOutside;
-        }
-        break;
-      case Conversion::Skipped:
-        summary_.CountSkipped(keyboard ? summary_.Read : reader_->RecordLine());
-        break;
-    }
+    if (!ConvertReadPoint(keyboard ? 0 : reader_->RecordLine())) return;
     if (keyboard) {
       ui_.ShowOutputWindow();
     } else if (EndOfData == 1) {
@@ -490,26 +478,49 @@ bool ConversionJob::StopsAtTab() {
 
 bool ConversionJob::ReadKeyboardPoint(bool& done) {
   const KeyboardEntry entry = ui_.ShowKeyboardEntry();
-  done = entry.Done == 1;
+  done = !entry.accepted;
   if (done) return true;
   double north = 0;
   double east = 0;
-  if (!ParseStrict(entry.InLatNorthY, north) || !ParseStrict(entry.InLongEastX, east)) {
+  if (!ParseStrict(entry.latitudeOrNorthing, north) ||
+      !ParseStrict(entry.longitudeOrEasting, east)) {
     ui_.SetBusy(false);
     DiscardFiles();
     ReportJobError({"Data entry error",
-                    "The coordinates \"" + entry.InLatNorthY + "\" and \"" + entry.InLongEastX +
+                    "The coordinates \"" + entry.latitudeOrNorthing + "\" and \"" +
+                        entry.longitudeOrEasting +
                         "\" are not numbers.",
                     MessageIcon::Warning});
     return false;
   }
-  record_.Number = TrimBlanks(entry.PN);
-  record_.Name = entry.PD;
+  record_.Number = TrimBlanks(entry.number);
+  record_.Name = entry.name;
   record_.InLatNorthY = north;
   record_.InLongEastX = east;
-  record_.Elevation = entry.ZC;
-  record_.EllipsoidHeight = entry.HE;
-  record_.GeoidHeight = entry.HG;
+  record_.Elevation = entry.elevation;
+  record_.EllipsoidHeight = entry.ellipsoidHeight;
+  record_.GeoidHeight = entry.geoidHeight;
+  return true;
+}
+
+bool ConversionJob::ConvertReadPoint(std::int64_t line) {
+  ++summary_.Read;
+  NumberPoint();
+  switch (ConvertCurrentPoint()) {
+    case Conversion::ProgramEnds:
+      ui_.SetBusy(false);
+      DiscardFiles();
+      return false;
+    case Conversion::Converted:
+      if (!WriteAndReport()) return false;
+      ++summary_.Converted;
+      PlotPoint(FarOutsideZone(settings_.TargetZone, record_,
+                               session_.Geodetic.TargetScaleFactor));
+      break;
+    case Conversion::Skipped:
+      summary_.CountSkipped(line > 0 ? line : summary_.Read);
+      break;
+  }
   return true;
 }
 
@@ -526,23 +537,25 @@ void ConversionJob::NumberPoint() {
 ConversionJob::Conversion ConversionJob::ConvertCurrentPoint() {
   const ConversionOutcome outcome =
       converter_->ConvertPoint(record_, session_.Geodetic, session_.Grid);
-  switch (outcome.Event) {
+  if (!TellOutcome(outcome.Event, record_.Name)) return Conversion::ProgramEnds;
+  record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
+  return outcome.Status == PointStatus::PointSkipped ? Conversion::Skipped
+                                                     : Conversion::Converted;
+}
+
+bool ConversionJob::TellOutcome(ConversionEvent event, const std::string& name) {
+  switch (event) {
     case ConversionEvent::None:
       break;
-    case ConversionEvent::GridFileError: {
+    case ConversionEvent::GridFileError:
       ShowGridFailure();
-      return Conversion::ProgramEnds;
-    }
+      return false;
     case ConversionEvent::OutOfRangeForNad83:
-    case ConversionEvent::OutOfRangeForNad27: {
-      const Message message = OutcomeMessage(outcome.Event, record_.Name);
-      ui_.ShowMessage(message);
-      record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
+    case ConversionEvent::OutOfRangeForNad27:
+      ui_.ShowMessage(OutcomeMessage(event, name));
       break;
-    }
     case ConversionEvent::DataMissing: {
-      const Message message = OutcomeMessage(outcome.Event, record_.Name);
-      record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
+      const Message message = OutcomeMessage(event, name);
       settings_.Message = message.Text;
       if (settings_.BatchMode == BatchMode::Quiet) break;
       LeaveBatchMode(settings_, ui_);
@@ -551,14 +564,27 @@ ConversionJob::Conversion ConversionJob::ConvertCurrentPoint() {
     }
     case ConversionEvent::IterationFailed:
     case ConversionEvent::NotConvertible: {
-      const Message message = OutcomeMessage(outcome.Event, record_.Name);
+      const Message message = OutcomeMessage(event, name);
       settings_.Message = message.Text;
       ui_.ShowMessage(message);
       break;
     }
   }
-  return outcome.Status == PointStatus::PointSkipped ? Conversion::Skipped
-                                                     : Conversion::Converted;
+  return true;
+}
+
+// Only the output window shows the plot: a batch job keeps no point.
+bool ConversionJob::KeepsPlot() const { return settings_.ReportsEnabled && Interactive(); }
+
+void ConversionJob::PlotPoint(bool farOutside) {
+  if (farOutside) ++summary_.FarOutside;
+  if (!KeepsPlot()) return;
+  if (ZoneIndex(settings_.TargetZone).IsGeographic()) {
+    session_.Plot.Add(record_.OutLongEastX * DegreesPerRadian, record_.OutLatNorthY * DegreesPerRadian,
+                      record_.Name, farOutside);
+  } else {
+    session_.Plot.Add(record_.OutLongEastX, record_.OutLatNorthY, record_.Name, farOutside);
+  }
 }
 
 bool ConversionJob::WriteAndReport() {
@@ -585,10 +611,10 @@ bool ConversionJob::WriteAndReport() {
 
 void ConversionJob::Finish() {
   ConversionSettings& s = settings_;
-  if (s.SourceFormat == SourceFormatRow::Maptech ||
-      s.SourceFormat == SourceFormatRow::WayPointsPlus ||
-      s.TargetFormat == TargetFormatRow::Maptech ||
-      s.TargetFormat == TargetFormatRow::WayPointsPlus) {
+  if (s.SourceFormat == SourceFormat::Maptech ||
+      s.SourceFormat == SourceFormat::WayPointsPlus ||
+      s.TargetFormat == TargetFormat::Maptech ||
+      s.TargetFormat == TargetFormat::WayPointsPlus) {
     s.LatLongNotation = 0;
     s.LatLongSelectorShown = false;
     session_.InputFormat.FieldList.clear();
@@ -612,7 +638,7 @@ void ConversionJob::Finish() {
     }
   } else if (s.ReportsEnabled) {
     if (Interactive()) {
-      if (s.SourceFormat != SourceFormatRow::Keyboard) ui_.ShowOutputWindow();
+      if (s.SourceFormat != SourceFormat::Keyboard) ui_.ShowOutputWindow();
       ui_.DiscardOutputWindow();
     }
   } else if (Interactive()) {
@@ -630,7 +656,7 @@ void ConversionJob::Finish() {
 bool ConversionJob::CloseAll() {
   sourceFile_.Close();
   const bool noPoints = summary_.Converted == 0;
-  const bool targetMade = settings_.TargetFormat != TargetFormatRow::ScreenOnly;
+  const bool targetMade = settings_.TargetFormat != TargetFormat::ScreenOnly;
   const bool keepTarget = noPoints && targetMade && IsExistingFile(settings_.TargetFile);
   const bool keepReport = noPoints && report_ && IsExistingFile(settings_.ReportFile);
   if (keepTarget) targetFile_.Discard();
@@ -788,8 +814,8 @@ ReportContext ConversionJob::MakeReportContext() const {
   context.TargetUnitsLabel = s.TargetUnitsLabel;
   context.SourceDatumLabel = s.SourceDatumLabel;
   context.TargetDatumLabel = s.TargetDatumLabel;
-  if (s.SourceFormat != SourceFormatRow::Keyboard) context.SourceFile = s.SourceFile;
-  if (s.TargetFormat != TargetFormatRow::ScreenOnly) context.TargetFile = s.TargetFile;
+  if (s.SourceFormat != SourceFormat::Keyboard) context.SourceFile = s.SourceFile;
+  if (s.TargetFormat != TargetFormat::ScreenOnly) context.TargetFile = s.TargetFile;
   context.Description = s.ReportTitle;
   context.Version = session_.Version;
   context.ConversionDate = s.RunDate;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/job_summary.h"
+#include "app/parallel_conversion.h"
 #include "engine/convert_point.h"
 #include "engine/zone_definition.h"
 #include "formats/eighty_column_reader.h"
@@ -67,9 +68,26 @@ class ConversionJob {
   void RecordLoop();
   bool ReadKeyboardPoint(bool& done);
   bool StopsAtTab();
+  // The steps of a point once read; `line` is its source line, 0 for the
+  // keyboard. False when the job ended.
+  bool ConvertReadPoint(std::int64_t line);
   void NumberPoint();
   Conversion ConvertCurrentPoint();
+  // Shows what happened to a point named `name` (before its prefix) and
+  // applies the batch-mode rules. False when the program ends.
+  bool TellOutcome(ConversionEvent event, const std::string& name);
+
+  // A large delimited source converted on several cores (conversion_job_chunks.cpp).
+  int ThreadCount() const;
+  bool ConvertsOnSeveralCores();
+  void RunChunks();
+  bool CommitChunk(const Chunk& chunk, std::int64_t& pointsDone);
+  bool RedoChunk(const Chunk& chunk, std::int64_t& pointsDone);
   bool WriteAndReport();
+  // Counts a converted point far outside the target zone and keeps it for the
+  // output window's plot.
+  bool KeepsPlot() const;
+  void PlotPoint(bool farOutside);
   void Finish();
 
   void StopWithFileError(const std::string& text, const std::string& title);

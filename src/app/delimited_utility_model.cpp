@@ -365,7 +365,7 @@ void DelimitedUtilityModel::LeaveHeader(const std::string& text) {
 void DelimitedUtilityModel::SetIncludeHeader(bool ticked) { Current().IncludeHeader = ticked; }
 
 void DelimitedUtilityModel::Accept() {
-  wasCanceled_ = false;
+  accepted_ = true;
   closed_ = true;
   if (mode_ == 'I') {
     session_.InputFormat = Current();
@@ -377,7 +377,7 @@ void DelimitedUtilityModel::Accept() {
 }
 
 void DelimitedUtilityModel::Cancel() {
-  wasCanceled_ = true;
+  accepted_ = false;
   closed_ = true;
 }
 

@@ -88,7 +88,7 @@ class DelimitedUtilityModel {
 
   // After Accept or Cancel the window closes; the job reads the choice.
   bool Closed() const { return closed_; }
-  DelimitedUtilityChoice Choice() const { return {wasCanceled_, CurrentEntry()}; }
+  DelimitedUtilityChoice Choice() const { return {accepted_, CurrentEntry()}; }
 
   // The entries of AddFmt (the 26 field kinds) and of lstLLFormat.
   static std::vector<std::string> FieldEntries();
@@ -118,7 +118,7 @@ class DelimitedUtilityModel {
   std::string headerText_;
   bool headerEditable_ = false;
   bool closed_ = false;
-  bool wasCanceled_ = true;
+  bool accepted_ = false;
   std::string saveStatus_;
   std::vector<std::string> previewLines_;
 };

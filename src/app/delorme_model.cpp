@@ -7,10 +7,10 @@
 namespace ostrel {
 
 DelormeModel::DelormeModel(const DelormeSymbology& current, Ui& ui) : ui_(ui), answer_(current) {
-  answer_.Done = 1;
-  SelectSymbolRow(current.Idx);
-  SizeRow = Row(current.Siz, SizeRows.size());
-  ColorRow = Row(current.Col, ColorRows.size());
+  answer_.accepted = false;
+  SelectSymbolRow(current.symbolRow);
+  SizeRow = Row(current.sizeRow, SizeRows.size());
+  ColorRow = Row(current.colorRow, ColorRows.size());
 }
 
 void DelormeModel::SelectSymbolRow(int row) {
@@ -27,11 +27,11 @@ bool DelormeModel::Continue() {
                      MessageIcon::Warning});
     return false;
   }
-  answer_.Sym = static_cast<std::int16_t>(symbol);
-  answer_.Idx = static_cast<std::int16_t>(symbolRow_);
-  answer_.Siz = static_cast<std::int16_t>(SizeRow);
-  answer_.Col = static_cast<std::int16_t>(ColorRow);
-  answer_.Done = 0;
+  answer_.symbol = static_cast<std::int16_t>(symbol);
+  answer_.symbolRow = static_cast<std::int16_t>(symbolRow_);
+  answer_.sizeRow = static_cast<std::int16_t>(SizeRow);
+  answer_.colorRow = static_cast<std::int16_t>(ColorRow);
+  answer_.accepted = true;
   return true;
 }
 

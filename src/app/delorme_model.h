@@ -31,8 +31,9 @@ class DelormeModel {
   static constexpr int LowestSymbol = 1;
   static constexpr int HighestSymbol = 56;
 
-  // Loading the dialog (Done := 1), then the job's presets: the rows Idx,
-  // Siz and Col of `current` are selected, which fills Symbol.
+  // Loading the dialog (not accepted until Continue), then the job's presets:
+  // the symbol, size and color rows of `current` are selected, which fills
+  // Symbol.
   DelormeModel(const DelormeSymbology& current, Ui& ui);
 
   // Combo1: a chosen row replaces the text of Symbol with its number.
@@ -48,8 +49,8 @@ class DelormeModel {
   // Otherwise a "Data entry error" box has been shown and the focus belongs
   // on Symbol.
   bool Continue();
-  // cmdCancel, or the dialog closed by its title bar: Done stays 1.
-  void Back() { answer_.Done = 1; }
+  // cmdCancel, or the dialog closed by its title bar: not accepted.
+  void Back() { answer_.accepted = false; }
 
   const DelormeSymbology& Answer() const { return answer_; }
 

@@ -2,12 +2,13 @@
 
 #include <optional>
 
+#include "formats/format_choice.h"
 #include "formats/gis_formats.h"
 
 namespace ostrel {
 
-// The GIS format of a row of the source or target format list, if it is one.
-std::optional<GisFormat> GisSourceFormat(int sourceFormatRow);
-std::optional<GisFormat> GisTargetFormat(int targetFormatRow);
+// The GIS format of a source or target format, if it is one.
+std::optional<GisFormat> GisSourceFormat(SourceFormat format);
+std::optional<GisFormat> GisTargetFormat(TargetFormat format);
 
 }  // namespace ostrel

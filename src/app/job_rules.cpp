@@ -2,38 +2,42 @@
 
 #include <initializer_list>
 
+#include "engine/zone_index.h"
 #include "session/same_file.h"
 
 namespace ostrel {
 
 namespace {
 
-bool CountyOrProjectRow(int row) {
-  return CountyZoneRange.Contains(row) ||
-         (row >= BandProjectRange.First && row <= UserDefinedRow) || row == BadCountyRow;
-}
+bool IsGeographic(int row) { return ZoneIndex(row).IsGeographic(); }
+bool IsUtm15(int row) { return ZoneIndex(row).IsUtm15(); }
+bool IsStatePlane(int row) { return ZoneIndex(row).Kind() == ZoneKind::StatePlane; }
+bool IsCountyOrProject(int row) { return ZoneIndex(row).IsCountyOrProject(); }
 
 // GeoJSON, KML and GPX hold NAD83 latitude and longitude only.
 bool NotNad83LatLong(int row) { return row != LatLongNad83Row; }
 
-bool OneOf(int format, std::initializer_list<int> formats) {
-  for (int f : formats) {
+template <typename Format>
+bool OneOf(Format format, std::initializer_list<Format> formats) {
+  for (Format f : formats) {
     if (f == format) return true;
   }
   return false;
 }
 
+template <typename Format>
 struct Rule {
-  std::initializer_list<int> Formats;
+  std::initializer_list<Format> Formats;
   bool (*Rows)(int);
   bool NeedsMeters;  // holds only when the side's Meters option is not set
   const char* Text;
   MessageIcon Icon;
 };
 
-std::optional<Message> FirstBreach(std::initializer_list<Rule> rules, int format, int row,
-                                   UnitOption units, const char* title) {
-  for (const Rule& rule : rules) {
+template <typename Format>
+std::optional<Message> FirstBreach(std::initializer_list<Rule<Format>> rules, Format format,
+                                   int row, UnitOption units, const char* title) {
+  for (const Rule<Format>& rule : rules) {
     if (!OneOf(format, rule.Formats) || !rule.Rows(row)) continue;
     if (rule.NeedsMeters && units == UnitOption::Meters) continue;
     return Message{title, rule.Text, rule.Icon};
@@ -46,41 +50,41 @@ std::optional<Message> FirstBreach(std::initializer_list<Rule> rules, int format
 std::optional<Message> SourceCombinationBreach(const ConversionSettings& s) {
   constexpr MessageIcon none = MessageIcon::None;
   constexpr MessageIcon warning = MessageIcon::Warning;
-  return FirstBreach(
+  return FirstBreach<SourceFormat>(
       {
-          {{SourceFormatRow::Tolvar80Column},
-           IsLatLongRow,
+          {{SourceFormat::Tolvar80Column},
+           IsGeographic,
            false,
            "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection",
            none},
-          {{SourceFormatRow::Tolvar80Column},
-           IsUtm15Row,
+          {{SourceFormat::Tolvar80Column},
+           IsUtm15,
            false,
            "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection",
            warning},
-          {{SourceFormatRow::TrimbleCoords, SourceFormatRow::TrimbleCoordsPnInPd},
-           IsUtm15Row,
+          {{SourceFormat::TrimbleCoords, SourceFormat::TrimbleCoordsPnInPd},
+           IsUtm15,
            false,
            "Trimble Coords.log format not valid with NAD27 or NAD83 UTM map projection",
            warning},
-          {{SourceFormatRow::BlueBook},
-           IsStatePlaneRow,
+          {{SourceFormat::BlueBook},
+           IsStatePlane,
            true,
            "Units must be meters in NGS files containing state plane coordinates",
            warning},
-          {{SourceFormatRow::BlueBook},
-           CountyOrProjectRow,
+          {{SourceFormat::BlueBook},
+           IsCountyOrProject,
            false,
            "NGS Blue Book format not valid with a county map projection or project coordinate "
            "system",
            warning},
-          {{SourceFormatRow::TrimbleCoords, SourceFormatRow::TrimbleCoordsPnInPd},
-           CountyOrProjectRow,
+          {{SourceFormat::TrimbleCoords, SourceFormat::TrimbleCoordsPnInPd},
+           IsCountyOrProject,
            false,
            "Trimble Coords.log format not valid with a county map projection or project "
            "coordinate system",
            warning},
-          {{SourceFormatRow::GeoJson, SourceFormatRow::Kml, SourceFormatRow::Gpx},
+          {{SourceFormat::GeoJson, SourceFormat::Kml, SourceFormat::Gpx},
            NotNad83LatLong,
            false,
            "GeoJSON, KML and GPX formats valid only with the NAD83 lat/long map projection",
@@ -92,30 +96,30 @@ std::optional<Message> SourceCombinationBreach(const ConversionSettings& s) {
 std::optional<Message> TargetCombinationBreach(const ConversionSettings& s) {
   constexpr MessageIcon none = MessageIcon::None;
   constexpr MessageIcon warning = MessageIcon::Warning;
-  return FirstBreach(
+  return FirstBreach<TargetFormat>(
       {
-          {{TargetFormatRow::Tolvar80Column},
-           IsLatLongRow,
+          {{TargetFormat::Tolvar80Column},
+           IsGeographic,
            false,
            "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection",
            warning},
-          {{TargetFormatRow::Tolvar80Column},
-           IsUtm15Row,
+          {{TargetFormat::Tolvar80Column},
+           IsUtm15,
            false,
            "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection",
            warning},
-          {{TargetFormatRow::BlueBook},
-           IsStatePlaneRow,
+          {{TargetFormat::BlueBook},
+           IsStatePlane,
            true,
            "Units must be meters in NGS Blue Book files containing state plane coordinates.",
            none},
-          {{TargetFormatRow::BlueBook},
-           CountyOrProjectRow,
+          {{TargetFormat::BlueBook},
+           IsCountyOrProject,
            false,
            "NGS Blue Book format not valid with a county map projection or county coordinate "
            "system",
            warning},
-          {{TargetFormatRow::GeoJson, TargetFormatRow::Kml, TargetFormatRow::Gpx},
+          {{TargetFormat::GeoJson, TargetFormat::Kml, TargetFormat::Gpx},
            NotNad83LatLong,
            false,
            "GeoJSON, KML and GPX formats valid only with the NAD83 lat/long map projection",
@@ -125,8 +129,8 @@ std::optional<Message> TargetCombinationBreach(const ConversionSettings& s) {
 }
 
 std::optional<std::string> FileNameConflict(const ConversionSettings& s) {
-  const bool source = s.SourceFormat != 0;
-  const bool target = s.TargetFormat != 0;
+  const bool source = s.SourceFormat != SourceFormat::Keyboard;
+  const bool target = s.TargetFormat != TargetFormat::ScreenOnly;
   const bool report = s.ReportsEnabled;
   if (source && target && SameFile(s.SourceFile, s.TargetFile)) {
     return "Source file has same name as target file.";

@@ -14,7 +14,7 @@ namespace ostrel {
 std::optional<Message> SourceCombinationBreach(const ConversionSettings& settings);
 
 // A file target format against the target row: the first rule that holds.
-// Screen output (target format 0) has no rule here.
+// Screen output has no rule here.
 std::optional<Message> TargetCombinationBreach(const ConversionSettings& settings);
 
 // The first of the files a job names that would write over another one or

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/list_rows.h"
+#include "engine/zone_index.h"
 #include "session/kept_files.h"
 
 namespace ostrel {
@@ -18,9 +19,10 @@ std::string Count(std::int64_t n, const char* one, const char* many) {
 }  // namespace
 
 bool FarOutsideZone(int targetRow, const PointRecord& point, double targetScaleFactor) {
-  if (IsLatLongRow(targetRow)) return false;
+  const ZoneIndex target(targetRow);
+  if (target.IsGeographic()) return false;
   if (point.OutLatNorthY < 0 || point.OutLongEastX < 0) return true;
-  return IsStatePlaneRow(targetRow) && std::abs(targetScaleFactor - 1) > FarScaleDeparture;
+  return target.Kind() == ZoneKind::StatePlane && std::abs(targetScaleFactor - 1) > FarScaleDeparture;
 }
 
 std::string SummaryText(const JobSummary& summary) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/projection_list.h"
+#include "engine/zone_index.h"
 #include "text/angle_text.h"
 #include "text/number_text.h"
 
@@ -75,10 +76,13 @@ std::string RadiansText(double degrees) { return NumberText(degrees * Pi / 180);
 
 // The coordinate captions by the source system's kind.
 std::pair<std::string_view, std::string_view> CoordinateLabels(int row) {
-  if (IsLatLongRow(row)) return {"Latitude", "Longitude"};
-  if (IsUtmRow(row)) return {"UTM Northing / Y", "UTM Easting / X"};
-  if (IsStatePlaneRow(row)) return {"State Plane Northing / Y", "State Plane Easting / X"};
-  if (CountyZoneRange.Contains(row)) return {"County Northing / Y", "County Easting / X"};
+  switch (ZoneIndex(row).Kind()) {
+    case ZoneKind::Geographic: return {"Latitude", "Longitude"};
+    case ZoneKind::Utm: return {"UTM Northing / Y", "UTM Easting / X"};
+    case ZoneKind::StatePlane: return {"State Plane Northing / Y", "State Plane Easting / X"};
+    case ZoneKind::County: return {"County Northing / Y", "County Easting / X"};
+    default: break;
+  }
   return {"Project Northing / Y", "Project Easting / X"};
 }
 
@@ -110,9 +114,9 @@ std::optional<double> KeyboardAngleDegrees(std::string_view text, int notation, 
 
 KeyboardEntryModel::KeyboardEntryModel(const ConversionSettings& settings, Ui& ui)
     : ui_(ui),
-      geographic_(IsLatLongRow(settings.SourceZone)),
+      geographic_(ZoneIndex(settings.SourceZone).IsGeographic()),
       notation_(settings.LatLongSelectorShown ? settings.LatLongNotation : 0),
-      inProj_(settings.SourceDatumLabel + "  " + SystemName(settings.SourceZone)),
+      sourceZoneCaption_(settings.SourceDatumLabel + "  " + SystemName(settings.SourceZone)),
       heightUnits_(settings.SourceUnitsLabel) {
   const auto [lat, lon] = CoordinateLabels(settings.SourceZone);
   latLabel_ = lat;
@@ -125,7 +129,7 @@ KeyboardEntryModel::KeyboardEntryModel(const ConversionSettings& settings, Ui& u
     latUnits_ = heightUnits_;
     longUnits_ = heightUnits_;
   }
-  entry_.Done = 0;
+  entry_.accepted = true;
 }
 
 bool KeyboardEntryModel::Refuse(std::string_view text, Box box) {
@@ -167,18 +171,18 @@ bool KeyboardEntryModel::Take(const Coordinate& c, const std::string& typed, std
 
 bool KeyboardEntryModel::Convert() {
   static constexpr Coordinate Latitude{
-      Box::LatNorthY, false, "Please enter a latitude/northing/Y value", "latitude", "northing/Y",
+      Box::LatitudeOrNorthing, false, "Please enter a latitude/northing/Y value", "latitude", "northing/Y",
       41, 50};
   static constexpr Coordinate Longitude{
-      Box::LongEastX, true, "Please enter a longitude/easting/X value", "longitude", "easting/X",
+      Box::LongitudeOrEasting, true, "Please enter a longitude/easting/X value", "longitude", "easting/X",
       87, 100};
-  entry_.PN = PointNumber;
-  entry_.PD = PointName;
-  entry_.ZC = ParseLenient(Elevation);
-  entry_.HE = ParseLenient(EllipsoidHeight);
-  entry_.HG = ParseLenient(GeoidHeight);
-  return Take(Latitude, LatNorthY, entry_.InLatNorthY) &&
-         Take(Longitude, LongEastX, entry_.InLongEastX);
+  entry_.number = PointNumber;
+  entry_.name = PointName;
+  entry_.elevation = ParseLenient(Elevation);
+  entry_.ellipsoidHeight = ParseLenient(EllipsoidHeight);
+  entry_.geoidHeight = ParseLenient(GeoidHeight);
+  return Take(Latitude, LatitudeOrNorthing, entry_.latitudeOrNorthing) &&
+         Take(Longitude, LongitudeOrEasting, entry_.longitudeOrEasting);
 }
 
 }  // namespace ostrel

@@ -26,24 +26,24 @@ class KeyboardEntryModel {
       "through to output files and printed reports.";
 
   // The boxes a refusal sends the focus to.
-  enum class Box { LatNorthY, LongEastX };
+  enum class Box { LatitudeOrNorthing, LongitudeOrEasting };
 
-  // Opening the window: the labels for the job's source, Done := 0, every
-  // box empty. Messages go to `ui`.
+  // Opening the window: the labels for the job's source, the entry taken
+  // as a point, every box empty. Messages go to `ui`.
   KeyboardEntryModel(const ConversionSettings& settings, Ui& ui);
 
-  const std::string& InProjCaption() const { return inProj_; }         // lblInProj
-  const std::string& LatNorthYLabel() const { return latLabel_; }      // lblLatNorthY
-  const std::string& LongEastXLabel() const { return longLabel_; }     // lblLongEastX
-  const std::string& LatNorthYUnits() const { return latUnits_; }      // lblLatNYUnits
-  const std::string& LongEastXUnits() const { return longUnits_; }     // lblLongEXUnits
+  const std::string& SourceZoneCaption() const { return sourceZoneCaption_; }         // lblInProj
+  const std::string& LatitudeOrNorthingLabel() const { return latLabel_; }      // lblLatNorthY
+  const std::string& LongitudeOrEastingLabel() const { return longLabel_; }     // lblLongEastX
+  const std::string& LatitudeOrNorthingUnits() const { return latUnits_; }      // lblLatNYUnits
+  const std::string& LongitudeOrEastingUnits() const { return longUnits_; }     // lblLongEXUnits
   const std::string& HeightUnits() const { return heightUnits_; }      // lblZCUnits, lblHGUnits, lblHEUnits
 
   // The boxes as the user leaves them.
   std::string PointNumber;  // txtPointNumber
   std::string PointName;    // txtPointName
-  std::string LatNorthY;    // txtLatNorthY
-  std::string LongEastX;    // txtLongEastX
+  std::string LatitudeOrNorthing;    // txtLatNorthY
+  std::string LongitudeOrEasting;    // txtLongEastX
   std::string Elevation;    // txtZC
   std::string GeoidHeight;  // txtHG
   std::string EllipsoidHeight;  // txtHE
@@ -51,8 +51,8 @@ class KeyboardEntryModel {
   // cmdConvert: true when the entry is taken and the window closes. Otherwise
   // a "Data entry error" box has been shown and Focus() names the box to mend.
   bool Convert();
-  // cmdReturn, or the window closed by its close box: Done := 1.
-  void Finish() { entry_.Done = 1; }
+  // cmdReturn, or the window closed by its close box: no point is taken.
+  void Finish() { entry_.accepted = false; }
 
   Box Focus() const { return focus_; }
   const KeyboardEntry& Entry() const { return entry_; }
@@ -65,13 +65,13 @@ class KeyboardEntryModel {
   Ui& ui_;
   bool geographic_ = false;
   int notation_ = 0;
-  std::string inProj_;
+  std::string sourceZoneCaption_;
   std::string latLabel_;
   std::string longLabel_;
   std::string latUnits_;
   std::string longUnits_;
   std::string heightUnits_;
-  Box focus_ = Box::LatNorthY;
+  Box focus_ = Box::LatitudeOrNorthing;
   KeyboardEntry entry_;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-const std::array<std::string_view, SourceFormatRow::Count> SourceFormatItems = {
+const std::array<std::string_view, SourceFormatCount> SourceFormatItems = {
     "Keyboard",
     "Comma Delimited File",
     "Tolvar 80 Column File",
@@ -25,7 +25,7 @@ const std::array<std::string_view, SourceFormatRow::Count> SourceFormatItems = {
     "DXF",
 };
 
-const std::array<std::string_view, TargetFormatRow::Count> TargetFormatItems = {
+const std::array<std::string_view, TargetFormatCount> TargetFormatItems = {
     "Screen only",
     "Comma Delimited File",
     "Tolvar 80 Column File",

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/file_queries.h"
+#include "engine/zone_index.h"
 #include "text/number_text.h"
 
 namespace ostrel {
@@ -85,11 +86,23 @@ void MainWindowModel::SelectTargetZone(int row) {
 }
 
 void MainWindowModel::SelectSourceFormat(int row) {
-  if (TakeRow(row, SourceFormatRow::Count, settings_.SourceFormat)) SourceFormatRule();
+  if (row >= -1 && row < SourceFormatCount) SelectSourceFormat(SourceFormatFromRow(row));
 }
 
 void MainWindowModel::SelectTargetFormat(int row) {
-  if (TakeRow(row, TargetFormatRow::Count, settings_.TargetFormat)) TargetFormatRule();
+  if (row >= -1 && row < TargetFormatCount) SelectTargetFormat(TargetFormatFromRow(row));
+}
+
+void MainWindowModel::SelectSourceFormat(SourceFormat format) {
+  if (format == settings_.SourceFormat) return;
+  settings_.SourceFormat = format;
+  SourceFormatRule();
+}
+
+void MainWindowModel::SelectTargetFormat(TargetFormat format) {
+  if (format == settings_.TargetFormat) return;
+  settings_.TargetFormat = format;
+  TargetFormatRule();
 }
 
 void MainWindowModel::MoveSourceFormat(int row) {
@@ -108,23 +121,25 @@ void MainWindowModel::MoveTargetFormat(int row) {
 // (reached by the keyboard), the format rule runs anew and opens the dialog,
 // whose cancelling leaves no format selected.
 void MainWindowModel::ChooseSourceFormat(int row) {
-  if (row > SourceFormatRow::Keyboard && row == settings_.SourceFormat) {
-    if (NamesFile(row, sourceFileText_, SourcePlaceholder)) return BrowseSourceFile();
-    settings_.SourceFormat = -1;
+  const SourceFormat format = SourceFormatFromRow(row);
+  if (ReadsFile(format) && format == settings_.SourceFormat) {
+    if (NamesFile(true, sourceFileText_, SourcePlaceholder)) return BrowseSourceFile();
+    settings_.SourceFormat = SourceFormat::None;
   }
   SelectSourceFormat(row);
 }
 
 void MainWindowModel::ChooseTargetFormat(int row) {
-  if (row > TargetFormatRow::ScreenOnly && row == settings_.TargetFormat) {
-    if (NamesFile(row, targetFileText_, TargetPlaceholder)) return BrowseTargetFile();
-    settings_.TargetFormat = -1;
+  const TargetFormat format = TargetFormatFromRow(row);
+  if (WritesFile(format) && format == settings_.TargetFormat) {
+    if (NamesFile(true, targetFileText_, TargetPlaceholder)) return BrowseTargetFile();
+    settings_.TargetFormat = TargetFormat::None;
   }
   SelectTargetFormat(row);
 }
 
 std::optional<std::string> MainWindowModel::AskSourceFile() {
-  const bool named = NamesFile(settings_.SourceFormat, sourceFileText_, SourcePlaceholder);
+  const bool named = NamesFile(ReadsFile(settings_.SourceFormat), sourceFileText_, SourcePlaceholder);
   auto chosen = ui_.ShowOpenFileDialog("Source Coordinate Input file", AllFilesFilter,
                               DialogStart(named ? sourceFileText_ : std::string(), "source"));
   if (chosen && remembered_ != nullptr) remembered_->NoteChosenFile("source", *chosen);
@@ -132,7 +147,7 @@ std::optional<std::string> MainWindowModel::AskSourceFile() {
 }
 
 std::optional<std::string> MainWindowModel::AskTargetFile() {
-  const bool named = NamesFile(settings_.TargetFormat, targetFileText_, TargetPlaceholder);
+  const bool named = NamesFile(WritesFile(settings_.TargetFormat), targetFileText_, TargetPlaceholder);
   auto chosen = ui_.ShowSaveFileDialog("Converted Coordinate Output file", AllFilesFilter,
                               DialogStart(named ? targetFileText_ : std::string(), "target"));
   if (chosen && remembered_ != nullptr) remembered_->NoteChosenFile("target", *chosen);
@@ -152,9 +167,9 @@ void MainWindowModel::BrowseTargetFile() {
 }
 
 // A file side names its file when the box holds a name, not its caption.
-bool MainWindowModel::NamesFile(int format, const std::string& text,
+bool MainWindowModel::NamesFile(bool needsFile, const std::string& text,
                                 const char* placeholder) const {
-  return format <= 0 || (!TrimBlanks(text).empty() && text != placeholder);
+  return !needsFile || (!TrimBlanks(text).empty() && text != placeholder);
 }
 
 void MainWindowModel::SelectAccuracy(int row) {
@@ -172,17 +187,17 @@ void MainWindowModel::SetNotationSelector(bool shown) {
 
 void MainWindowModel::SourceZoneRule() {
   const int row = settings_.SourceZone;
-  const int format = settings_.SourceFormat;
-  if (!IsLatLongRow(row)) {
+  const SourceFormat format = settings_.SourceFormat;
+  if (!ZoneIndex(row).IsGeographic()) {
     sourceUnitsCaption_ = "Horizontal + Vertical";
     SetNotationSelector(false);
   } else {
     sourceUnitsCaption_ = "Vertical Only";
-    if (format == SourceFormatRow::Maptech) SelectNotation(3);
-    if (format == SourceFormatRow::WayPointsPlus) SelectNotation(2);
+    if (format == SourceFormat::Maptech) SelectNotation(3);
+    if (format == SourceFormat::WayPointsPlus) SelectNotation(2);
     SetNotationSelector(
-        format == SourceFormatRow::Keyboard || format == SourceFormatRow::CommaDelimited ||
-        format == SourceFormatRow::Maptech || format == SourceFormatRow::WayPointsPlus);
+        format == SourceFormat::Keyboard || format == SourceFormat::CommaDelimited ||
+        format == SourceFormat::Maptech || format == SourceFormat::WayPointsPlus);
   }
   inAdjVisible_ = ShowsAdjustment(row);
   ConsistencyRule();
@@ -190,23 +205,23 @@ void MainWindowModel::SourceZoneRule() {
 
 void MainWindowModel::TargetZoneRule() {
   const int row = settings_.TargetZone;
-  targetUnitsCaption_ = IsLatLongRow(row) ? "Vertical Only" : "Horizontal + Vertical";
+  targetUnitsCaption_ = ZoneIndex(row).IsGeographic() ? "Vertical Only" : "Horizontal + Vertical";
   outAdjVisible_ = ShowsAdjustment(row);
   ConsistencyRule();
 }
 
 void MainWindowModel::SourceFormatRule() {
-  const int format = settings_.SourceFormat;
-  if (format == SourceFormatRow::Maptech) SelectNotation(3);
-  if (format == SourceFormatRow::WayPointsPlus) SelectNotation(2);
+  const SourceFormat format = settings_.SourceFormat;
+  if (format == SourceFormat::Maptech) SelectNotation(3);
+  if (format == SourceFormat::WayPointsPlus) SelectNotation(2);
   SetNotationSelector(
-      format == SourceFormatRow::Maptech || format == SourceFormatRow::WayPointsPlus ||
-      (IsLatLongRow(settings_.SourceZone) &&
-       (format == SourceFormatRow::Keyboard || format == SourceFormatRow::CommaDelimited)));
+      format == SourceFormat::Maptech || format == SourceFormat::WayPointsPlus ||
+      (ZoneIndex(settings_.SourceZone).IsGeographic() &&
+       (format == SourceFormat::Keyboard || format == SourceFormat::CommaDelimited)));
 
   if (!visible_ && !settings_.SourceFile.empty()) {
     sourceFileText_ = settings_.SourceFile;
-  } else if (format > SourceFormatRow::Keyboard) {
+  } else if (ReadsFile(format)) {
     if (!sourceFileText_.empty() && settings_.SourceNameGiven) {
       settings_.SourceNameGiven = false;
     } else if (browsing_) {
@@ -215,7 +230,7 @@ void MainWindowModel::SourceFormatRule() {
       const auto chosen = AskSourceFile();
       if (!chosen) {
         sourceFileText_ = SourcePlaceholder;
-        settings_.SourceFormat = -1;
+        settings_.SourceFormat = SourceFormat::None;
         ConsistencyRule();
         return;
       }
@@ -226,31 +241,31 @@ void MainWindowModel::SourceFormatRule() {
   }
 
   switch (format) {
-    case SourceFormatRow::GeodeticsSpecial:
+    case SourceFormat::GeodeticsSpecial:
       SelectSourceZone(LatLongNad83Row);
       SelectTargetZone(LatLongNad83Row);
-      SelectTargetFormat(TargetFormatRow::GeodeticsSpecial);
+      SelectTargetFormat(TargetFormat::GeodeticsSpecial);
       break;
-    case SourceFormatRow::BlueBookBatch:
+    case SourceFormat::BlueBookBatch:
       SelectSourceZone(LatLongNad83Row);
       SelectTargetZone(LatLongNad83Row);
-      SelectTargetFormat(TargetFormatRow::GeodeticsDump);
+      SelectTargetFormat(TargetFormat::GeodeticsDump);
       break;
-    case SourceFormatRow::CpiBatch:
+    case SourceFormat::CpiBatch:
       SelectSourceZone(BatchFileRow);
       SelectTargetZone(BatchFileRow);
-      SelectTargetFormat(TargetFormatRow::CpiBatch);
+      SelectTargetFormat(TargetFormat::CpiBatch);
       break;
-    case SourceFormatRow::AcpBatch:
+    case SourceFormat::AcpBatch:
       SelectSourceZone(BatchFileRow);
       SelectTargetZone(BatchFileRow);
-      SelectTargetFormat(TargetFormatRow::AcpBatch);
+      SelectTargetFormat(TargetFormat::AcpBatch);
       break;
-    case SourceFormatRow::Maptech:
-    case SourceFormatRow::WayPointsPlus:
-    case SourceFormatRow::GeoJson:
-    case SourceFormatRow::Kml:
-    case SourceFormatRow::Gpx: SelectSourceZone(LatLongNad83Row); break;
+    case SourceFormat::Maptech:
+    case SourceFormat::WayPointsPlus:
+    case SourceFormat::GeoJson:
+    case SourceFormat::Kml:
+    case SourceFormat::Gpx: SelectSourceZone(LatLongNad83Row); break;
     default:
       break;
   }
@@ -258,10 +273,10 @@ void MainWindowModel::SourceFormatRule() {
 }
 
 void MainWindowModel::TargetFormatRule() {
-  const int format = settings_.TargetFormat;
+  const TargetFormat format = settings_.TargetFormat;
   if (!visible_ && !settings_.TargetFile.empty()) {
     targetFileText_ = settings_.TargetFile;
-  } else if (format > TargetFormatRow::ScreenOnly) {
+  } else if (WritesFile(format)) {
     if (!targetFileText_.empty() && settings_.TargetNameGiven) {
       settings_.TargetNameGiven = false;
     } else if (browsing_) {
@@ -270,7 +285,7 @@ void MainWindowModel::TargetFormatRule() {
       const auto chosen = AskTargetFile();
       if (!chosen) {
         targetFileText_ = TargetPlaceholder;
-        settings_.TargetFormat = -1;
+        settings_.TargetFormat = TargetFormat::None;
         ConsistencyRule();
         return;
       }
@@ -281,31 +296,31 @@ void MainWindowModel::TargetFormatRule() {
   }
 
   switch (format) {
-    case TargetFormatRow::Delorme:
-    case TargetFormatRow::Maptech:
-    case TargetFormatRow::WayPointsPlus:
-    case TargetFormatRow::GeoJson:
-    case TargetFormatRow::Kml:
-    case TargetFormatRow::Gpx: SelectTargetZone(LatLongNad83Row); break;
-    case TargetFormatRow::GeodeticsSpecial:
+    case TargetFormat::Delorme:
+    case TargetFormat::Maptech:
+    case TargetFormat::WayPointsPlus:
+    case TargetFormat::GeoJson:
+    case TargetFormat::Kml:
+    case TargetFormat::Gpx: SelectTargetZone(LatLongNad83Row); break;
+    case TargetFormat::GeodeticsSpecial:
       SelectSourceZone(LatLongNad83Row);
       SelectTargetZone(LatLongNad83Row);
-      SelectSourceFormat(SourceFormatRow::GeodeticsSpecial);
+      SelectSourceFormat(SourceFormat::GeodeticsSpecial);
       break;
-    case TargetFormatRow::GeodeticsDump:
+    case TargetFormat::GeodeticsDump:
       SelectSourceZone(LatLongNad83Row);
       SelectTargetZone(LatLongNad83Row);
-      SelectSourceFormat(SourceFormatRow::BlueBookBatch);
+      SelectSourceFormat(SourceFormat::BlueBookBatch);
       break;
-    case TargetFormatRow::CpiBatch:
+    case TargetFormat::CpiBatch:
       SelectSourceZone(BatchFileRow);
       SelectTargetZone(BatchFileRow);
-      SelectSourceFormat(SourceFormatRow::CpiBatch);
+      SelectSourceFormat(SourceFormat::CpiBatch);
       break;
-    case TargetFormatRow::AcpBatch:
+    case TargetFormat::AcpBatch:
       SelectSourceZone(BatchFileRow);
       SelectTargetZone(BatchFileRow);
-      SelectSourceFormat(SourceFormatRow::AcpBatch);
+      SelectSourceFormat(SourceFormat::AcpBatch);
       break;
     default:
       break;
@@ -363,11 +378,12 @@ void MainWindowModel::ConsistencyRule() {
     }
   }
   convertEnabled_ = settings_.SourceZone >= 0 && settings_.TargetZone >= 0 &&
-                    settings_.SourceFormat >= 0 && settings_.TargetFormat >= 0 &&
+                    settings_.SourceFormat != SourceFormat::None &&
+                    settings_.TargetFormat != TargetFormat::None &&
                     settings_.SourceUnits != UnitOption::None &&
                     settings_.TargetUnits != UnitOption::None &&
-                    NamesFile(settings_.SourceFormat, sourceFileText_, SourcePlaceholder) &&
-                    NamesFile(settings_.TargetFormat, targetFileText_, TargetPlaceholder);
+                    NamesFile(ReadsFile(settings_.SourceFormat), sourceFileText_, SourcePlaceholder) &&
+                    NamesFile(WritesFile(settings_.TargetFormat), targetFileText_, TargetPlaceholder);
 }
 
 void MainWindowModel::SetPrint(bool ticked) { settings_.PrintReport = ticked; }
@@ -420,10 +436,10 @@ void MainWindowModel::ChangePrinterSettings() { ui_.ShowPrinterDialog(); }
 
 void MainWindowModel::ChangeDefaultPointNumbering() {
   const PointNumbering answer = ui_.ShowDefaultPointNumberingDialog(
-      {0, settings_.NextPointNumber, settings_.PointNumberIncrement});
-  if (answer.Done != 0) return;
-  settings_.NextPointNumber = answer.NextPointNumber;
-  settings_.PointNumberIncrement = answer.PointNumberIncrement;
+      {false, settings_.NextPointNumber, settings_.PointNumberIncrement});
+  if (!answer.accepted) return;
+  settings_.NextPointNumber = answer.next;
+  settings_.PointNumberIncrement = answer.increment;
 }
 
 void MainWindowModel::OpenDelimitedFileUtility() {

@@ -37,6 +37,8 @@ class MainWindowModel {
   void SelectTargetZone(int row);    // lstOutProj
   void SelectSourceFormat(int row);  // lstSourceFormat
   void SelectTargetFormat(int row);  // lstTargetFormat
+  void SelectSourceFormat(SourceFormat format);
+  void SelectTargetFormat(TargetFormat format);
   void SelectAccuracy(int row);      // lstAccuracy
   void SelectNotation(int row);      // lstLLFormat
 
@@ -89,8 +91,8 @@ class MainWindowModel {
   bool Visible() const { return visible_; }
   int SelectedSourceZone() const { return settings_.SourceZone; }      // lstInProj, -1 none
   int SelectedTargetZone() const { return settings_.TargetZone; }      // lstOutProj
-  int SelectedSourceFormat() const { return settings_.SourceFormat; }  // lstSourceFormat
-  int SelectedTargetFormat() const { return settings_.TargetFormat; }  // lstTargetFormat
+  int SelectedSourceFormat() const { return SourceFormatToRow(settings_.SourceFormat); }  // lstSourceFormat
+  int SelectedTargetFormat() const { return TargetFormatToRow(settings_.TargetFormat); }  // lstTargetFormat
   int SelectedAccuracy() const { return settings_.Accuracy; }          // lstAccuracy
   UnitOption SourceUnits() const { return settings_.SourceUnits; }  // optInMeters / optInFeet
   UnitOption TargetUnits() const { return settings_.TargetUnits; }  // optOutMeters / optOutFeet
@@ -112,8 +114,8 @@ class MainWindowModel {
   NadAdjustment SourceAdjustmentOption() const { return inAdjOption_; }
   NadAdjustment TargetAdjustmentOption() const { return outAdjOption_; }
   bool ConvertEnabled() const { return convertEnabled_; }  // cmdExecute
-  bool BrowseSourceEnabled() const { return settings_.SourceFormat > 0; }
-  bool BrowseTargetEnabled() const { return settings_.TargetFormat > 0; }
+  bool BrowseSourceEnabled() const { return ReadsFile(settings_.SourceFormat); }
+  bool BrowseTargetEnabled() const { return WritesFile(settings_.TargetFormat); }
   std::string PrintTitleCaption() const;                                        // lblPrintTitle
   bool PrinterButtonVisible() const { return settings_.PrintReport; }          // cmdPrntDlg
   bool ReportControlsEnabled() const { return settings_.ReportsEnabled; }
@@ -130,7 +132,7 @@ class MainWindowModel {
   void ConsistencyRule();
   void SetNotationSelector(bool shown);
   std::string DialogStart(const std::string& boxText, std::string_view dialog) const;
-  bool NamesFile(int format, const std::string& text, const char* placeholder) const;
+  bool NamesFile(bool needsFile, const std::string& text, const char* placeholder) const;
   std::optional<std::string> AskSourceFile();
   std::optional<std::string> AskTargetFile();
 

@@ -1,6 +1,5 @@
 #include "app/point_formats.h"
 
-#include "engine/list_rows.h"
 #include "formats/blue_book_reader.h"
 #include "formats/blue_book_writer.h"
 #include "formats/delimited_layouts.h"
@@ -19,53 +18,53 @@
 
 namespace ostrel {
 
-std::unique_ptr<PointReader> MakePointReader(int sourceFormat, const FormatSpec& input,
+std::unique_ptr<PointReader> MakePointReader(SourceFormat sourceFormat, const FormatSpec& input,
                                              const FormatContext& context,
                                              LineWriter* sdmsTarget) {
   switch (sourceFormat) {
-    case SourceFormatRow::CommaDelimited:
-    case SourceFormatRow::Maptech:
-    case SourceFormatRow::WayPointsPlus: return std::make_unique<DelimitedReader>(input, context);
-    case SourceFormatRow::Tolvar80Column:
+    case SourceFormat::CommaDelimited:
+    case SourceFormat::Maptech:
+    case SourceFormat::WayPointsPlus: return std::make_unique<DelimitedReader>(input, context);
+    case SourceFormat::Tolvar80Column:
       return std::make_unique<EightyColumnReader>(*context.EightyColumn);
-    case SourceFormatRow::BlueBook: return std::make_unique<BlueBookReader>(context);
-    case SourceFormatRow::Sdms: {
+    case SourceFormat::BlueBook: return std::make_unique<BlueBookReader>(context);
+    case SourceFormat::Sdms: {
       auto reader = std::make_unique<SdmsReader>(context);
       reader->CopyHeaderTo(sdmsTarget);
       return reader;
     }
-    case SourceFormatRow::TrimbleCoords:
-    case SourceFormatRow::TrimbleCoordsPnInPd:
+    case SourceFormat::TrimbleCoords:
+    case SourceFormat::TrimbleCoordsPnInPd:
       return std::make_unique<TrimbleCoordsReader>(
-          context, sourceFormat == SourceFormatRow::TrimbleCoordsPnInPd);
-    case SourceFormatRow::GeopakPoints: return std::make_unique<GeopakReader>(context);
+          context, sourceFormat == SourceFormat::TrimbleCoordsPnInPd);
+    case SourceFormat::GeopakPoints: return std::make_unique<GeopakReader>(context);
     default:
       return nullptr;
   }
 }
 
-std::unique_ptr<PointWriter> MakePointWriter(int targetFormat, const FormatSpec& output,
+std::unique_ptr<PointWriter> MakePointWriter(TargetFormat targetFormat, const FormatSpec& output,
                                              const FormatContext& context) {
   switch (targetFormat) {
-    case TargetFormatRow::CommaDelimited:
+    case TargetFormat::CommaDelimited:
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::UserDefined, context);
-    case TargetFormatRow::Tolvar80Column:
+    case TargetFormat::Tolvar80Column:
       return std::make_unique<EightyColumnWriter>(context, *context.EightyColumn);
-    case TargetFormatRow::BlueBook: return std::make_unique<BlueBookWriter>(context);
-    case TargetFormatRow::Sdms: return std::make_unique<SdmsWriter>(context);
-    case TargetFormatRow::TrimbleWaypoints: return std::make_unique<TrimbleWaypointWriter>(context);
-    case TargetFormatRow::Delorme: return std::make_unique<DelormeWriter>(context);
-    case TargetFormatRow::GeodimeterControl:
+    case TargetFormat::BlueBook: return std::make_unique<BlueBookWriter>(context);
+    case TargetFormat::Sdms: return std::make_unique<SdmsWriter>(context);
+    case TargetFormat::TrimbleWaypoints: return std::make_unique<TrimbleWaypointWriter>(context);
+    case TargetFormat::Delorme: return std::make_unique<DelormeWriter>(context);
+    case TargetFormat::GeodimeterControl:
       return std::make_unique<GeodimeterWriter>(GeodimeterFile::Control, context);
-    case TargetFormatRow::Maptech:
+    case TargetFormat::Maptech:
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::Mxf, context);
-    case TargetFormatRow::WayPointsPlus:
+    case TargetFormat::WayPointsPlus:
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::WayPoints, context);
-    case TargetFormatRow::GeopakXy:
+    case TargetFormat::GeopakXy:
       return std::make_unique<GeopakWriter>(GeopakTarget::XY, context);
-    case TargetFormatRow::GeopakNe:
+    case TargetFormat::GeopakNe:
       return std::make_unique<GeopakWriter>(GeopakTarget::NE, context);
-    case TargetFormatRow::GeodimeterAlignment:
+    case TargetFormat::GeodimeterAlignment:
       return std::make_unique<GeodimeterWriter>(GeodimeterFile::Alignment, context);
     default:
       return nullptr;

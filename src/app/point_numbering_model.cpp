@@ -45,13 +45,13 @@ std::optional<std::int32_t> WholeNumber(std::string_view text) {
 }  // namespace
 
 PointNumberingModel::PointNumberingModel(const PointNumbering& current, Ui& ui)
-    : NextText(std::to_string(current.NextPointNumber)),
-      IncrementText(std::to_string(current.PointNumberIncrement)),
+    : NextText(std::to_string(current.next)),
+      IncrementText(std::to_string(current.increment)),
       ui_(ui),
       openedNextLength_(static_cast<int>(NextText.size())),
       openedIncrementLength_(static_cast<int>(IncrementText.size())),
       answer_(current) {
-  answer_.Done = 1;
+  answer_.accepted = false;
 }
 
 int PointNumberingModel::MaxLengthOf(Box box) const {
@@ -67,9 +67,9 @@ bool PointNumberingModel::Continue() {
                      MessageIcon::Warning});
     return false;
   }
-  answer_.NextPointNumber = *next;
-  answer_.PointNumberIncrement = *increment;
-  answer_.Done = 0;
+  answer_.next = *next;
+  answer_.increment = *increment;
+  answer_.accepted = true;
   return true;
 }
 

@@ -24,12 +24,12 @@ class PointNumberingModel {
   std::string NextText;       // defPN
   std::string IncrementText;  // defPInc
 
-  // cmdContinue: true when both numbers are taken (Done := 0) and the dialog
+  // cmdContinue: true when both numbers are taken (accepted) and the dialog
   // closes. A number outside the 32-bit range is refused with a "Data entry
   // error" box; Focus() then names the box to mend.
   bool Continue();
   // cmdReturn, or the dialog closed by its title bar: nothing changes.
-  void Back() { answer_.Done = 1; }
+  void Back() { answer_.accepted = false; }
 
   // Room in a box: MaxLength, or more when the number it opened with is
   // longer, so that a number is never shown cut short.

@@ -7,8 +7,8 @@ namespace ostrel {
 namespace {
 
 StartUpDecision StartInteractive(MainWindowModel& window) {
-  window.SelectSourceFormat(SourceFormatRow::Keyboard);
-  window.SelectTargetFormat(TargetFormatRow::ScreenOnly);
+  window.SelectSourceFormat(SourceFormat::Keyboard);
+  window.SelectTargetFormat(TargetFormat::ScreenOnly);
   window.SelectSourceZone(LatLongNad83Row);
   window.SelectTargetZone(Utm15Nad83Row);
   window.SetSourceUnits(UnitOption::Feet);
@@ -37,6 +37,7 @@ void ApplyOptions(const CommandLine& line, MainWindowModel& window, ConversionSe
   }
   settings.PrintFile = line.PrintFile;
   settings.LayerName = line.LayerName;
+  if (line.Threads) settings.Threads = *line.Threads;
   window.SetSourceAdjustment(line.Adjustment);
   window.SetTargetAdjustment(line.Adjustment);
 }

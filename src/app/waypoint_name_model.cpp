@@ -6,15 +6,15 @@ WaypointNameModel::WaypointNameModel(std::string_view current) {
   for (const Option& option : Options) {
     if (option.Code == current) selected_ = option.Value;
   }
-  answer_.Done = 1;
-  answer_.WaypointNameSource = current;
+  answer_.accepted = false;
+  answer_.source = current;
 }
 
 void WaypointNameModel::Continue() {
   for (const Option& option : Options) {
-    if (option.Value == selected_) answer_.WaypointNameSource = option.Code;
+    if (option.Value == selected_) answer_.source = option.Code;
   }
-  answer_.Done = 0;
+  answer_.accepted = true;
 }
 
 }  // namespace ostrel

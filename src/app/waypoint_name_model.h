@@ -23,7 +23,7 @@ class WaypointNameModel {
   enum class Source { PointNumber, PointDescription, PointStationing };
   struct Option {
     Source Value;
-    std::string_view Code;  // WaypointNameSource
+    std::string_view Code;  // WaypointNameChoice::source
     std::string_view Text;
   };
   static constexpr std::array<Option, 3> Options = {{
@@ -31,17 +31,17 @@ class WaypointNameModel {
       {Source::PointDescription, "PD", "Use Point Description"},
       {Source::PointStationing, "ST", "Use Point Stationing"}}};
 
-  // Loading the dialog: Done := 1 and the option of `current`; any value
+  // Loading the dialog: not accepted, and the option of `current`; any value
   // other than "ST" or "PD" selects the point number.
   explicit WaypointNameModel(std::string_view current);
 
   void Select(Source source) { selected_ = source; }
   Source Selected() const { return selected_; }
 
-  // btnContinue: the selected option's code is the answer, Done := 0.
+  // btnContinue: the selected option's code is the accepted answer.
   void Continue();
-  // btnCancel, or the dialog closed by its title bar: Done stays 1.
-  void Cancel() { answer_.Done = 1; }
+  // btnCancel, or the dialog closed by its title bar: not accepted.
+  void Cancel() { answer_.accepted = false; }
 
   const WaypointNameChoice& Answer() const { return answer_; }
 

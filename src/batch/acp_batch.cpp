@@ -95,7 +95,7 @@ void RunAcpBatch(Session& job) { AcpBatch(job).Run(); }
 
 void AcpBatch::Run() {
   ConversionSettings& settings = job_.Settings;
-  if (settings.TargetFormat != TargetFormatRow::AcpBatch) {
+  if (settings.TargetFormat != TargetFormat::AcpBatch) {
     RefuseWholeFileJob(job_, "The target format must be ACP Database Dump", "Invalid target");
     return;
   }

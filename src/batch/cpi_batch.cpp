@@ -118,7 +118,7 @@ void RunCpiBatch(Session& job) { CpiBatch(job).Run(); }
 
 void CpiBatch::Run() {
   ConversionSettings& settings = job_.Settings;
-  if (settings.TargetFormat != TargetFormatRow::CpiBatch) {
+  if (settings.TargetFormat != TargetFormat::CpiBatch) {
     RefuseWholeFileJob(job_, "The target format must be CPI Database Dump", "Invalid target");
     return;
   }
@@ -146,10 +146,7 @@ bool CpiBatch::FindRecordCounty(std::string_view column, std::string_view line, 
   // An empty name would find the first county of the list, which is no
   // county the record names.
   int row = -1;
-  if (!name.empty()) {
-    ++countySearches_;
-    row = rows_.FindByCountyName(oblique ? ObliqueSearchWord : "", name);
-  }
+  if (!name.empty()) row = rows_.FindByCountyName(oblique ? ObliqueSearchWord : "", name);
   if (row < 0) {
     WriteMarkedLine(out, CountyNotFound, line);
     return false;

@@ -22,9 +22,6 @@ class CpiBatch {
   // TargetFile.
   void Run();
 
-  // How many times the run searched the list for a record's county.
-  int CountySearches() const { return countySearches_; }
-
  private:
   // Converts one corner record, or writes its marker line. False when the
   // datum grid failed and the job must stop.
@@ -46,7 +43,6 @@ class CpiBatch {
   std::string countyTag_;
   std::string zoneWord_;
   bool gridChecked_ = false;
-  int countySearches_ = 0;
   bool converted_ = false;  // a record was written with its figures
 };
 

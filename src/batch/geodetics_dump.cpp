@@ -2,10 +2,12 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "batch/county_search.h"
@@ -29,7 +31,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr std::int16_t DatabaseDumpTarget = 9;
 constexpr std::string_view HeightPattern = "#.000";
 constexpr int CoordinateAccuracy = 0;
 constexpr std::size_t ReferenceLength = 8;  // MODIFIED_BY, ..._REFERENCE
@@ -169,7 +170,7 @@ class DatabaseDump {
 };
 
 void DatabaseDump::Run() {
-  if (settings_.TargetFormat != DatabaseDumpTarget) {
+  if (settings_.TargetFormat != TargetFormat::GeodeticsDump) {
     RefuseWholeFileJob(session_, "The target format must be Geodetics Database Dump",
                        "Invalid target");
     return;
@@ -236,18 +237,12 @@ bool DatabaseDump::ScanProjectYear() {
 bool DatabaseDump::AskBatchInformation() {
   if (settings_.BatchMode == BatchMode::Quiet) return true;
   LeaveBatchMode(settings_, session_.ui);
-  const GeodeticsDumpAnswer answer = session_.ui.ShowGeodeticsDumpDialog(info_);
-  if (answer.Done == 1) {
+  std::optional<GeodeticsBatchInfo> answer = session_.ui.ShowGeodeticsDumpDialog(info_);
+  if (!answer) {
     source_.Close();
     return false;
   }
-  info_.ProjectYear = answer.py;
-  info_.EnteredBy = answer.eb;
-  info_.EnteredDate = answer.ed;
-  info_.ProjectId = answer.id;
-  info_.GeoidModel = answer.gm;
-  info_.DefaultCounty = answer.DC;
-  info_.DefaultNorthShore = answer.ob;
+  info_ = std::move(*answer);
   return true;
 }
 

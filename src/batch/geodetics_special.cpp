@@ -19,7 +19,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr std::int16_t GeodeticsSpecialTarget = 8;
 constexpr std::string_view Heading =
     "STATION NAME,COUNTY NAME,LATITUDE,LONGITUDE,XCOORD,YCOORD,COUNTY X,COUNTY Y,ORDER";
 constexpr std::string_view CountyNotFound = " **** County Not Found ****";
@@ -142,7 +141,7 @@ bool ReadStations(LineReader& source, GeodeticsSpecialJob& job, const bool& canc
 
 void RunGeodeticsSpecial(Session& session) {
   const ConversionSettings& settings = session.Settings;
-  if (settings.TargetFormat != GeodeticsSpecialTarget) {
+  if (settings.TargetFormat != TargetFormat::GeodeticsSpecial) {
     RefuseWholeFileJob(session, "The target format must be Geodetics Special", "Invalid target");
     return;
   }

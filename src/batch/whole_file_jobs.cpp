@@ -7,12 +7,12 @@
 
 namespace ostrel {
 
-void RunWholeFileJob(Session& session, std::int16_t sourceFormat) {
+void RunWholeFileJob(Session& session, SourceFormat sourceFormat) {
   switch (sourceFormat) {
-    case 7: RunGeodeticsSpecial(session); break;
-    case 8: RunGeodeticsDump(session); break;
-    case 9: RunCpiBatch(session); break;
-    case 10: RunAcpBatch(session); break;
+    case SourceFormat::GeodeticsSpecial: RunGeodeticsSpecial(session); break;
+    case SourceFormat::BlueBookBatch: RunGeodeticsDump(session); break;
+    case SourceFormat::CpiBatch: RunCpiBatch(session); break;
+    case SourceFormat::AcpBatch: RunAcpBatch(session); break;
     default: break;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/datum_shift.h"
 #include "engine/units.h"
+#include "engine/zone_index.h"
 #include "text/constants.h"
 
 namespace ostrel {
@@ -267,7 +268,7 @@ ConversionOutcome PointConverter::ConvertPoint(PointCoordinates& p, GeodeticStat
     return ConversionOutcome{PointStatus::PointSkipped, ConversionEvent::NotConvertible};
   };
 
-  UnitsIn(sourceInFeet_, source_.Index, p);
+  UnitsIn(sourceInFeet_, ZoneIndex(source_.Index), p);
   ToGeodetic(p, s);
   if (!OnTheEarth(s) || (checkRoundTrip_ && !ComesBack(p, s))) return notConvertible();
 
@@ -289,7 +290,7 @@ ConversionOutcome PointConverter::ConvertPoint(PointCoordinates& p, GeodeticStat
   if (event == ConversionEvent::GridFileError) return {PointStatus::PointSkipped, event};
 
   FromGeodetic(s, p);
-  UnitsOut(sourceInFeet_, source_.Index, targetInFeet_, target_.Index, p);
+  UnitsOut(sourceInFeet_, ZoneIndex(source_.Index), targetInFeet_, ZoneIndex(target_.Index), p);
   if (!Finite(p, s)) return notConvertible();
   return {PointStatus::PointConverted, event};
 }

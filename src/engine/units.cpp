@@ -1,12 +1,13 @@
 #include "engine/units.h"
 
+#include "engine/zone_index.h"
 #include "text/constants.h"
 
 namespace ostrel {
 
-void UnitsIn(bool sourceInFeet, int sourceIndex, PointCoordinates& p) {
+void UnitsIn(bool sourceInFeet, ZoneIndex source, PointCoordinates& p) {
   if (!sourceInFeet) return;
-  if (!IsLatLongRow(sourceIndex)) {
+  if (!source.IsGeographic()) {
     p.InLatNorthY /= FeetPerMetre;
     p.InLongEastX /= FeetPerMetre;
   }
@@ -15,14 +16,14 @@ void UnitsIn(bool sourceInFeet, int sourceIndex, PointCoordinates& p) {
   p.GeoidHeight /= FeetPerMetre;
 }
 
-void UnitsOut(bool sourceInFeet, int sourceIndex, bool targetInFeet, int targetIndex,
+void UnitsOut(bool sourceInFeet, ZoneIndex source, bool targetInFeet, ZoneIndex target,
               PointCoordinates& p) {
-  if (sourceInFeet && !IsLatLongRow(sourceIndex)) {
+  if (sourceInFeet && !source.IsGeographic()) {
     p.InLatNorthY *= FeetPerMetre;
     p.InLongEastX *= FeetPerMetre;
   }
   if (!targetInFeet) return;
-  if (!IsLatLongRow(targetIndex)) {
+  if (!target.IsGeographic()) {
     p.OutLatNorthY *= FeetPerMetre;
     p.OutLongEastX *= FeetPerMetre;
   }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/list_rows.h"
 #include "engine/point_coordinates.h"
+#include "engine/zone_index.h"
 
 namespace ostrel {
 
@@ -12,12 +12,12 @@ namespace ostrel {
 
 // Feet in: the source coordinates (unless the source row is geographic) and
 // the three heights become metres. Metres in: nothing changes.
-void UnitsIn(bool sourceInFeet, int sourceIndex, PointCoordinates& p);
+void UnitsIn(bool sourceInFeet, ZoneIndex source, PointCoordinates& p);
 
 // The source coordinates return to the units they were read in (the report and
 // writers that repeat the source show them so); with feet out, the target
 // coordinates (unless the target row is geographic) and the heights become feet.
-void UnitsOut(bool sourceInFeet, int sourceIndex, bool targetInFeet, int targetIndex,
+void UnitsOut(bool sourceInFeet, ZoneIndex source, bool targetInFeet, ZoneIndex target,
               PointCoordinates& p);
 
 }  // namespace ostrel

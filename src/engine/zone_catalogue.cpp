@@ -1,5 +1,6 @@
 #include "engine/zone_catalogue.h"
 
+#include "engine/zone_index.h"
 #include "engine/zone_table.h"
 #include "text/constants.h"
 
@@ -30,7 +31,7 @@ LookupOutcome LookupZone(int index, ZoneDefinition& zone, UserDefinedZoneProvide
   const ZoneDefinition defaults;
   zone.SemiMajorAxis = defaults.SemiMajorAxis;
   zone.Flattening = defaults.Flattening;
-  zone.Datum = IsNad27Row(index) ? 27 : 83;
+  zone.Datum = static_cast<std::int16_t>(ZoneIndex(index).Datum());
   zone.StandardParallel1 = 0;
   zone.StandardParallel2 = 0;
   zone.CentralMeridian = 0;

@@ -25,8 +25,14 @@ bool LineWriter::CreateWorkFile(const std::string& path) {
   return Opened();
 }
 
+void LineWriter::CreateInText(std::string& text) {
+  Start("");
+  text_ = &text;
+}
+
 void LineWriter::Start(const std::string& path) {
   Discard();
+  text_ = nullptr;
   path_ = path;
   failure_.clear();
   used_ = 0;
@@ -58,6 +64,8 @@ void LineWriter::WriteAfterFlush(std::string_view text) {
   if (text.size() < buffer_.size()) {
     std::memcpy(buffer_.data(), text.data(), text.size());
     used_ = text.size();
+  } else if (text_ != nullptr) {
+    text_->append(text);
   } else if (Ok() && file_ != nullptr &&
              std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
     Fail("write");
@@ -66,7 +74,9 @@ void LineWriter::WriteAfterFlush(std::string_view text) {
 
 void LineWriter::Flush() {
   if (used_ > 0 && Ok()) {
-    if (file_ == nullptr) {
+    if (text_ != nullptr) {
+      text_->append(buffer_.data(), used_);
+    } else if (file_ == nullptr) {
       errno = EBADF;
       Fail("write");
     } else if (std::fwrite(buffer_.data(), 1, used_, file_) != used_) {
@@ -77,6 +87,7 @@ void LineWriter::Flush() {
 }
 
 bool LineWriter::Finish() {
+  if (text_ != nullptr) Flush();
   if (file_ == nullptr) {
     used_ = 0;
     return Ok();

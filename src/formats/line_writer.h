@@ -30,6 +30,11 @@ class LineWriter {
   // Discard removes it; it is never put in place.
   bool CreateWorkFile(const std::string& path);
   const std::string& WorkPath() const { return staged_.WritePath(); }
+  // Writes into `text` instead of a file: every flush appends to it, and
+  // Finish flushes. For lines made ahead of the file they go to.
+  void CreateInText(std::string& text);
+  // The bytes written since CreateInText.
+  std::size_t TextSize() const { return text_->size() + used_; }
   // Flushes and closes, and puts the file in place when everything written
   // since Create reached it; false (and the old file kept) otherwise.
   bool Close() { return Finish() && Place(); }
@@ -77,6 +82,7 @@ class LineWriter {
   void FailStaged(const char* what);
 
   std::FILE* file_ = nullptr;
+  std::string* text_ = nullptr;  // the text written instead of a file, if any
   StagedFile staged_;
   ByteBuffer buffer_;
   std::size_t used_ = 0;

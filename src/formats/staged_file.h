@@ -40,7 +40,7 @@ class StagedFile {
   std::FILE* BeginWorkFile(const std::string& path);
 
   // Where the bytes go: the temporary file, or the name itself when written
-  // directly. For writers that open the file by name themselves.
+  // directly. A work file is read back from here once it is written.
   const std::string& WritePath() const { return writePath_; }
 
   // Puts the finished file in place of the old one; false when it cannot

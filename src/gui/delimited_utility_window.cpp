@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/delimited_utility_model.h"
+#include "gui/dialog_parts.h"
 #include "gui/program_icon.h"
 #include "gui/qt_text.h"
 
@@ -30,18 +31,9 @@ namespace {
 constexpr int TwipsPerPixel = 15;  // at 96 dots per inch, Qt's logical pixel
 
 QPushButton* Button(const char* name, const char* text, const char* tip) {
-  auto* button = new QPushButton(QString::fromLatin1(text));
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(QString::fromLatin1(tip));
+  auto* button = Named(new QPushButton(QLatin1String(text)), name, tip);
   button->setAutoDefault(false);
   return button;
-}
-
-template <typename Widget>
-Widget* Control(Widget* widget, const char* name, const char* tip) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setToolTip(QString::fromLatin1(tip));
-  return widget;
 }
 
 // The window: every control event is one model call followed by a repaint of
@@ -78,20 +70,20 @@ class DelimitedUtilityWindow : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if ((watched == fmtList_->viewport() && type == QEvent::MouseButtonRelease) ||
-        (watched == fmtList_ && type == QEvent::FocusOut)) {
-      Act([this] { model_.PlaceCursor(fmtList_->textCursor().position()); });
-    } else if (watched == hdrList_ && type == QEvent::FocusOut) {
-      Act([this] { model_.LeaveHeader(FromQString(hdrList_->toPlainText())); });
-    } else if (watched == delim_ && type == QEvent::FocusIn) {
-      QTimer::singleShot(0, delim_, &QLineEdit::selectAll);
-    } else if ((watched == notation_ || watched == delim_ || watched == fmtNames_->lineEdit()) &&
+    if ((watched == fieldList_->viewport() && type == QEvent::MouseButtonRelease) ||
+        (watched == fieldList_ && type == QEvent::FocusOut)) {
+      Act([this] { model_.PlaceCursor(fieldList_->textCursor().position()); });
+    } else if (watched == header_ && type == QEvent::FocusOut) {
+      Act([this] { model_.LeaveHeader(FromQString(header_->toPlainText())); });
+    } else if (watched == delimiter_ && type == QEvent::FocusIn) {
+      QTimer::singleShot(0, delimiter_, &QLineEdit::selectAll);
+    } else if ((watched == notation_ || watched == delimiter_ || watched == formatNames_->lineEdit()) &&
                type == QEvent::KeyPress) {
       // Enter here moves on to the field list (leaving the box takes what was
       // typed); everywhere else it presses "Accept and Continue".
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        fmtList_->setFocus();
+        fieldList_->setFocus();
         return true;
       }
     }
@@ -100,98 +92,98 @@ class DelimitedUtilityWindow : public QDialog {
 
  private:
   void Build() {
-    fmtNames_ = Control(new QComboBox, "FmtNames",
-                        "The name of the current format specification.  Type over the displayed "
-                        "text to change the name.");
-    fmtNames_->setEditable(true);
-    fmtNames_->setInsertPolicy(QComboBox::NoInsert);
-    fmtNames_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    fmtNames_->setMinimumContentsLength(32);
-    copy_ = Button("btnCpyFmt", "Copy", "Add a copy of the current format to the list.");
-    add_ = Button("btnNewFmt", "Add", "Add a new format to the list.");
-    remove_ = Button("btnDelFmt", "Remove", "Remove the current format from the list.");
-    save_ = Button("btnSaveFmts", "Save", "Save the current format definition list.");
+    formatNames_ = Named(new QComboBox, "FmtNames",
+                         "The name of the current format specification.  Type over the displayed "
+                         "text to change the name.");
+    formatNames_->setEditable(true);
+    formatNames_->setInsertPolicy(QComboBox::NoInsert);
+    formatNames_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    formatNames_->setMinimumContentsLength(32);
+    copyFormat_ = Button("btnCpyFmt", "Copy", "Add a copy of the current format to the list.");
+    addFormat_ = Button("btnNewFmt", "Add", "Add a new format to the list.");
+    removeFormat_ = Button("btnDelFmt", "Remove", "Remove the current format from the list.");
+    saveFormats_ = Button("btnSaveFmts", "Save", "Save the current format definition list.");
 
     auto* defined = new QGroupBox(QStringLiteral("Defined Formats"));
     auto* definedLayout = new QGridLayout(defined);
     auto* nameLabel = new QLabel(QStringLiteral("Format Name :"));
-    nameLabel->setBuddy(fmtNames_);
+    nameLabel->setBuddy(formatNames_);
     definedLayout->addWidget(nameLabel, 0, 0, 1, 4);
-    definedLayout->addWidget(fmtNames_, 1, 0, 1, 4);
-    definedLayout->addWidget(copy_, 2, 0);
-    definedLayout->addWidget(add_, 2, 1);
-    definedLayout->addWidget(remove_, 2, 2);
-    definedLayout->addWidget(save_, 2, 3);
+    definedLayout->addWidget(formatNames_, 1, 0, 1, 4);
+    definedLayout->addWidget(copyFormat_, 2, 0);
+    definedLayout->addWidget(addFormat_, 2, 1);
+    definedLayout->addWidget(removeFormat_, 2, 2);
+    definedLayout->addWidget(saveFormats_, 2, 3);
 
-    fmtList_ = Control(new QPlainTextEdit, "FmtList",
+    fieldList_ = Named(new QPlainTextEdit, "FmtList",
                        "Click here to set the cursor position, or use field keys.");
-    fmtList_->setReadOnly(true);
-    fmtList_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    fmtList_->setMinimumSize(fmtList_->fontMetrics().averageCharWidth() * 60,
-                             fmtList_->fontMetrics().lineSpacing() * 5);
-    prev_ = Button("btnPrevFld", "Prev Field", "Move the cursor to the previous field.");
-    next_ = Button("btnNextFld", "Next Field", "Move the cursor to the next field.");
-    delete_ = Button("btnDelete", "Delete  Field", "Delete the field containing the cursor.");
-    addFmt_ = Control(new QComboBox, "AddFmt",
+    fieldList_->setReadOnly(true);
+    fieldList_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    fieldList_->setMinimumSize(fieldList_->fontMetrics().averageCharWidth() * 60,
+                               fieldList_->fontMetrics().lineSpacing() * 5);
+    previousField_ = Button("btnPrevFld", "Prev Field", "Move the cursor to the previous field.");
+    nextField_ = Button("btnNextFld", "Next Field", "Move the cursor to the next field.");
+    deleteField_ = Button("btnDelete", "Delete  Field", "Delete the field containing the cursor.");
+    addField_ = Named(new QComboBox, "AddFmt",
                       "Click to add a field to the format specification at the cursor position.");
     for (const std::string& entry : DelimitedUtilityModel::FieldEntries()) {
-      addFmt_->addItem(ToQString(entry));
+      addField_->addItem(ToQString(entry));
     }
-    addFmt_->setCurrentIndex(-1);
-    notation_ = Control(new QComboBox, "lstLLFormat",
-                        "Select a format for latitude and longitude output.");
+    addField_->setCurrentIndex(-1);
+    notation_ = Named(new QComboBox, "lstLLFormat",
+                      "Select a format for latitude and longitude output.");
     for (const std::string_view entry : DelimitedUtilityModel::NotationEntries) {
       notation_->addItem(ToQString(entry));
     }
-    delim_ = Control(new QLineEdit, "Delim", "Enter the one-character delimiter.");
-    delim_->setMaximumWidth(delim_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) * 2);
+    delimiter_ = Named(new QLineEdit, "Delim", "Enter the one-character delimiter.");
+    delimiter_->setMaximumWidth(delimiter_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) * 2);
 
     auto* current = new QGroupBox(QStringLiteral("Current Format Specification"));
     auto* currentLayout = new QGridLayout(current);
     insertAt_ = new QLabel;
     insertAt_->setObjectName(QStringLiteral("lblInsertAt"));
-    currentLayout->addWidget(fmtList_, 0, 0, 1, 3);
+    currentLayout->addWidget(fieldList_, 0, 0, 1, 3);
     currentLayout->addWidget(insertAt_, 1, 0, 1, 3);
-    currentLayout->addWidget(prev_, 2, 0);
-    currentLayout->addWidget(next_, 2, 1);
-    currentLayout->addWidget(delete_, 2, 2);
+    currentLayout->addWidget(previousField_, 2, 0);
+    currentLayout->addWidget(nextField_, 2, 1);
+    currentLayout->addWidget(deleteField_, 2, 2);
     auto* addLabel = new QLabel(QStringLiteral("Add a Field to the Format"));
-    addLabel->setBuddy(addFmt_);
+    addLabel->setBuddy(addField_);
     currentLayout->addWidget(addLabel, 3, 0, 1, 3);
-    currentLayout->addWidget(addFmt_, 4, 0, 1, 3);
+    currentLayout->addWidget(addField_, 4, 0, 1, 3);
     auto* options = new QHBoxLayout;
     auto* notationLabel = new QLabel(QStringLiteral("Lat-Long Output Format :"));
     notationLabel->setBuddy(notation_);
     auto* delimLabel = new QLabel(QStringLiteral("Delimiter :"));
-    delimLabel->setBuddy(delim_);
+    delimLabel->setBuddy(delimiter_);
     options->addWidget(notationLabel);
     options->addWidget(notation_);
     options->addStretch();
     options->addWidget(delimLabel);
-    options->addWidget(delim_);
+    options->addWidget(delimiter_);
     currentLayout->addLayout(options, 5, 0, 1, 3);
 
-    hdrList_ = Control(new QPlainTextEdit, "HdrList",
-                       "This header will be the first line of the output file if box below is "
-                       "checked.");
-    hdrList_->setMinimumHeight(hdrList_->fontMetrics().lineSpacing() * 3);
+    header_ = Named(new QPlainTextEdit, "HdrList",
+                    "This header will be the first line of the output file if box below is "
+                    "checked.");
+    header_->setMinimumHeight(header_->fontMetrics().lineSpacing() * 3);
     // A tab delimiter reads as a narrow gap, not a jump to the next column.
-    for (QPlainTextEdit* text : {fmtList_, hdrList_}) {
+    for (QPlainTextEdit* text : {fieldList_, header_}) {
       text->setTabStopDistance(text->fontMetrics().horizontalAdvance(QStringLiteral("  ")));
       text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    edit_ = Button("btnEditHdr", "Edit", "Edit the header for specific needs.");
-    generate_ = Button("btnGenHdr", "Generate",
+    editHeader_ = Button("btnEditHdr", "Edit", "Edit the header for specific needs.");
+    generateHeader_ = Button("btnGenHdr", "Generate",
                        "Build a generic header based on current format specification.");
-    showHead_ = Control(new QCheckBox(QStringLiteral("Include Header in Output File")),
-                        "chkShowHead", "Check to send the header line to the output file.");
+    includeHeader_ = Named(new QCheckBox(QStringLiteral("Include Header in Output File")),
+                           "chkShowHead", "Check to send the header line to the output file.");
 
     auto* header = new QGroupBox(QStringLiteral("Header Line"));
     auto* headerLayout = new QGridLayout(header);
-    headerLayout->addWidget(hdrList_, 0, 0, 1, 3);
-    headerLayout->addWidget(edit_, 1, 0);
-    headerLayout->addWidget(generate_, 1, 1);
-    headerLayout->addWidget(showHead_, 2, 0, 1, 3);
+    headerLayout->addWidget(header_, 0, 0, 1, 3);
+    headerLayout->addWidget(editHeader_, 1, 0);
+    headerLayout->addWidget(generateHeader_, 1, 1);
+    headerLayout->addWidget(includeHeader_, 2, 0, 1, 3);
 
     // A job's source: its first lines as the current layout reads them.
     QGroupBox* preview = nullptr;
@@ -209,14 +201,14 @@ class DelimitedUtilityWindow : public QDialog {
       (new QVBoxLayout(preview))->addWidget(preview_);
     }
 
-    cancel_ = Button("btnCancel", "Cancel and Return", "Cancel and return to previous screen.");
-    done_ = Button("btnDone", "&Accept and Continue",
+    cancelButton_ = Button("btnCancel", "Cancel and Return", "Cancel and return to previous screen.");
+    acceptButton_ = Button("btnDone", "&Accept and Continue",
                    "Accept current format specification and proceed.");
-    done_->setDefault(true);
+    acceptButton_->setDefault(true);
     auto* leave = new QHBoxLayout;
     leave->addStretch();
-    leave->addWidget(cancel_);
-    leave->addWidget(done_);
+    leave->addWidget(cancelButton_);
+    leave->addWidget(acceptButton_);
 
     saveStatus_ = new QLabel;
     saveStatus_->setObjectName(QStringLiteral("lblSaveStatus"));
@@ -237,12 +229,12 @@ class DelimitedUtilityWindow : public QDialog {
     layout->addLayout(columns, 1);
     layout->addLayout(leave);
 
-    fmtList_->installEventFilter(this);
-    fmtList_->viewport()->installEventFilter(this);
-    hdrList_->installEventFilter(this);
-    delim_->installEventFilter(this);
+    fieldList_->installEventFilter(this);
+    fieldList_->viewport()->installEventFilter(this);
+    header_->installEventFilter(this);
+    delimiter_->installEventFilter(this);
     notation_->installEventFilter(this);
-    fmtNames_->lineEdit()->installEventFilter(this);
+    formatNames_->lineEdit()->installEventFilter(this);
   }
 
   template <typename Call>
@@ -252,85 +244,85 @@ class DelimitedUtilityWindow : public QDialog {
   }
 
   void Connect() {
-    connect(fmtNames_, &QComboBox::activated, this,
+    connect(formatNames_, &QComboBox::activated, this,
             [this](int entry) { Act([&] { model_.SelectFormat(entry); }); });
-    connect(fmtNames_->lineEdit(), &QLineEdit::editingFinished, this,
+    connect(formatNames_->lineEdit(), &QLineEdit::editingFinished, this,
             [this] {
-              Act([this] { model_.LeaveFormatName(FromQString(fmtNames_->currentText())); });
+              Act([this] { model_.LeaveFormatName(FromQString(formatNames_->currentText())); });
             });
-    connect(addFmt_, &QComboBox::activated, this,
+    connect(addField_, &QComboBox::activated, this,
             [this](int kind) { Act([&] { model_.AddField(kind); }); });
     connect(notation_, &QComboBox::activated, this,
             [this](int row) { Act([&] { model_.LeaveNotation(row); }); });
-    connect(delim_, &QLineEdit::editingFinished, this,
-            [this] { Act([this] { model_.LeaveDelimiter(FromQString(delim_->text())); }); });
-    connect(showHead_, &QCheckBox::toggled, this,
+    connect(delimiter_, &QLineEdit::editingFinished, this,
+            [this] { Act([this] { model_.LeaveDelimiter(FromQString(delimiter_->text())); }); });
+    connect(includeHeader_, &QCheckBox::toggled, this,
             [this](bool ticked) { Act([&] { model_.SetIncludeHeader(ticked); }); });
     const std::pair<QPushButton*, void (DelimitedUtilityModel::*)()> buttons[] = {
-        {copy_, &DelimitedUtilityModel::CopyFormat},
-        {add_, &DelimitedUtilityModel::AddFormat},
-        {remove_, &DelimitedUtilityModel::RemoveFormat},
-        {save_, &DelimitedUtilityModel::SaveFormats},
-        {prev_, &DelimitedUtilityModel::PrevField},
-        {next_, &DelimitedUtilityModel::NextField},
-        {delete_, &DelimitedUtilityModel::DeleteField},
-        {generate_, &DelimitedUtilityModel::GenerateHeader},
-        {edit_, &DelimitedUtilityModel::EditHeader},
+        {copyFormat_, &DelimitedUtilityModel::CopyFormat},
+        {addFormat_, &DelimitedUtilityModel::AddFormat},
+        {removeFormat_, &DelimitedUtilityModel::RemoveFormat},
+        {saveFormats_, &DelimitedUtilityModel::SaveFormats},
+        {previousField_, &DelimitedUtilityModel::PrevField},
+        {nextField_, &DelimitedUtilityModel::NextField},
+        {deleteField_, &DelimitedUtilityModel::DeleteField},
+        {generateHeader_, &DelimitedUtilityModel::GenerateHeader},
+        {editHeader_, &DelimitedUtilityModel::EditHeader},
     };
     for (const auto& [button, call] : buttons) {
       connect(button, &QPushButton::clicked, this,
               [this, call = call] { Act([&] { (model_.*call)(); }); });
     }
-    connect(edit_, &QPushButton::clicked, hdrList_, [this] { hdrList_->setFocus(); });
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(editHeader_, &QPushButton::clicked, header_, [this] { header_->setFocus(); });
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(acceptButton_, &QPushButton::clicked, this, &QDialog::accept);
   }
 
   void Repaint() {
     setWindowTitle(ToQString(model_.Caption()));
     {
-      const QSignalBlocker block(fmtNames_);
-      const QSignalBlocker blockEdit(fmtNames_->lineEdit());
+      const QSignalBlocker block(formatNames_);
+      const QSignalBlocker blockEdit(formatNames_->lineEdit());
       QStringList entries;
       for (const std::string& entry : model_.Entries()) entries << ToQString(entry);
       QStringList shown;
-      for (int i = 0; i < fmtNames_->count(); ++i) shown << fmtNames_->itemText(i);
+      for (int i = 0; i < formatNames_->count(); ++i) shown << formatNames_->itemText(i);
       if (shown != entries) {
-        fmtNames_->clear();
-        fmtNames_->addItems(entries);
+        formatNames_->clear();
+        formatNames_->addItems(entries);
       }
-      fmtNames_->setCurrentIndex(model_.CurrentEntry());
-      fmtNames_->setEditText(ToQString(model_.NameText()));
+      formatNames_->setCurrentIndex(model_.CurrentEntry());
+      formatNames_->setEditText(ToQString(model_.NameText()));
     }
     {
-      const QSignalBlocker block(fmtList_);
+      const QSignalBlocker block(fieldList_);
       const QString text = ToQString(model_.FieldListText());
-      if (fmtList_->toPlainText() != text) fmtList_->setPlainText(text);
-      QTextCursor cursor = fmtList_->textCursor();
+      if (fieldList_->toPlainText() != text) fieldList_->setPlainText(text);
+      QTextCursor cursor = fieldList_->textCursor();
       cursor.setPosition(model_.Cursor());
-      fmtList_->setTextCursor(cursor);
+      fieldList_->setTextCursor(cursor);
       ShowInsertionPoint();
     }
     saveStatus_->setText(ToQString(model_.SaveStatus()));
     saveStatus_->setVisible(!model_.SaveStatus().empty());
     ShowPreview();
     {
-      const QSignalBlocker block(delim_);
-      delim_->setText(ToQString(model_.DelimiterText()));
+      const QSignalBlocker block(delimiter_);
+      delimiter_->setText(ToQString(model_.DelimiterText()));
     }
     {
       const QSignalBlocker block(notation_);
       notation_->setCurrentIndex(model_.NotationRow());
     }
     {
-      const QSignalBlocker block(hdrList_);
+      const QSignalBlocker block(header_);
       const QString text = ToQString(model_.HeaderText());
-      if (hdrList_->toPlainText() != text) hdrList_->setPlainText(text);
-      hdrList_->setEnabled(model_.HeaderEditable());
+      if (header_->toPlainText() != text) header_->setPlainText(text);
+      header_->setEnabled(model_.HeaderEditable());
     }
     {
-      const QSignalBlocker block(showHead_);
-      showHead_->setChecked(model_.IncludeHeader());
+      const QSignalBlocker block(includeHeader_);
+      includeHeader_->setChecked(model_.IncludeHeader());
     }
   }
 
@@ -339,12 +331,12 @@ class DelimitedUtilityWindow : public QDialog {
   void ShowInsertionPoint() {
     const std::string field = model_.FieldAtCursor();
     QTextEdit::ExtraSelection mark;
-    mark.cursor = fmtList_->textCursor();
+    mark.cursor = fieldList_->textCursor();
     mark.cursor.setPosition(model_.Cursor() + static_cast<int>(field.size()),
                             QTextCursor::KeepAnchor);
     mark.format.setBackground(palette().color(QPalette::Highlight));
     mark.format.setForeground(palette().color(QPalette::HighlightedText));
-    fmtList_->setExtraSelections(field.empty() ? QList<QTextEdit::ExtraSelection>{}
+    fieldList_->setExtraSelections(field.empty() ? QList<QTextEdit::ExtraSelection>{}
                                                : QList<QTextEdit::ExtraSelection>{mark});
     insertAt_->setText(field.empty() ? QStringLiteral("A new field goes at the end.")
                                      : QStringLiteral("A new field goes before ") +
@@ -380,24 +372,24 @@ class DelimitedUtilityWindow : public QDialog {
   QLabel* insertAt_ = nullptr;
   QLabel* saveStatus_ = nullptr;
   QTableWidget* preview_ = nullptr;
-  QComboBox* fmtNames_ = nullptr;
-  QPushButton* copy_ = nullptr;
-  QPushButton* add_ = nullptr;
-  QPushButton* remove_ = nullptr;
-  QPushButton* save_ = nullptr;
-  QPlainTextEdit* fmtList_ = nullptr;
-  QPushButton* prev_ = nullptr;
-  QPushButton* next_ = nullptr;
-  QPushButton* delete_ = nullptr;
-  QComboBox* addFmt_ = nullptr;
+  QComboBox* formatNames_ = nullptr;
+  QPushButton* copyFormat_ = nullptr;
+  QPushButton* addFormat_ = nullptr;
+  QPushButton* removeFormat_ = nullptr;
+  QPushButton* saveFormats_ = nullptr;
+  QPlainTextEdit* fieldList_ = nullptr;
+  QPushButton* previousField_ = nullptr;
+  QPushButton* nextField_ = nullptr;
+  QPushButton* deleteField_ = nullptr;
+  QComboBox* addField_ = nullptr;
   QComboBox* notation_ = nullptr;
-  QLineEdit* delim_ = nullptr;
-  QPlainTextEdit* hdrList_ = nullptr;
-  QPushButton* edit_ = nullptr;
-  QPushButton* generate_ = nullptr;
-  QCheckBox* showHead_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  QPushButton* done_ = nullptr;
+  QLineEdit* delimiter_ = nullptr;
+  QPlainTextEdit* header_ = nullptr;
+  QPushButton* editHeader_ = nullptr;
+  QPushButton* generateHeader_ = nullptr;
+  QCheckBox* includeHeader_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* acceptButton_ = nullptr;
 };
 
 }  // namespace

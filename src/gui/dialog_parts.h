@@ -13,6 +13,14 @@ class QDialog;
 
 namespace ostrel {
 
+// A control with its object name and, unless null, its tool tip.
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name, const char* toolTip = nullptr) {
+  widget->setObjectName(QLatin1String(name));
+  if (toolTip != nullptr) widget->setToolTip(QLatin1String(toolTip));
+  return widget;
+}
+
 // The accepting (default) and giving-up buttons at the foot of a dialog.
 struct DialogButtons {
   QPushButton* Accept;

@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "gui/qt_text.h"
+
 namespace ostrel {
 
 FileBox::FileBox(const char* name, DropHandler onDrop, QWidget* parent)
@@ -17,7 +19,7 @@ FileBox::FileBox(const char* name, DropHandler onDrop, QWidget* parent)
 std::vector<std::string> DroppedFiles(const QMimeData& data) {
   std::vector<std::string> paths;
   for (const QUrl& url : data.urls()) {
-    if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+    if (url.isLocalFile()) paths.push_back(Utf8FromQString(url.toLocalFile()));
   }
   return paths;
 }

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "batch/geodetics_dump_dialog.h"
+#include "app/geodetics_dump_model.h"
 #include "gui/qt_text.h"
 #include "gui/window_style.h"
 
@@ -40,26 +40,26 @@ QComboBox* List(const char* name, const Rows& rows, int& member, QWidget* parent
 
 }  // namespace
 
-QWidget* MakeGeodeticsDumpWindow(QWidget* parent, GeodeticsDumpDialog& dialog) {
+QWidget* MakeGeodeticsDumpWindow(QWidget* parent, GeodeticsDumpModel& model) {
   auto* window = new QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                          Qt::MSWindowsFixedSizeDialogHint);
   window->setObjectName(QStringLiteral("frmOstrelGDBDump"));
-  window->setWindowTitle(ToQString(GeodeticsDumpDialog::Caption));
+  window->setWindowTitle(ToQString(GeodeticsDumpModel::Caption));
   SetFormBackground(*window);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Project ID"), Box("ProjID", dialog.ProjID, window));
-  form->addRow(QStringLiteral("Project Year"), Box("Year", dialog.Year, window));
+  form->addRow(QStringLiteral("Project ID"), Box("ProjID", model.ProjectId, window));
+  form->addRow(QStringLiteral("Project Year"), Box("Year", model.ProjectYear, window));
   form->addRow(QStringLiteral("Geoid Model Used"),
-               List("Geoid", GeodeticsDumpDialog::GeoidRows, dialog.Geoid, window));
+               List("Geoid", GeodeticsDumpModel::GeoidRows, model.GeoidRow, window));
   auto* when = new QHBoxLayout;
-  when->addWidget(Box("User", dialog.User, window), 2);
+  when->addWidget(Box("User", model.EnteredBy, window), 2);
   when->addWidget(new QLabel(QStringLiteral("on")));
-  when->addWidget(Box("mDate", dialog.mDate, window), 1);
+  when->addWidget(Box("mDate", model.EnteredDate, window), 1);
   form->addRow(QStringLiteral("Data Entered  By :"), when);
 
   auto* countyCaption = new QLabel(QStringLiteral("Default County Name if None Found in Input File"));
-  auto* county = List("DefCo", dialog.DefaultCountyRows(), dialog.DefCo, window);
+  auto* county = List("DefCo", model.DefaultCountyRows(), model.DefaultCountyRow, window);
   county->setMaxVisibleItems(20);
 
   auto* buttons = new QDialogButtonBox;
@@ -68,12 +68,12 @@ QWidget* MakeGeodeticsDumpWindow(QWidget* parent, GeodeticsDumpDialog& dialog) {
   proceed->setDefault(true);
   auto* back = buttons->addButton(QStringLiteral("&Back"), QDialogButtonBox::RejectRole);
   back->setObjectName(QStringLiteral("cmdCancel"));
-  QObject::connect(buttons, &QDialogButtonBox::accepted, window, [window, &dialog] {
-    dialog.Continue();
+  QObject::connect(buttons, &QDialogButtonBox::accepted, window, [window, &model] {
+    model.Continue();
     window->accept();
   });
-  QObject::connect(buttons, &QDialogButtonBox::rejected, window, [window, &dialog] {
-    dialog.Cancel();
+  QObject::connect(buttons, &QDialogButtonBox::rejected, window, [window, &model] {
+    model.Cancel();
     window->reject();
   });
 
@@ -86,12 +86,13 @@ QWidget* MakeGeodeticsDumpWindow(QWidget* parent, GeodeticsDumpDialog& dialog) {
   return window;
 }
 
-GeodeticsDumpAnswer RunGeodeticsDumpWindow(QWidget* parent, const GeodeticsBatchInfo& start) {
-  GeodeticsDumpDialog dialog(start);
-  QWidget* window = MakeGeodeticsDumpWindow(parent, dialog);
+std::optional<GeodeticsBatchInfo> RunGeodeticsDumpWindow(QWidget* parent,
+                                                         const GeodeticsBatchInfo& start) {
+  GeodeticsDumpModel model(start);
+  QWidget* window = MakeGeodeticsDumpWindow(parent, model);
   static_cast<QDialog*>(window)->exec();
   delete window;
-  return dialog.Answer();
+  return model.Answer();
 }
 
 }  // namespace ostrel

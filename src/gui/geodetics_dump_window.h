@@ -1,20 +1,23 @@
 #pragma once
 
+#include <optional>
+
 #include "session/ui.h"
 
 class QWidget;
 
 namespace ostrel {
 
-class GeodeticsDumpDialog;
+class GeodeticsDumpModel;
 
 // The batch information dialog of the Geodetics database dump, modal, its
 // boxes filled from `start`. Continue accepts; Back or the title bar's close
-// gives up (Done 1).
-GeodeticsDumpAnswer RunGeodeticsDumpWindow(QWidget* parent, const GeodeticsBatchInfo& start);
+// gives up (no value).
+std::optional<GeodeticsBatchInfo> RunGeodeticsDumpWindow(QWidget* parent,
+                                                         const GeodeticsBatchInfo& start);
 
 // The window over a dialog model, for tests and screenshots; the caller shows
 // it and reads the model's answer.
-QWidget* MakeGeodeticsDumpWindow(QWidget* parent, GeodeticsDumpDialog& dialog);
+QWidget* MakeGeodeticsDumpWindow(QWidget* parent, GeodeticsDumpModel& model);
 
 }  // namespace ostrel

@@ -13,32 +13,22 @@
 
 namespace ostrel {
 
-namespace {
-
-QLabel* NamedLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
-}
-
-}  // namespace
-
 KeyboardEntryWindow::KeyboardEntryWindow(const ConversionSettings& settings, Ui& ui,
                                          QWidget* parent)
     : QDialog(parent),
       model_(settings, ui),
-      inProj_(NamedLabel("lblInProj", this)),
-      latLabel_(NamedLabel("lblLatNorthY", this)),
-      longLabel_(NamedLabel("lblLongEastX", this)),
-      latUnits_(NamedLabel("lblLatNYUnits", this)),
-      longUnits_(NamedLabel("lblLongEXUnits", this)),
+      sourceZoneCaption_(Named(new QLabel(this), "lblInProj")),
+      latLabel_(Named(new QLabel(this), "lblLatNorthY")),
+      longLabel_(Named(new QLabel(this), "lblLongEastX")),
+      latUnits_(Named(new QLabel(this), "lblLatNYUnits")),
+      longUnits_(Named(new QLabel(this), "lblLongEXUnits")),
       boxes_(this, [this] { Repaint(); }) {
   setObjectName(QStringLiteral("frmOstrelInput"));
   setWindowTitle(ToQString(KeyboardEntryModel::Caption));
   setWindowIcon(ProgramIcon());
-  QFont captionFont = inProj_->font();
+  QFont captionFont = sourceZoneCaption_->font();
   captionFont.setBold(true);
-  inProj_->setFont(captionFont);
+  sourceZoneCaption_->setFont(captionFont);
 
   auto* grid = new QGridLayout;
   int row = 0;
@@ -53,9 +43,9 @@ KeyboardEntryWindow::KeyboardEntryWindow(const ConversionSettings& settings, Ui&
   QLineEdit* name = boxes_.Add("txtPointName", model_.PointName);
   name->setToolTip(QStringLiteral("Point name - optional"));
   addRow(new QLabel(QStringLiteral("Name"), this), name, nullptr);
-  latBox_ = boxes_.Add("txtLatNorthY", model_.LatNorthY);
+  latBox_ = boxes_.Add("txtLatNorthY", model_.LatitudeOrNorthing);
   addRow(latLabel_, latBox_, latUnits_);
-  longBox_ = boxes_.Add("txtLongEastX", model_.LongEastX);
+  longBox_ = boxes_.Add("txtLongEastX", model_.LongitudeOrEasting);
   addRow(longLabel_, longBox_, longUnits_);
 
   auto* note = new QLabel(ToQString(KeyboardEntryModel::HeightsNote), this);
@@ -75,7 +65,7 @@ KeyboardEntryWindow::KeyboardEntryWindow(const ConversionSettings& settings, Ui&
          &model_.GeoidHeight},
         {new QLabel(QStringLiteral("Ellipsoid Height"), this), "txtHE", "lblHEUnits",
          &model_.EllipsoidHeight}}) {
-    heightUnits_.push_back(NamedLabel(units, this));
+    heightUnits_.push_back(Named(new QLabel(this), units));
     addRow(label, boxes_.Add(box, *text), heightUnits_.back());
   }
   grid->setColumnStretch(1, 1);
@@ -87,7 +77,7 @@ KeyboardEntryWindow::KeyboardEntryWindow(const ConversionSettings& settings, Ui&
   connect(buttons.Accept, &QPushButton::clicked, this, &KeyboardEntryWindow::Convert);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(inProj_);
+  layout->addWidget(sourceZoneCaption_);
   layout->addLayout(grid);
   layout->addLayout(buttons.Row);
   Repaint();
@@ -99,7 +89,7 @@ void KeyboardEntryWindow::Convert() {
     accept();
     return;
   }
-  QLineEdit* box = model_.Focus() == KeyboardEntryModel::Box::LatNorthY ? latBox_ : longBox_;
+  QLineEdit* box = model_.Focus() == KeyboardEntryModel::Box::LatitudeOrNorthing ? latBox_ : longBox_;
   box->setFocus();
   box->selectAll();
 }
@@ -110,11 +100,11 @@ void KeyboardEntryWindow::reject() {
 }
 
 void KeyboardEntryWindow::Repaint() {
-  inProj_->setText(ToQString(model_.InProjCaption()));
-  latLabel_->setText(ToQString(model_.LatNorthYLabel()));
-  longLabel_->setText(ToQString(model_.LongEastXLabel()));
-  latUnits_->setText(ToQString(model_.LatNorthYUnits()));
-  longUnits_->setText(ToQString(model_.LongEastXUnits()));
+  sourceZoneCaption_->setText(ToQString(model_.SourceZoneCaption()));
+  latLabel_->setText(ToQString(model_.LatitudeOrNorthingLabel()));
+  longLabel_->setText(ToQString(model_.LongitudeOrEastingLabel()));
+  latUnits_->setText(ToQString(model_.LatitudeOrNorthingUnits()));
+  longUnits_->setText(ToQString(model_.LongitudeOrEastingUnits()));
   for (QLabel* units : heightUnits_) units->setText(ToQString(model_.HeightUnits()));
   boxes_.Repaint();
 }

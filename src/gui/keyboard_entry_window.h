@@ -27,7 +27,7 @@ class KeyboardEntryWindow : public QDialog {
   void Repaint();
 
   KeyboardEntryModel model_;
-  QLabel* inProj_;
+  QLabel* sourceZoneCaption_;
   QLabel* latLabel_;
   QLabel* longLabel_;
   QLabel* latUnits_;

@@ -1,5 +1,7 @@
 #include "gui/main_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,30 +23,24 @@
 #include "app/conversion_job.h"
 #include "app/main_window_lists.h"
 #include "app/main_window_model.h"
+#include "engine/list_rows.h"
 #include "engine/projection_list.h"
+#include "gui/dialog_parts.h"
 #include "gui/file_box.h"
 #include "gui/format_list.h"
 #include "gui/help_window.h"
+#include "gui/inverse_window.h"
+#include "gui/point_inspector_window.h"
 #include "gui/program_icon.h"
 #include "gui/projection_list.h"
 #include "gui/qt_text.h"
+#include "gui/survey_tool.h"
 #include "gui/window_style.h"
 #include "session/session.h"
 
 namespace ostrel {
 
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name, const char* toolTip = nullptr) {
-  widget->setObjectName(QLatin1String(name));
-  if (toolTip != nullptr) widget->setToolTip(QLatin1String(toolTip));
-  return widget;
-}
 
 // A short caption over a control, tied to it as the label that names it.
 QLabel* Caption(const char* text, QWidget* control) {
@@ -75,7 +71,7 @@ FormatListWidget* FormatRows(const char* name, const char* toolTip,
                              FormatListWidget::RowHandler chosen) {
   auto* list = new FormatListWidget(name, std::move(moved), std::move(chosen));
   list->setToolTip(QLatin1String(toolTip));
-  for (const std::string_view item : items) list->addItem(Text(item));
+  for (const std::string_view item : items) list->addItem(Utf8ToQString(item));
   return list;
 }
 
@@ -83,7 +79,7 @@ template <std::size_t N>
 QComboBox* DropDown(const char* name, const char* toolTip,
                     const std::array<std::string_view, N>& items) {
   auto* list = Named(new QComboBox, name, toolTip);
-  for (const std::string_view item : items) list->addItem(Text(item));
+  for (const std::string_view item : items) list->addItem(Utf8ToQString(item));
   return list;
 }
 
@@ -96,11 +92,6 @@ void SetRow(QListWidget& list, int row) {
   if (list.currentRow() == row) return;
   list.setCurrentRow(row);
   if (row < 0) list.clearSelection();
-}
-
-void SetText(QLineEdit& box, const std::string& text) {
-  const QString shown = Text(text);
-  if (box.text() != shown) box.setText(shown);
 }
 
 // Checks the button with `id` in an exclusive group, or none.
@@ -168,10 +159,10 @@ MainWindow::MainWindow(Session& session, MainWindowModel& model, QWidget* parent
   // &Convert is the default button and E&xit the cancel button.
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
     connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
-      if (cmdExecute_->isEnabled()) cmdExecute_->click();
+      if (convertButton_->isEnabled()) convertButton_->click();
     });
   }
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cmdClose_,
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, exitButton_,
           &QPushButton::click);
   Repaint();
 }
@@ -187,6 +178,16 @@ void MainWindow::BuildMenus() {
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  QAction* inspector = tools->addAction(QStringLiteral("Point &Inspector\u2026"));
+  inspector->setObjectName(QStringLiteral("mnuInspector"));
+  inspector->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  connect(inspector, &QAction::triggered, this, &MainWindow::OpenPointInspector);
+  QAction* inverse = tools->addAction(QStringLiteral("In&verse\u2026"));
+  inverse->setObjectName(QStringLiteral("mnuInverse"));
+  inverse->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+  connect(inverse, &QAction::triggered, this, &MainWindow::OpenInverse);
+
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   QAction* guide = help->addAction(QStringLiteral("Ostrel Help"));
   guide->setObjectName(QStringLiteral("mnuHelp"));
@@ -196,6 +197,37 @@ void MainWindow::BuildMenus() {
   about->setObjectName(QStringLiteral("mnuAbout"));
   about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   connect(about, &QAction::triggered, this, [this] { React([this] { model_.ShowAbout(); }); });
+}
+
+void MainWindow::OpenPointInspector() {
+  if (inspector_ == nullptr) {
+    const int row = std::max(0, model_.SelectedSourceZone());
+    inspector_ = new PointInspectorWindow(
+        row == UserDefinedRow ? 0 : row, model_.SourceUnits() == UnitOption::Feet,
+        model_.NotationRow(), SurveyToolPath(QCoreApplication::applicationDirPath()),
+        [this](int target) {
+          React([&] { model_.SelectTargetZone(target); });
+          targetZoneList_->scrollToItem(targetZoneList_->currentItem());
+        },
+        this);
+    inspector_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  inspector_->show();
+  inspector_->raise();
+  inspector_->activateWindow();
+}
+
+void MainWindow::OpenInverse() {
+  if (inverse_ == nullptr) {
+    const int row = std::max(0, model_.SelectedSourceZone());
+    inverse_ = new InverseWindow(row == UserDefinedRow ? 0 : row,
+                                 model_.SourceUnits() == UnitOption::Feet, model_.NotationRow(),
+                                 SurveyToolPath(QCoreApplication::applicationDirPath()), this);
+    inverse_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  inverse_->show();
+  inverse_->raise();
+  inverse_->activateWindow();
 }
 
 template <typename Call>
@@ -208,40 +240,40 @@ QWidget* MainWindow::BuildSource() {
   auto* box = new QGroupBox(QStringLiteral("Source"));
   auto* layout = new QVBoxLayout(box);
 
-  lstSourceFormat_ = FormatRows(
+  sourceFormatList_ = FormatRows(
       "lstSourceFormat", "Options for input of source coordinates", SourceFormatItems,
       [this](int row) { React([&] { model_.MoveSourceFormat(row); }); },
       [this](int row) { React([&] { model_.ChooseSourceFormat(row); }); });
-  ShowRows(*lstSourceFormat_, 5);
-  layout->addWidget(Caption("Format", lstSourceFormat_));
-  layout->addWidget(lstSourceFormat_);
+  ShowRows(*sourceFormatList_, 5);
+  layout->addWidget(Caption("Format", sourceFormatList_));
+  layout->addWidget(sourceFormatList_);
 
-  txtSourceFile_ = new FileBox("txtSourceFile", [this](const std::vector<std::string>& paths) {
+  sourceFileBox_ = new FileBox("txtSourceFile", [this](const std::vector<std::string>& paths) {
     React([&] { model_.DropSourceFiles(paths); });
   });
-  connect(txtSourceFile_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { React([&] { model_.SetSourceFileText(text.toStdString()); }); });
-  cmdBrowseSource_ = Named(new QPushButton(QStringLiteral("Browse\u2026")), "cmdBrowseSource",
+  connect(sourceFileBox_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { React([&] { model_.SetSourceFileText(Utf8FromQString(text)); }); });
+  browseSourceButton_ = Named(new QPushButton(QStringLiteral("Browse\u2026")), "cmdBrowseSource",
                            "Choose another file of the source format");
-  connect(cmdBrowseSource_, &QPushButton::clicked, this,
+  connect(browseSourceButton_, &QPushButton::clicked, this,
           [this] { React([this] { model_.BrowseSourceFile(); }); });
-  QHBoxLayout* fileRow = CaptionedRow(Caption("File", txtSourceFile_), txtSourceFile_);
-  fileRow->addWidget(cmdBrowseSource_);
+  QHBoxLayout* fileRow = CaptionedRow(Caption("File", sourceFileBox_), sourceFileBox_);
+  fileRow->addWidget(browseSourceButton_);
   layout->addLayout(fileRow);
 
-  lstInProj_ = new ProjectionListWidget("lstInProj", ProjectionListItems(ProjectionList::Source));
+  sourceZoneList_ = new ProjectionListWidget("lstInProj", ProjectionListItems(ProjectionList::Source));
   layout->addLayout(
-      CaptionedRow(Caption("Coordinate system", lstInProj_), MakeFilterBox(*lstInProj_, "txtInProjFilter")));
-  lstInProj_->setToolTip(QStringLiteral("Input map projection - type first letter to search"));
-  ShowRows(*lstInProj_, 6);
-  connect(lstInProj_, &QListWidget::currentRowChanged, this,
+      CaptionedRow(Caption("Coordinate system", sourceZoneList_), MakeFilterBox(*sourceZoneList_, "txtInProjFilter")));
+  sourceZoneList_->setToolTip(QStringLiteral("Input map projection - type first letter to search"));
+  ShowRows(*sourceZoneList_, 6);
+  connect(sourceZoneList_, &QListWidget::currentRowChanged, this,
           [this](int row) { React([&] { model_.SelectSourceZone(row); }); });
-  layout->addWidget(lstInProj_, 1);
+  layout->addWidget(sourceZoneList_, 1);
 
   auto* units = new QHBoxLayout;
-  lblSourceUnits_ = Named(new QLabel, "lblSourceUnits");
+  sourceUnitsCaption_ = Named(new QLabel, "lblSourceUnits");
   sourceUnits_ = new QButtonGroup(this);
-  units->addWidget(lblSourceUnits_);
+  units->addWidget(sourceUnitsCaption_);
   units->addWidget(Option(*sourceUnits_, int(UnitOption::Meters), "optInMeters", "Meters"));
   units->addWidget(Option(*sourceUnits_, int(UnitOption::Feet), "optInFeet", "U.S. Survey Feet"));
   units->addStretch(1);
@@ -250,22 +282,22 @@ QWidget* MainWindow::BuildSource() {
   });
   layout->addLayout(units);
 
-  inAdjBox_ = AdjustmentBox("inAdjBox", "in", sourceAdjustment_, this);
+  sourceAdjustmentBox_ = AdjustmentBox("inAdjBox", "in", sourceAdjustment_, this);
   connect(sourceAdjustment_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
     if (checked) React([&] { model_.SetSourceAdjustment(NadAdjustment(id)); });
   });
-  layout->addWidget(inAdjBox_);
+  layout->addWidget(sourceAdjustmentBox_);
 
   auto* notation = new QHBoxLayout;
-  lblLLForm_ = Named(new QLabel(QStringLiteral("Lat-Long Input Format")), "lblLLForm");
-  lstLLFormat_ = DropDown("lstLLFormat", "Select a format for entering latitude and longitude",
+  notationCaption_ = Named(new QLabel(QStringLiteral("Lat-Long Input Format")), "lblLLForm");
+  notationList_ = DropDown("lstLLFormat", "Select a format for entering latitude and longitude",
                           NotationItems);
-  KeepPlaceWhenHidden(lblLLForm_);
-  KeepPlaceWhenHidden(lstLLFormat_);
-  connect(lstLLFormat_, &QComboBox::currentIndexChanged, this,
+  KeepPlaceWhenHidden(notationCaption_);
+  KeepPlaceWhenHidden(notationList_);
+  connect(notationList_, &QComboBox::currentIndexChanged, this,
           [this](int row) { React([&] { model_.SelectNotation(row); }); });
-  notation->addWidget(lblLLForm_);
-  notation->addWidget(lstLLFormat_, 1);
+  notation->addWidget(notationCaption_);
+  notation->addWidget(notationList_, 1);
   layout->addLayout(notation);
   return box;
 }
@@ -274,40 +306,40 @@ QWidget* MainWindow::BuildTarget() {
   auto* box = new QGroupBox(QStringLiteral("Target"));
   auto* layout = new QVBoxLayout(box);
 
-  lstTargetFormat_ = FormatRows(
+  targetFormatList_ = FormatRows(
       "lstTargetFormat", "Options for output of target coordinates", TargetFormatItems,
       [this](int row) { React([&] { model_.MoveTargetFormat(row); }); },
       [this](int row) { React([&] { model_.ChooseTargetFormat(row); }); });
-  ShowRows(*lstTargetFormat_, 5);
-  layout->addWidget(Caption("Format", lstTargetFormat_));
-  layout->addWidget(lstTargetFormat_);
+  ShowRows(*targetFormatList_, 5);
+  layout->addWidget(Caption("Format", targetFormatList_));
+  layout->addWidget(targetFormatList_);
 
-  txtTargetFile_ = new FileBox("txtTargetFile", [this](const std::vector<std::string>& paths) {
+  targetFileBox_ = new FileBox("txtTargetFile", [this](const std::vector<std::string>& paths) {
     React([&] { model_.DropTargetFiles(paths); });
   });
-  connect(txtTargetFile_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { React([&] { model_.SetTargetFileText(text.toStdString()); }); });
-  cmdBrowseTarget_ = Named(new QPushButton(QStringLiteral("Browse\u2026")), "cmdBrowseTarget",
+  connect(targetFileBox_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { React([&] { model_.SetTargetFileText(Utf8FromQString(text)); }); });
+  browseTargetButton_ = Named(new QPushButton(QStringLiteral("Browse\u2026")), "cmdBrowseTarget",
                            "Choose another file of the target format");
-  connect(cmdBrowseTarget_, &QPushButton::clicked, this,
+  connect(browseTargetButton_, &QPushButton::clicked, this,
           [this] { React([this] { model_.BrowseTargetFile(); }); });
-  QHBoxLayout* fileRow = CaptionedRow(Caption("File", txtTargetFile_), txtTargetFile_);
-  fileRow->addWidget(cmdBrowseTarget_);
+  QHBoxLayout* fileRow = CaptionedRow(Caption("File", targetFileBox_), targetFileBox_);
+  fileRow->addWidget(browseTargetButton_);
   layout->addLayout(fileRow);
 
-  lstOutProj_ = new ProjectionListWidget("lstOutProj", ProjectionListItems(ProjectionList::Target));
+  targetZoneList_ = new ProjectionListWidget("lstOutProj", ProjectionListItems(ProjectionList::Target));
   layout->addLayout(
-      CaptionedRow(Caption("Coordinate system", lstOutProj_), MakeFilterBox(*lstOutProj_, "txtOutProjFilter")));
-  lstOutProj_->setToolTip(QStringLiteral("Output map projection - type first letter to search"));
-  ShowRows(*lstOutProj_, 6);
-  connect(lstOutProj_, &QListWidget::currentRowChanged, this,
+      CaptionedRow(Caption("Coordinate system", targetZoneList_), MakeFilterBox(*targetZoneList_, "txtOutProjFilter")));
+  targetZoneList_->setToolTip(QStringLiteral("Output map projection - type first letter to search"));
+  ShowRows(*targetZoneList_, 6);
+  connect(targetZoneList_, &QListWidget::currentRowChanged, this,
           [this](int row) { React([&] { model_.SelectTargetZone(row); }); });
-  layout->addWidget(lstOutProj_, 1);
+  layout->addWidget(targetZoneList_, 1);
 
   auto* units = new QHBoxLayout;
-  lblTargetUnits_ = Named(new QLabel, "lblTargetUnits");
+  targetUnitsCaption_ = Named(new QLabel, "lblTargetUnits");
   targetUnits_ = new QButtonGroup(this);
-  units->addWidget(lblTargetUnits_);
+  units->addWidget(targetUnitsCaption_);
   units->addWidget(Option(*targetUnits_, int(UnitOption::Meters), "optOutMeters", "Meters"));
   units->addWidget(Option(*targetUnits_, int(UnitOption::Feet), "optOutFeet", "U.S. Survey Feet"));
   units->addStretch(1);
@@ -316,59 +348,59 @@ QWidget* MainWindow::BuildTarget() {
   });
   layout->addLayout(units);
 
-  outAdjBox_ = AdjustmentBox("outAdjBox", "out", targetAdjustment_, this);
+  targetAdjustmentBox_ = AdjustmentBox("outAdjBox", "out", targetAdjustment_, this);
   connect(targetAdjustment_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
     if (checked) React([&] { model_.SetTargetAdjustment(NadAdjustment(id)); });
   });
-  layout->addWidget(outAdjBox_);
+  layout->addWidget(targetAdjustmentBox_);
 
-  lstAccuracy_ = DropDown("lstAccuracy", "Accuracy of data carried through conversion",
+  accuracyList_ = DropDown("lstAccuracy", "Accuracy of data carried through conversion",
                           AccuracyItems);
-  connect(lstAccuracy_, &QComboBox::currentIndexChanged, this,
+  connect(accuracyList_, &QComboBox::currentIndexChanged, this,
           [this](int row) { React([&] { model_.SelectAccuracy(row); }); });
-  layout->addLayout(CaptionedRow(Caption("Accuracy", lstAccuracy_), lstAccuracy_));
+  layout->addLayout(CaptionedRow(Caption("Accuracy", accuracyList_), accuracyList_));
   return box;
 }
 
 QWidget* MainWindow::BuildReports() {
   auto* box = new QGroupBox;
   auto* layout = new QGridLayout(box);
-  chkPrint_ = Named(new QCheckBox(QStringLiteral("Send Output to Default &Printer")), "chkPrint");
-  connect(chkPrint_, &QCheckBox::toggled, this,
+  printReportBox_ = Named(new QCheckBox(QStringLiteral("Send Output to Default &Printer")), "chkPrint");
+  connect(printReportBox_, &QCheckBox::toggled, this,
           [this](bool ticked) { React([&] { model_.SetPrint(ticked); }); });
-  cmdPrntDlg_ = Named(new QPushButton(QStringLiteral("Printer...")), "cmdPrntDlg",
+  printerSettingsButton_ = Named(new QPushButton(QStringLiteral("Printer...")), "cmdPrntDlg",
                       "Change default Windows printer and/or its settings");
-  KeepPlaceWhenHidden(cmdPrntDlg_);
-  connect(cmdPrntDlg_, &QPushButton::clicked, this,
+  KeepPlaceWhenHidden(printerSettingsButton_);
+  connect(printerSettingsButton_, &QPushButton::clicked, this,
           [this] { React([this] { model_.ChangePrinterSettings(); }); });
-  ChkSuppress_ = Named(new QCheckBox(QStringLiteral("Disable Reports")), "ChkSuppress",
+  disableReportsBox_ = Named(new QCheckBox(QStringLiteral("Disable Reports")), "ChkSuppress",
                        "Disables all reports, both screen and file.");
-  connect(ChkSuppress_, &QCheckBox::toggled, this,
+  connect(disableReportsBox_, &QCheckBox::toggled, this,
           [this](bool ticked) { React([&] { model_.SetReportsDisabled(ticked); }); });
-  lblPrintFile_ = Named(new QLabel(QStringLiteral("Write Report File To")), "lblPrintFile");
-  txtPrintFile_ = Named(new QLineEdit, "txtPrintFile");
-  txtPrintFile_->setToolTip(
+  reportFileCaption_ = Named(new QLabel(QStringLiteral("Write Report File To")), "lblPrintFile");
+  reportFileBox_ = Named(new QLineEdit, "txtPrintFile");
+  reportFileBox_->setToolTip(
       QStringLiteral("The delimited formats (Ostrel.cdf) and the default report file are kept in ") +
-      QString::fromStdString(model_.FilesFolderText()));
-  connect(txtPrintFile_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { React([&] { model_.SetPrintFileText(text.toStdString()); }); });
-  cmdChngRept_ = Named(new QPushButton(QStringLiteral("Change")), "cmdChngRept",
+      Utf8ToQString(model_.FilesFolderText()));
+  connect(reportFileBox_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { React([&] { model_.SetPrintFileText(Utf8FromQString(text)); }); });
+  changeReportFileButton_ = Named(new QPushButton(QStringLiteral("Change")), "cmdChngRept",
                        "Change default file for report");
-  connect(cmdChngRept_, &QPushButton::clicked, this,
+  connect(changeReportFileButton_, &QPushButton::clicked, this,
           [this] { React([this] { model_.ChangeReportFile(); }); });
-  lblPrintTitle_ = Named(new QLabel, "lblPrintTitle");
-  txtPrintTitle_ = Named(new QLineEdit, "txtPrintTitle");
-  connect(txtPrintTitle_, &QLineEdit::textEdited, this,
+  reportTitleCaption_ = Named(new QLabel, "lblPrintTitle");
+  reportTitleBox_ = Named(new QLineEdit, "txtPrintTitle");
+  connect(reportTitleBox_, &QLineEdit::textEdited, this,
           [this](const QString& text) { React([&] { model_.SetReportTitle(FromQString(text)); }); });
 
-  layout->addWidget(chkPrint_, 0, 0);
-  layout->addWidget(cmdPrntDlg_, 0, 1);
-  layout->addWidget(ChkSuppress_, 1, 0);
-  layout->addWidget(lblPrintFile_, 2, 0, 1, 2);
-  layout->addWidget(txtPrintFile_, 3, 0);
-  layout->addWidget(cmdChngRept_, 3, 1);
-  layout->addWidget(lblPrintTitle_, 4, 0, 1, 2);
-  layout->addWidget(txtPrintTitle_, 5, 0, 1, 2);
+  layout->addWidget(printReportBox_, 0, 0);
+  layout->addWidget(printerSettingsButton_, 0, 1);
+  layout->addWidget(disableReportsBox_, 1, 0);
+  layout->addWidget(reportFileCaption_, 2, 0, 1, 2);
+  layout->addWidget(reportFileBox_, 3, 0);
+  layout->addWidget(changeReportFileButton_, 3, 1);
+  layout->addWidget(reportTitleCaption_, 4, 0, 1, 2);
+  layout->addWidget(reportTitleBox_, 5, 0, 1, 2);
   layout->setColumnStretch(0, 1);
   return box;
 }
@@ -376,17 +408,17 @@ QWidget* MainWindow::BuildReports() {
 QWidget* MainWindow::BuildNumbering() {
   auto* box = new QGroupBox;
   auto* layout = new QGridLayout(box);
-  tPNo_ = Named(new QLineEdit, "tPNo");
-  tPInc_ = Named(new QLineEdit, "tPInc");
-  for (QLineEdit* number : {tPNo_, tPInc_}) number->setReadOnly(true);
+  nextPointNumberBox_ = Named(new QLineEdit, "tPNo");
+  pointIncrementBox_ = Named(new QLineEdit, "tPInc");
+  for (QLineEdit* number : {nextPointNumberBox_, pointIncrementBox_}) number->setReadOnly(true);
   auto* change = Named(new QPushButton(QStringLiteral("Change")), "cmdSetDefPN",
                        "Set default values for unnumbered points");
   connect(change, &QPushButton::clicked, this,
           [this] { React([this] { model_.ChangeDefaultPointNumbering(); }); });
   layout->addWidget(new QLabel(QStringLiteral("Next Point Number  =")), 0, 0);
-  layout->addWidget(tPNo_, 0, 1);
+  layout->addWidget(nextPointNumberBox_, 0, 1);
   layout->addWidget(new QLabel(QStringLiteral("Increment Value      =")), 1, 0);
-  layout->addWidget(tPInc_, 1, 1);
+  layout->addWidget(pointIncrementBox_, 1, 1);
   layout->addWidget(change, 0, 2, 2, 1);
   return box;
 }
@@ -394,15 +426,15 @@ QWidget* MainWindow::BuildNumbering() {
 QWidget* MainWindow::BuildButtons() {
   auto* buttons = new QWidget;
   auto* layout = new QHBoxLayout(buttons);
-  cmdExecute_ = Named(new QPushButton(QStringLiteral("&Convert")), "cmdExecute",
+  convertButton_ = Named(new QPushButton(QStringLiteral("&Convert")), "cmdExecute",
                       "Perform the conversion as defined above");
-  cmdExecute_->setDefault(true);
-  connect(cmdExecute_, &QPushButton::clicked, this, &MainWindow::Convert);
-  cmdClose_ = Named(new QPushButton(QStringLiteral("E&xit")), "cmdClose", "Exit Ostrel program");
-  connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
+  convertButton_->setDefault(true);
+  connect(convertButton_, &QPushButton::clicked, this, &MainWindow::Convert);
+  exitButton_ = Named(new QPushButton(QStringLiteral("E&xit")), "cmdClose", "Exit Ostrel program");
+  connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
   layout->addStretch(1);
-  layout->addWidget(cmdExecute_);
-  layout->addWidget(cmdClose_);
+  layout->addWidget(convertButton_);
+  layout->addWidget(exitButton_);
   return buttons;
 }
 
@@ -413,8 +445,8 @@ void MainWindow::Convert() {
     ConversionJob job(session_);
     job.Run();
     // A file job that reached its end says what it did in the status line.
-    if (job.Finished() && session_.Settings.SourceFormat > 0) {
-      statusBar()->showMessage(Text(SummaryText(job.Summary())));
+    if (job.Finished() && ReadsFile(session_.Settings.SourceFormat)) {
+      statusBar()->showMessage(Utf8ToQString(SummaryText(job.Summary())));
     }
   });
   // The datum grid could not be read: the program ends after its message.
@@ -433,54 +465,54 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::Repaint() {
   const QSignalBlocker blocks[] = {
-      QSignalBlocker(lstSourceFormat_), QSignalBlocker(lstTargetFormat_),
-      QSignalBlocker(txtSourceFile_),   QSignalBlocker(txtTargetFile_),
-      QSignalBlocker(lstInProj_),       QSignalBlocker(lstOutProj_),
-      QSignalBlocker(sourceUnits_),     QSignalBlocker(targetUnits_),
-      QSignalBlocker(sourceAdjustment_), QSignalBlocker(targetAdjustment_),
-      QSignalBlocker(lstLLFormat_),     QSignalBlocker(lstAccuracy_),
-      QSignalBlocker(chkPrint_),        QSignalBlocker(ChkSuppress_),
-      QSignalBlocker(txtPrintFile_),    QSignalBlocker(txtPrintTitle_)};
+      QSignalBlocker(sourceFormatList_),  QSignalBlocker(targetFormatList_),
+      QSignalBlocker(sourceFileBox_),     QSignalBlocker(targetFileBox_),
+      QSignalBlocker(sourceZoneList_),    QSignalBlocker(targetZoneList_),
+      QSignalBlocker(sourceUnits_),       QSignalBlocker(targetUnits_),
+      QSignalBlocker(sourceAdjustment_),  QSignalBlocker(targetAdjustment_),
+      QSignalBlocker(notationList_),      QSignalBlocker(accuracyList_),
+      QSignalBlocker(printReportBox_),    QSignalBlocker(disableReportsBox_),
+      QSignalBlocker(reportFileBox_),     QSignalBlocker(reportTitleBox_)};
 
-  SetRow(*lstSourceFormat_, model_.SelectedSourceFormat());
-  SetRow(*lstTargetFormat_, model_.SelectedTargetFormat());
-  SetText(*txtSourceFile_, model_.SourceFileText());
-  SetText(*txtTargetFile_, model_.TargetFileText());
-  SetRow(*lstInProj_, model_.SelectedSourceZone());
-  SetRow(*lstOutProj_, model_.SelectedTargetZone());
+  SetRow(*sourceFormatList_, model_.SelectedSourceFormat());
+  SetRow(*targetFormatList_, model_.SelectedTargetFormat());
+  ShowText(sourceFileBox_, Utf8ToQString(model_.SourceFileText()));
+  ShowText(targetFileBox_, Utf8ToQString(model_.TargetFileText()));
+  SetRow(*sourceZoneList_, model_.SelectedSourceZone());
+  SetRow(*targetZoneList_, model_.SelectedTargetZone());
 
-  lblSourceUnits_->setText(Text(model_.SourceUnitsCaption()));
-  lblTargetUnits_->setText(Text(model_.TargetUnitsCaption()));
+  sourceUnitsCaption_->setText(Utf8ToQString(model_.SourceUnitsCaption()));
+  targetUnitsCaption_->setText(Utf8ToQString(model_.TargetUnitsCaption()));
   CheckOnly(*sourceUnits_, int(model_.SourceUnits()));
   CheckOnly(*targetUnits_, int(model_.TargetUnits()));
-  inAdjBox_->setVisible(model_.SourceAdjustmentVisible());
-  outAdjBox_->setVisible(model_.TargetAdjustmentVisible());
+  sourceAdjustmentBox_->setVisible(model_.SourceAdjustmentVisible());
+  targetAdjustmentBox_->setVisible(model_.TargetAdjustmentVisible());
   CheckOnly(*sourceAdjustment_, int(model_.SourceAdjustmentOption()));
   CheckOnly(*targetAdjustment_, int(model_.TargetAdjustmentOption()));
 
-  lblLLForm_->setVisible(model_.NotationSelectorVisible());
-  lstLLFormat_->setVisible(model_.NotationSelectorVisible());
-  lstLLFormat_->setCurrentIndex(model_.NotationRow());
-  lstAccuracy_->setCurrentIndex(model_.SelectedAccuracy());
+  notationCaption_->setVisible(model_.NotationSelectorVisible());
+  notationList_->setVisible(model_.NotationSelectorVisible());
+  notationList_->setCurrentIndex(model_.NotationRow());
+  accuracyList_->setCurrentIndex(model_.SelectedAccuracy());
 
-  chkPrint_->setChecked(model_.PrintTicked());
-  cmdPrntDlg_->setVisible(model_.PrinterButtonVisible());
-  ChkSuppress_->setChecked(model_.ReportsDisabledTicked());
+  printReportBox_->setChecked(model_.PrintTicked());
+  printerSettingsButton_->setVisible(model_.PrinterButtonVisible());
+  disableReportsBox_->setChecked(model_.ReportsDisabledTicked());
   const bool reports = model_.ReportControlsEnabled();
-  for (QWidget* control : std::initializer_list<QWidget*>{lblPrintTitle_, cmdPrntDlg_, chkPrint_,
-                                                          lblPrintFile_, txtPrintFile_,
-                                                          cmdChngRept_, txtPrintTitle_}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           reportTitleCaption_, printerSettingsButton_, printReportBox_, reportFileCaption_,
+           reportFileBox_, changeReportFileButton_, reportTitleBox_}) {
     control->setEnabled(reports);
   }
-  lblPrintTitle_->setText(Text(model_.PrintTitleCaption()));
-  SetText(*txtPrintFile_, model_.PrintFileText());
-  ShowText(txtPrintTitle_, model_.ReportTitle());
+  reportTitleCaption_->setText(Utf8ToQString(model_.PrintTitleCaption()));
+  ShowText(reportFileBox_, Utf8ToQString(model_.PrintFileText()));
+  ShowText(reportTitleBox_, model_.ReportTitle());
 
-  SetText(*tPNo_, model_.NextPointNumberText());
-  SetText(*tPInc_, model_.IncrementText());
-  cmdExecute_->setEnabled(model_.ConvertEnabled());
-  cmdBrowseSource_->setEnabled(model_.BrowseSourceEnabled());
-  cmdBrowseTarget_->setEnabled(model_.BrowseTargetEnabled());
+  ShowText(nextPointNumberBox_, Utf8ToQString(model_.NextPointNumberText()));
+  ShowText(pointIncrementBox_, Utf8ToQString(model_.IncrementText()));
+  convertButton_->setEnabled(model_.ConvertEnabled());
+  browseSourceButton_->setEnabled(model_.BrowseSourceEnabled());
+  browseTargetButton_->setEnabled(model_.BrowseTargetEnabled());
 }
 
 }  // namespace ostrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -15,6 +16,8 @@ class QPushButton;
 namespace ostrel {
 
 class FileBox;
+class InverseWindow;
+class PointInspectorWindow;
 class FormatListWidget;
 class MainWindowModel;
 class ProjectionListWidget;
@@ -34,6 +37,10 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenus();
+  // Tools > Point Inspector… and Inverse…: modeless, one of each, typed in the
+  // source system and units chosen here.
+  void OpenPointInspector();
+  void OpenInverse();
   QWidget* BuildSource();
   QWidget* BuildTarget();
   QWidget* BuildReports();
@@ -47,37 +54,39 @@ class MainWindow : public QMainWindow {
   Session& session_;
   MainWindowModel& model_;
 
-  FormatListWidget* lstSourceFormat_ = nullptr;
-  FormatListWidget* lstTargetFormat_ = nullptr;
-  FileBox* txtSourceFile_ = nullptr;
-  FileBox* txtTargetFile_ = nullptr;
-  QPushButton* cmdBrowseSource_ = nullptr;
-  QPushButton* cmdBrowseTarget_ = nullptr;
-  ProjectionListWidget* lstInProj_ = nullptr;
-  ProjectionListWidget* lstOutProj_ = nullptr;
-  QLabel* lblSourceUnits_ = nullptr;
-  QLabel* lblTargetUnits_ = nullptr;
+  FormatListWidget* sourceFormatList_ = nullptr;
+  FormatListWidget* targetFormatList_ = nullptr;
+  FileBox* sourceFileBox_ = nullptr;
+  FileBox* targetFileBox_ = nullptr;
+  QPushButton* browseSourceButton_ = nullptr;
+  QPushButton* browseTargetButton_ = nullptr;
+  ProjectionListWidget* sourceZoneList_ = nullptr;
+  ProjectionListWidget* targetZoneList_ = nullptr;
+  QLabel* sourceUnitsCaption_ = nullptr;
+  QLabel* targetUnitsCaption_ = nullptr;
   QButtonGroup* sourceUnits_ = nullptr;
   QButtonGroup* targetUnits_ = nullptr;
-  QGroupBox* inAdjBox_ = nullptr;
-  QGroupBox* outAdjBox_ = nullptr;
+  QGroupBox* sourceAdjustmentBox_ = nullptr;
+  QGroupBox* targetAdjustmentBox_ = nullptr;
   QButtonGroup* sourceAdjustment_ = nullptr;
   QButtonGroup* targetAdjustment_ = nullptr;
-  QLabel* lblLLForm_ = nullptr;
-  QComboBox* lstLLFormat_ = nullptr;
-  QComboBox* lstAccuracy_ = nullptr;
-  QCheckBox* chkPrint_ = nullptr;
-  QPushButton* cmdPrntDlg_ = nullptr;
-  QCheckBox* ChkSuppress_ = nullptr;
-  QLabel* lblPrintFile_ = nullptr;
-  QLineEdit* txtPrintFile_ = nullptr;
-  QPushButton* cmdChngRept_ = nullptr;
-  QLabel* lblPrintTitle_ = nullptr;
-  QLineEdit* txtPrintTitle_ = nullptr;
-  QLineEdit* tPNo_ = nullptr;
-  QLineEdit* tPInc_ = nullptr;
-  QPushButton* cmdExecute_ = nullptr;
-  QPushButton* cmdClose_ = nullptr;
+  QLabel* notationCaption_ = nullptr;
+  QComboBox* notationList_ = nullptr;
+  QComboBox* accuracyList_ = nullptr;
+  QCheckBox* printReportBox_ = nullptr;
+  QPushButton* printerSettingsButton_ = nullptr;
+  QCheckBox* disableReportsBox_ = nullptr;
+  QLabel* reportFileCaption_ = nullptr;
+  QLineEdit* reportFileBox_ = nullptr;
+  QPushButton* changeReportFileButton_ = nullptr;
+  QLabel* reportTitleCaption_ = nullptr;
+  QLineEdit* reportTitleBox_ = nullptr;
+  QLineEdit* nextPointNumberBox_ = nullptr;
+  QLineEdit* pointIncrementBox_ = nullptr;
+  QPushButton* convertButton_ = nullptr;
+  QPushButton* exitButton_ = nullptr;
+  QPointer<PointInspectorWindow> inspector_;
+  QPointer<InverseWindow> inverse_;
 };
 
 }  // namespace ostrel

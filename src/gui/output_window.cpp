@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "gui/plot_view.h"
 #include "gui/program_icon.h"
 #include "gui/qt_text.h"
 #include "gui/window_style.h"
@@ -123,7 +125,7 @@ QFrame* Line(QFrame::Shape shape) {
 
 }  // namespace
 
-QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid) {
+QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid, const PlotPoints* plot) {
   auto* window = new QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                          Qt::WindowMaximizeButtonHint);
   window->setObjectName(QStringLiteral("frmOstrelOutput"));
@@ -177,7 +179,7 @@ QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid) {
   table->horizontalHeader()->setStretchLastSection(true);
 
   // Which points a grid holds when a long job gave earlier grids up.
-  auto* shown = new QLabel(QString::fromStdString(grid.ShownPointsCaption()));
+  auto* shown = new QLabel(Utf8ToQString(grid.ShownPointsCaption()));
   shown->setObjectName(QStringLiteral("lblShownPoints"));
   shown->setVisible(!shown->text().isEmpty());
 
@@ -202,16 +204,30 @@ QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid) {
 
   auto* layout = new QVBoxLayout(window);
   layout->addLayout(top);
-  layout->addWidget(shown);
-  layout->addWidget(table, 1);
+  if (plot == nullptr) {
+    layout->addWidget(shown);
+    layout->addWidget(table, 1);
+  } else {
+    auto* gridPage = new QWidget;
+    gridPage->setObjectName(QStringLiteral("tabGrid"));
+    auto* gridLayout = new QVBoxLayout(gridPage);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addWidget(shown);
+    gridLayout->addWidget(table, 1);
+    auto* pages = new QTabWidget;
+    pages->setObjectName(QStringLiteral("tabsOutput"));
+    pages->addTab(gridPage, QStringLiteral("&Grid"));
+    pages->addTab(MakePlotPage(*plot), QStringLiteral("P&lot"));
+    layout->addWidget(pages, 1);
+  }
   layout->addWidget(Line(QFrame::HLine));
   layout->addWidget(back, 0, Qt::AlignHCenter);
   window->setSizeGripEnabled(true);
   return window;
 }
 
-void RunOutputWindow(QWidget* parent, const OutputGrid& grid) {
-  QWidget* window = MakeOutputWindow(parent, grid);
+void RunOutputWindow(QWidget* parent, const OutputGrid& grid, const PlotPoints* plot) {
+  QWidget* window = MakeOutputWindow(parent, grid, plot);
   // Esc rejects the dialog, which is Return too.
   static_cast<QDialog*>(window)->exec();
   delete window;

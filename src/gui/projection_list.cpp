@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "gui/qt_text.h"
+
 namespace ostrel {
 
 namespace {
@@ -96,7 +98,7 @@ ProjectionListWidget::ProjectionListWidget(const char* name, const std::vector<s
   int nameWidth = 0;
   const QFontMetrics metrics = fontMetrics();
   for (const std::string& text : items) {
-    const QString item = QString::fromStdString(text);
+    const QString item = Utf8ToQString(text);
     addItem(item);
     nameWidth = std::max(nameWidth, metrics.horizontalAdvance(Columns(item).first));
   }
@@ -104,7 +106,7 @@ ProjectionListWidget::ProjectionListWidget(const char* name, const std::vector<s
 }
 
 void ProjectionListWidget::Filter(const QString& text) {
-  const std::vector<bool>& shown = filter_.Match(text.toStdString());
+  const std::vector<bool>& shown = filter_.Match(Utf8FromQString(text));
   setUpdatesEnabled(false);
   for (int row = 0; row < count(); ++row) {
     const bool hidden = !shown[std::size_t(row)];

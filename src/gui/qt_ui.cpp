@@ -139,14 +139,14 @@ PointNumbering QtUi::ShowDefaultPointNumberingDialog(const PointNumbering& curre
   return RunPointNumberingDialog(Parent(), current, *this);
 }
 
-GeodeticsDumpAnswer QtUi::ShowGeodeticsDumpDialog(const GeodeticsBatchInfo& start) {
+std::optional<GeodeticsBatchInfo> QtUi::ShowGeodeticsDumpDialog(const GeodeticsBatchInfo& start) {
   if (!open_) return withoutWindows_.ShowGeodeticsDumpDialog(start);
   return RunGeodeticsDumpWindow(Parent(), start);
 }
 
 void QtUi::ShowOutputWindow() {
   if (!open_ || session_ == nullptr) return withoutWindows_.ShowOutputWindow();
-  RunOutputWindow(Parent(), session_->Output);
+  RunOutputWindow(Parent(), session_->Output, &session_->Plot);
 }
 
 void QtUi::DiscardOutputWindow() {
@@ -213,7 +213,6 @@ void QtUi::ShowPrinterDialog() {
 
 void QtUi::ShowMainWindow() {
   if (!OpenWindows() || session_ == nullptr || model_ == nullptr) {
-    windowMissed_ = true;
     return withoutWindows_.ShowMainWindow();
   }
   if (!window_) window_ = std::make_unique<MainWindow>(*session_, *model_);

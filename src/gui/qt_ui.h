@@ -36,8 +36,6 @@ class QtUi : public Ui {
   // opened: then the calls keep going to the Ui without windows.
   bool OpenWindows();
   bool WindowsOpen() const { return open_; }
-  // The main window was asked for but there was no display.
-  bool WindowMissed() const { return windowMissed_; }
   // The exit status when Qt itself finds no display while starting.
   int ExitStatusWithoutDisplay = 2;
 
@@ -56,7 +54,8 @@ class QtUi : public Ui {
   WaypointNameChoice ShowWaypointNameDialog() override;
   DelimitedUtilityChoice ShowDelimitedFormatUtility(char utilityMode) override;
   PointNumbering ShowDefaultPointNumberingDialog(const PointNumbering& current) override;
-  GeodeticsDumpAnswer ShowGeodeticsDumpDialog(const GeodeticsBatchInfo& start) override;
+  std::optional<GeodeticsBatchInfo> ShowGeodeticsDumpDialog(
+      const GeodeticsBatchInfo& start) override;
   void ShowOutputWindow() override;
   void DiscardOutputWindow() override;
   std::optional<std::string> ShowOpenFileDialog(const std::string& title,
@@ -92,7 +91,6 @@ class QtUi : public Ui {
   std::unique_ptr<RunPrinter> printer_;
   std::unique_ptr<WindowPlaces> places_;
   bool open_ = false;
-  bool windowMissed_ = false;
   bool busy_ = false;
 };
 

@@ -5,15 +5,15 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "gui/qt_text.h"
+
 namespace ostrel {
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
 // Message texts break lines with CR LF; Qt wants LF alone.
 QString MessageText(const std::string& text) {
-  return Text(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return Utf8ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
@@ -29,13 +29,13 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 
 std::optional<std::string> Chosen(const QString& path) {
   if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return Utf8FromQString(path);
 }
 
 }  // namespace
 
 QString QtFileFilter(const std::string& filter) {
-  const QStringList parts = Text(filter).split(QLatin1Char('|'));
+  const QStringList parts = Utf8ToQString(filter).split(QLatin1Char('|'));
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString pattern = parts[i + 1];
@@ -55,7 +55,7 @@ QString QtFileFilter(const std::string& filter) {
 
 MessageAnswer QtStandardDialogs::ShowMessage(QWidget* parent, const Message& message,
                                              MessageButtons buttons) {
-  QMessageBox box(BoxIcon(message.Icon), Text(message.Title), MessageText(message.Text),
+  QMessageBox box(BoxIcon(message.Icon), Utf8ToQString(message.Title), MessageText(message.Text),
                   QMessageBox::NoButton, parent);
   switch (buttons) {
     case MessageButtons::Ok:
@@ -84,7 +84,7 @@ MessageAnswer QtStandardDialogs::ShowMessage(QWidget* parent, const Message& mes
 }
 
 bool QtStandardDialogs::ShowNoticeWithOptOut(QWidget* parent, const Message& message) {
-  QMessageBox box(BoxIcon(message.Icon), Text(message.Title), MessageText(message.Text),
+  QMessageBox box(BoxIcon(message.Icon), Utf8ToQString(message.Title), MessageText(message.Text),
                   QMessageBox::Ok, parent);
   auto* optOut = new QCheckBox(QStringLiteral("&Do not show this again"));
   optOut->setObjectName(QStringLiteral("chkDoNotShowAgain"));
@@ -97,7 +97,7 @@ std::optional<std::string> QtStandardDialogs::OpenFile(QWidget* parent, const st
                                                        const std::string& filter,
                                                        const std::string& initial) {
   // The open dialog accepts only an existing file.
-  return Chosen(QFileDialog::getOpenFileName(parent, Text(title), Text(initial),
+  return Chosen(QFileDialog::getOpenFileName(parent, Utf8ToQString(title), Utf8ToQString(initial),
                                              QtFileFilter(filter)));
 }
 
@@ -107,7 +107,7 @@ std::optional<std::string> QtStandardDialogs::SaveFile(QWidget* parent, const st
                                                        bool askBeforeReplacing) {
   const QFileDialog::Options options =
       askBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-  return Chosen(QFileDialog::getSaveFileName(parent, Text(title), Text(initial),
+  return Chosen(QFileDialog::getSaveFileName(parent, Utf8ToQString(title), Utf8ToQString(initial),
                                              QtFileFilter(filter), nullptr, options));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/zone_index.h"
 #include "reports/system_classes.h"
 
 namespace ostrel {
@@ -94,7 +95,7 @@ void SetupOutputGrid(OutputGrid& grid, const ReportContext& context) {
   grid.earlierPoints_ += grid.filledRows_;
   grid.filledRows_ = 0;
   grid.Clear();
-  const bool targetLatLong = IsLatLongRow(context.TargetRow);
+  const bool targetLatLong = ZoneIndex(context.TargetRow).IsGeographic();
   const auto& widths = targetLatLong ? LatLongTargetWidths : ProjectedTargetWidths;
   for (int column = 0; column < OutputGridColumns; ++column) {
     grid.SetColumnWidth(column, widths[column]);
@@ -103,7 +104,7 @@ void SetupOutputGrid(OutputGrid& grid, const ReportContext& context) {
   grid.SetText(0, 0, "Point Name");
   grid.SetText(0, 5, std::string(11, ' '));
   grid.SetText(0, 6, std::string(12, ' '));
-  if (IsLatLongRow(context.SourceRow)) {
+  if (ZoneIndex(context.SourceRow).IsGeographic()) {
     grid.SetText(0, 1, "Latitude");
     grid.SetText(0, 2, "Longitude");
   } else {
@@ -124,9 +125,14 @@ void SetupOutputGrid(OutputGrid& grid, const ReportContext& context) {
 void AddOutputRow(OutputGrid& grid, int row, const PointRecord& point, const GeodeticState& state,
                   const ReportContext& context, PointReportTexts& texts) {
   MakePointReportTexts(point, state, context, texts);
+  PutOutputRow(grid, row, point.Name, texts, context);
+}
+
+void PutOutputRow(OutputGrid& grid, int row, const std::string& name,
+                  const PointReportTexts& texts, const ReportContext& context) {
   if (row < 1 || row >= OutputGridRows) return;
   grid.filledRows_ = std::max(grid.filledRows_, row);
-  grid.SetText(row, 0, point.Name);
+  grid.SetText(row, 0, name);
   grid.SetText(row, 1, texts.SrcNorthText);
   grid.SetText(row, 2, texts.SrcEastText);
   grid.SetText(row, 3, texts.TgtNorthText);

@@ -72,8 +72,8 @@ class OutputGrid {
   std::int64_t earlierPoints_ = 0;  // points of the job in grids given up before this one
 
   friend void SetupOutputGrid(OutputGrid&, const ReportContext&);
-  friend void AddOutputRow(OutputGrid&, int, const PointRecord&, const GeodeticState&,
-                           const ReportContext&, PointReportTexts&);
+  friend void PutOutputRow(OutputGrid&, int, const std::string&, const PointReportTexts&,
+                           const ReportContext&);
 };
 
 // Starts a fresh grid for the job's systems: every cell emptied, then the
@@ -85,6 +85,11 @@ void SetupOutputGrid(OutputGrid& grid, const ReportContext& context);
 // still makes the texts, which the report file and printer need).
 void AddOutputRow(OutputGrid& grid, int row, const PointRecord& point, const GeodeticState& state,
                   const ReportContext& context, PointReportTexts& texts);
+
+// Writes a point's name and the texts MakePointReportTexts made for it into
+// grid row `row` (1..999; any other row writes no cell).
+void PutOutputRow(OutputGrid& grid, int row, const std::string& name,
+                  const PointReportTexts& texts, const ReportContext& context);
 
 // The job's grid cycle. GridRow is -1 when a job starts; every reported point
 // advances it. Returns true when the point opens a fresh grid (the first

@@ -1,5 +1,6 @@
 #include "reports/point_report_texts.h"
 
+#include "engine/zone_index.h"
 #include "reports/system_classes.h"
 #include "text/angle_text.h"
 #include "text/number_text.h"
@@ -25,8 +26,8 @@ void AssignCoordinateText(std::string& out, double value, bool latLong, int accu
 
 void MakePointReportTexts(const PointCoordinates& point, const GeodeticState& state,
                           const ReportContext& context, PointReportTexts& texts) {
-  const bool sourceLatLong = IsLatLongRow(context.SourceRow);
-  const bool targetLatLong = IsLatLongRow(context.TargetRow);
+  const bool sourceLatLong = ZoneIndex(context.SourceRow).IsGeographic();
+  const bool targetLatLong = ZoneIndex(context.TargetRow).IsGeographic();
   AssignCoordinateText(texts.SrcNorthText, point.InLatNorthY, sourceLatLong, context.Accuracy);
   AssignCoordinateText(texts.SrcEastText, point.InLongEastX, sourceLatLong, context.Accuracy);
   AssignCoordinateText(texts.TgtNorthText, point.OutLatNorthY, targetLatLong, context.Accuracy);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/zone_index.h"
 #include "reports/system_classes.h"
 #include "text/number_text.h"
 
@@ -66,8 +67,8 @@ std::string PrintedDateText(std::string_view runDate, std::string_view runTime) 
 PrintedReport::PrintedReport(ReportContext context, Printer& printer)
     : context_(std::move(context)),
       printer_(printer),
-      sourceLatLong_(IsLatLongRow(context_.SourceRow)),
-      targetLatLong_(IsLatLongRow(context_.TargetRow)),
+      sourceLatLong_(ZoneIndex(context_.SourceRow).IsGeographic()),
+      targetLatLong_(ZoneIndex(context_.TargetRow).IsGeographic()),
       convergenceTarget_(IsConvergenceTarget(context_.TargetRow)),
       scaleTarget_(IsScaleTarget(context_.TargetRow)) {
   printer_.FitWidth(WidestItems());

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/zone_index.h"
 #include "reports/system_classes.h"
 #include "text/number_text.h"
 
@@ -27,8 +28,8 @@ constexpr std::size_t HeightsWidth = 37;
 
 ReportFile::ReportFile(ReportContext context)
     : context_(std::move(context)),
-      sourceLatLong_(IsLatLongRow(context_.SourceRow)),
-      targetLatLong_(IsLatLongRow(context_.TargetRow)),
+      sourceLatLong_(ZoneIndex(context_.SourceRow).IsGeographic()),
+      targetLatLong_(ZoneIndex(context_.TargetRow).IsGeographic()),
       sourceUtmInFeet_(IsUtmInFeet(context_.SourceUnitsLabel, context_.SourceZoneName)),
       targetUtmInFeet_(IsUtmInFeet(context_.TargetUnitsLabel, context_.TargetZoneName)),
       convergenceTarget_(IsConvergenceTarget(context_.TargetRow)),
@@ -170,10 +171,29 @@ void ReportFile::WriteCoordinateLine(const std::string& sourceText, const std::s
   }
 }
 
+void ReportFile::CreateInText(std::string& text) {
+  reportPage_ = 0;
+  reportPagePoints_ = PointsPerPage;
+  out_.CreateInText(text);
+}
+
 bool ReportFile::WriteReportPoint(const PointRecord& point, const PointReportTexts& texts) {
   if (reportPagePoints_ >= PointsPerPage) WriteReportHeader();
   ++reportPagePoints_;
+  WritePointLines(point, texts);
+  return out_.Ok();
+}
 
+// Every point's lines begin and end at the start of a line, so they can be
+// made apart from the page they go on.
+bool ReportFile::WriteFormattedPoint(std::string_view lines) {
+  if (reportPagePoints_ >= PointsPerPage) WriteReportHeader();
+  ++reportPagePoints_;
+  out_.Write(lines);
+  return out_.Ok();
+}
+
+void ReportFile::WritePointLines(const PointRecord& point, const PointReportTexts& texts) {
   std::string heights;
   if (point.Elevation != 0) heights = "ZC:" + HeightText(point.Elevation);
   if (point.GeoidHeight != 0) heights += "  HG:" + HeightText(point.GeoidHeight);
@@ -190,7 +210,6 @@ bool ReportFile::WriteReportPoint(const PointRecord& point, const PointReportTex
   WriteCoordinateLine(texts.SrcNorthText, texts.TgtNorthText, texts, true);
   WriteCoordinateLine(texts.SrcEastText, texts.TgtEastText, texts, false);
   line_.EndLine();
-  return out_.Ok();
 }
 
 bool ReportFile::WriteReportClosing() {

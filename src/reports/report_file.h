@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "formats/line_writer.h"
 #include "formats/point_record.h"
@@ -21,11 +22,24 @@ class ReportFile {
   // Creates or replaces the file. False when it cannot be created (Failure()
   // tells why). No page is open until the first point.
   bool Create(const std::string& path);
+  // Writes the points' lines into `text` instead (WritePointLines), for a
+  // report file that takes them later through WriteFormattedPoint.
+  void CreateInText(std::string& text);
 
   // The lines of the current point after its texts were made
   // (MakePointReportTexts or AddOutputRow), opening a page first when the
   // current one is full. False once a write has failed.
   bool WriteReportPoint(const PointRecord& point, const PointReportTexts& texts);
+
+  // The lines of a point alone, without the page they belong on.
+  void WritePointLines(const PointRecord& point, const PointReportTexts& texts);
+  // The lines of a point as WritePointLines made them, on the page
+  // WriteReportPoint would have put them. False once a write has failed.
+  bool WriteFormattedPoint(std::string_view lines);
+  // The bytes written since CreateInText.
+  std::size_t TextSize() const { return out_.TextSize(); }
+  // Flushes what CreateInText's text has not yet received.
+  void FinishText() { out_.Finish(); }
 
   // The units note that closes the last page. False once a write has failed.
   bool WriteReportClosing();

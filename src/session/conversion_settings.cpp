@@ -1,9 +1,11 @@
 #include "session/conversion_settings.h"
 
+#include "engine/zone_index.h"
+
 namespace ostrel {
 
 std::string DatumLabel(int row, NadAdjustment adjustment) {
-  if (IsNad27Row(row)) return "NAD27";
+  if (ZoneIndex(row).Datum() == 27) return "NAD27";
   switch (adjustment) {
     case NadAdjustment::Y1986: return "NAD83(1986)";
     case NadAdjustment::Y1996: return "NAD83(1996)";
@@ -34,8 +36,8 @@ void SetUnitTags(UnitOption option, std::string& tag, std::string& label) {
 void DeriveJobLabels(ConversionSettings& settings) {
   SetUnitTags(settings.SourceUnits, settings.SourceUnitsTag, settings.SourceUnitsLabel);
   SetUnitTags(settings.TargetUnits, settings.TargetUnitsTag, settings.TargetUnitsLabel);
-  if (IsLatLongRow(settings.SourceZone)) settings.SourceUnitsTag = "L-L";
-  if (IsLatLongRow(settings.TargetZone)) settings.TargetUnitsTag = "L-L";
+  if (ZoneIndex(settings.SourceZone).IsGeographic()) settings.SourceUnitsTag = "L-L";
+  if (ZoneIndex(settings.TargetZone).IsGeographic()) settings.TargetUnitsTag = "L-L";
   if (settings.TargetUnits == UnitOption::Meters) settings.DefaultWaypointElevation = "300";
   if (settings.TargetUnits == UnitOption::Feet) settings.DefaultWaypointElevation = "1000";
   settings.SourceDatumLabel = DatumLabel(settings.SourceZone, settings.Adjustment);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/list_rows.h"
+#include "formats/format_choice.h"
 
 namespace ostrel {
 
@@ -37,8 +38,8 @@ struct GeodeticsBatchInfo {
 struct ConversionSettings {
   std::int16_t SourceZone = -1;
   std::int16_t TargetZone = -1;
-  std::int16_t SourceFormat = -1;
-  std::int16_t TargetFormat = -1;
+  ostrel::SourceFormat SourceFormat = ostrel::SourceFormat::None;
+  ostrel::TargetFormat TargetFormat = ostrel::TargetFormat::None;
   std::string SourceFile;
   std::string TargetFile;
   UnitOption SourceUnits = UnitOption::None;  // optInMeters / optInFeet
@@ -52,6 +53,9 @@ struct ConversionSettings {
   bool PrintReport = false;                   // chkPrint
   std::string PrintFile;                      // -P: a batch run prints to this PDF file
   std::string LayerName;                      // -L: the layer a GIS source is read from
+  int Threads = 0;                            // -J: cores a file job uses; 0 for all
+  // Sources from this size on are converted on several cores.
+  std::uint64_t ParallelFromBytes = std::uint64_t{8} << 20;
   std::string SourceUnitsTag;                 // "(m)", "(f)" or "L-L"
   std::string SourceUnitsLabel;               // "(m)" or "(ft)"
   std::string TargetUnitsTag;

@@ -7,6 +7,7 @@
 #include "engine/zone_catalogue.h"
 #include "formats/format_list.h"
 #include "reports/output_grid.h"
+#include "reports/plot_points.h"
 #include "reports/report_context.h"
 #include "session/conversion_settings.h"
 #include "session/remembered_settings.h"
@@ -34,6 +35,7 @@ class Session {
   int LastInputFormatIndex = -1;
   int LastOutputFormatIndex = -1;
   OutputGrid Output;                        // the grid the output window shows
+  PlotPoints Plot;                          // every point of the job, for its plot
   UserDefinedZoneAnswer UserDefinedZone;    // the dialog's members keep their last values
   // What the desktop program keeps between runs; keeps nothing unless the
   // program gives it the user's folder.

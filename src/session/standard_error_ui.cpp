@@ -26,7 +26,7 @@ UserDefinedZoneAnswer StandardErrorUi::ShowUserDefinedZoneDialog(
 
 DelormeSymbology StandardErrorUi::ShowDelormeDialog(const DelormeSymbology& current) {
   DelormeSymbology givenUp = current;
-  givenUp.Done = 1;
+  givenUp.accepted = false;
   return givenUp;
 }
 
@@ -36,12 +36,13 @@ DelimitedUtilityChoice StandardErrorUi::ShowDelimitedFormatUtility(char) { retur
 
 PointNumbering StandardErrorUi::ShowDefaultPointNumberingDialog(const PointNumbering& current) {
   PointNumbering givenUp = current;
-  givenUp.Done = 1;
+  givenUp.accepted = false;
   return givenUp;
 }
 
-GeodeticsDumpAnswer StandardErrorUi::ShowGeodeticsDumpDialog(const GeodeticsBatchInfo&) {
-  return {};
+std::optional<GeodeticsBatchInfo> StandardErrorUi::ShowGeodeticsDumpDialog(
+    const GeodeticsBatchInfo&) {
+  return std::nullopt;
 }
 
 void StandardErrorUi::ShowOutputWindow() {}

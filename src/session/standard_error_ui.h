@@ -23,7 +23,8 @@ class StandardErrorUi : public Ui {
   WaypointNameChoice ShowWaypointNameDialog() override;
   DelimitedUtilityChoice ShowDelimitedFormatUtility(char utilityMode) override;
   PointNumbering ShowDefaultPointNumberingDialog(const PointNumbering& current) override;
-  GeodeticsDumpAnswer ShowGeodeticsDumpDialog(const GeodeticsBatchInfo& start) override;
+  std::optional<GeodeticsBatchInfo> ShowGeodeticsDumpDialog(
+      const GeodeticsBatchInfo& start) override;
   void ShowOutputWindow() override;
   void DiscardOutputWindow() override;
   std::optional<std::string> ShowOpenFileDialog(const std::string& title,

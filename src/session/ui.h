@@ -16,60 +16,47 @@ namespace ostrel {
 enum class MessageButtons : std::uint8_t { Ok, YesNo, OkCancel };
 enum class MessageAnswer : std::uint8_t { Ok, Yes, No, Cancel };
 
-// Public members of the keyboard entry window after it has closed.
+// What the keyboard entry window hands back when it closes.
 struct KeyboardEntry {
-  std::int16_t Done = 1;       // 0 a point was entered, 1 the user pressed Done
-  std::string PN;              // point number as typed
-  std::string PD;              // point name as typed
-  std::string InLatNorthY;     // latitude in radians as text, or the northing as typed
-  std::string InLongEastX;     // longitude in radians as text, or the easting as typed
-  double ZC = 0;               // elevation, 0 when none
-  double HE = 0;               // ellipsoid height, 0 when none
-  double HG = 0;               // geoid height, 0 when none
+  bool accepted = false;           // a point was entered; false when the user pressed Done
+  std::string number;              // point number as typed
+  std::string name;                // point name as typed
+  std::string latitudeOrNorthing;  // latitude in radians as text, or the northing as typed
+  std::string longitudeOrEasting;  // longitude in radians as text, or the easting as typed
+  double elevation = 0;            // 0 when none
+  double ellipsoidHeight = 0;      // 0 when none
+  double geoidHeight = 0;          // 0 when none
 };
 
-// Public members of the DeLorme label symbology dialog. The dialog opens with
-// Idx, Siz and Col of the request preselected.
+// The DeLorme label symbology. The dialog opens with the symbol, size and
+// color rows of the request preselected.
 struct DelormeSymbology {
-  std::int16_t Done = 1;       // 0 accepted, 1 left with Back
-  std::int16_t Sym = 0;
-  std::int16_t Idx = 0;
-  std::int16_t Siz = 0;
-  std::int16_t Col = 0;
+  bool accepted = false;       // false when left with Back
+  std::int16_t symbol = 0;     // DeLorme symbol number
+  std::int16_t symbolRow = 0;  // row of the symbol list
+  std::int16_t sizeRow = 0;
+  std::int16_t colorRow = 0;
 };
 
 // Result of the waypoint NAME source dialog.
 struct WaypointNameChoice {
-  std::int16_t Done = 1;       // 0 accepted, 1 given up
-  std::string WaypointNameSource;  // "PN", "PD", ... as the dialog settled it
+  bool accepted = false;
+  std::string source;  // "PN", "PD" or "ST" as the dialog settled it
 };
 
 // Result of the delimited format utility opened for a job ('I' source, 'O'
 // target). The utility edits the session's format list itself; the job takes
-// the accepted format from FormatIndex of that list.
+// the accepted format from formatIndex of that list.
 struct DelimitedUtilityChoice {
-  bool wasCanceled = true;
-  int FormatIndex = 0;
+  bool accepted = false;
+  int formatIndex = 0;
 };
 
 // Result of the default point numbering dialog.
 struct PointNumbering {
-  std::int16_t Done = 1;       // 0 accepted, 1 given up
-  std::int32_t NextPointNumber = 1;
-  std::int32_t PointNumberIncrement = 1;
-};
-
-// Public members of the batch information dialog of the Geodetics database
-// dump (frmOstrelGDBDump) after it has closed.
-struct GeodeticsDumpAnswer {
-  std::int16_t Done = 1;   // 0 accepted with Continue, 1 given up
-  std::string id;          // project identifier, upper case
-  std::string py;          // project year
-  std::uint8_t gm = 0;     // row of the geoid list
-  std::string eb;          // entered by, upper case
-  std::string ed;          // entered on
-  std::string DC;          // default county name, without " County" and what follows
-  bool ob = false;         // the default county row is a north-shore row
+  bool accepted = false;
+  std::int32_t next = 1;
+  std::int32_t increment = 1;
 };
 
 // The platform side of the program as the rules see it: message boxes, the
@@ -99,8 +86,10 @@ class Ui {
   virtual WaypointNameChoice ShowWaypointNameDialog() = 0;
   virtual DelimitedUtilityChoice ShowDelimitedFormatUtility(char utilityMode) = 0;
   virtual PointNumbering ShowDefaultPointNumberingDialog(const PointNumbering& current) = 0;
-  // The dump's batch information dialog, its boxes filled from `start`.
-  virtual GeodeticsDumpAnswer ShowGeodeticsDumpDialog(const GeodeticsBatchInfo& start) = 0;
+  // The dump's batch information dialog, its boxes filled from `start`; no
+  // value when the user gave up.
+  virtual std::optional<GeodeticsBatchInfo> ShowGeodeticsDumpDialog(
+      const GeodeticsBatchInfo& start) = 0;
 
   // The output window with the session's current grid, modal; returns when the
   // user leaves it. DiscardOutputWindow drops the window and its grid.

@@ -6,6 +6,7 @@
 
 #include "engine/convert_point.h"
 #include "engine/list_rows.h"
+#include "engine/zone_index.h"
 #include "survey/grid_factors.h"
 #include "text/constants.h"
 
@@ -37,7 +38,7 @@ bool Place(const ZoneDefinition& zone, const InspectedPoint& point, const PointC
   PointCoordinates p = typed;
   const PointConverter own(zone, point.Feet, zone, point.Feet);
   if (own.ConvertPoint(p, placed.state, grid).Status != PointStatus::PointConverted) return false;
-  if (!IsLatLongRow(zone.Index)) {
+  if (!ZoneIndex(zone.Index).IsGeographic()) {
     if (!ComesBack(typed, p)) return false;
     placed.combinedFactor = GridScaleFactor(zone, placed.state) *
                             ElevationFactor(zone, placed.state.Latitude, height);
@@ -81,7 +82,7 @@ InverseResult ComputeInverse(const InverseQuestion& question, DatumGrid& grid) {
   result.GeodesicDistance = s12 * toUnits;
   result.ForwardAzimuth = Turn(azi1 * RadiansPerDegree);
   result.BackAzimuth = Turn(azi2 * RadiansPerDegree + TwoPi / 2);
-  if (IsLatLongRow(zone.Index)) return result;
+  if (ZoneIndex(zone.Index).IsGeographic()) return result;
 
   // The grid figures come from the coordinates as typed, in the row's units.
   const double dN = typed2.InLatNorthY - typed1.InLatNorthY;

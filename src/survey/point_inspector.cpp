@@ -13,6 +13,7 @@
 #include "engine/convert_point.h"
 #include "engine/list_rows.h"
 #include "engine/zone_catalogue.h"
+#include "engine/zone_index.h"
 #include "session/standard_error_ui.h"
 #include "survey/grid_factors.h"
 #include "text/angle_text.h"
@@ -58,14 +59,14 @@ bool ReadPoint(const InspectedPoint& point, PointCoordinates& coordinates, std::
   std::ostringstream messages;
   StandardErrorUi ui(messages);
   KeyboardEntryModel entry(settings, ui);
-  entry.LatNorthY = point.NorthText;
-  entry.LongEastX = point.EastText;
+  entry.LatitudeOrNorthing = point.NorthText;
+  entry.LongitudeOrEasting = point.EastText;
   if (!entry.Convert()) {
     refusal = OneLine(messages.str());
     return false;
   }
-  if (!ParseStrict(entry.Entry().InLatNorthY, coordinates.InLatNorthY) ||
-      !ParseStrict(entry.Entry().InLongEastX, coordinates.InLongEastX)) {
+  if (!ParseStrict(entry.Entry().latitudeOrNorthing, coordinates.InLatNorthY) ||
+      !ParseStrict(entry.Entry().longitudeOrEasting, coordinates.InLongEastX)) {
     refusal = "Data entry error: The coordinates are not numbers.";
     return false;
   }
@@ -207,7 +208,7 @@ Inspection InspectPoint(const InspectedPoint& point, DatumGrid& grid) {
     GeodeticState s;
     const PointConverter own(source, point.Feet, source, point.Feet);
     if (own.ConvertPoint(p, s, grid).Status != PointStatus::PointConverted ||
-        (!IsLatLongRow(point.SourceRow) && !ComesBack(typed, p))) {
+        (!ZoneIndex(point.SourceRow).IsGeographic() && !ComesBack(typed, p))) {
       result.NotConvertible = true;
       return result;
     }
@@ -226,7 +227,7 @@ Inspection InspectPoint(const InspectedPoint& point, DatumGrid& grid) {
     out.Row = row;
     out.Name = zone.Name;
     out.Datum = zone.Datum;
-    out.Geographic = IsLatLongRow(row);
+    out.Geographic = ZoneIndex(row).IsGeographic();
     out.County = CountyZoneRange.Contains(row);
     out.Note = ShiftNote(outcome.Event, zone.Datum);
     if (BandProjectRange.Contains(row) &&

@@ -271,6 +271,7 @@ int Inverse(Options& o, DatumGrid& grid, std::ostream& out, std::ostream& err) {
   }
   const int a = o.point.Accuracy;
   const auto length = [&](double v) { return FormatToAccuracy(v, a); };
+  const auto angle = [](double v) { return FormatLatLong(v, SpacedDms, 3); };
   if (o.json) {
     const auto grid_ = [&](const std::string& text) { return r.Grid ? text : std::string(); };
     out << "{\"grid_distance\": ";
@@ -285,10 +286,23 @@ int Inverse(Options& o, DatumGrid& grid, std::ostream& out, std::ostream& err) {
     JsonNumber(out, grid_(DegreesText(r.Convergence1)));
     out << ", \"convergence_2\": ";
     JsonNumber(out, grid_(DegreesText(r.Convergence2)));
+    // The same angles as the table writes them, and its combined factors.
+    const auto dms = [&](const char* key, double radians, bool present) {
+      out << ", \"" << key << "\": ";
+      present ? JsonString(out, angle(radians)) : void(out << "null");
+    };
+    dms("grid_azimuth_dms", r.GridAzimuth, r.Grid);
+    dms("forward_azimuth_dms", r.ForwardAzimuth, true);
+    dms("back_azimuth_dms", r.BackAzimuth, true);
+    dms("convergence_1_dms", r.Convergence1, r.Grid);
+    dms("convergence_2_dms", r.Convergence2, r.Grid);
+    out << ", \"combined_factor_1\": ";
+    JsonNumber(out, grid_(FactorText(r.CombinedFactor1)));
+    out << ", \"combined_factor_2\": ";
+    JsonNumber(out, grid_(FactorText(r.CombinedFactor2)));
     out << "}\n";
     return 0;
   }
-  const auto angle = [](double v) { return FormatLatLong(v, SpacedDms, 3); };
   const char* units = o.point.Feet ? " ft" : " m";
   if (r.Grid) {
     out << "Grid distance:      " << length(r.GridDistance) << units << '\n'

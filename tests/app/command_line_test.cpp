@@ -254,5 +254,23 @@ TEST_F(CommandLineCheck, AccuracyNotationAndQuotesOutsideTheirLists) {
   EXPECT_FALSE(line.Notation);
 }
 
+TEST_F(CommandLineCheck, CoresOfAFileJob) {
+  const std::string good = "\"" + source_ + "\" out.csv -SUE -TUM -SF2 -TF2 -SP1 -TP1 ";
+  CommandLine line = ParseCommandLine(good);
+  EXPECT_FALSE(line.Threads);  // no -J: all cores
+  EXPECT_EQ(ParseCommandLine(good + "-J1").Threads, 1);
+  EXPECT_EQ(ParseCommandLine(good + "-j4").Threads, 4);
+  line = ParseCommandLine(good + "-J64");
+  EXPECT_TRUE(CheckCommandLine(line).empty());
+  EXPECT_EQ(line.Threads, 64);
+  for (const char* refused : {"-J", "-J0", "-J65", "-J2.5", "-Jx", "-J-2", "-J 2"}) {
+    line = ParseCommandLine(good + refused);
+    EXPECT_EQ(CheckCommandLine(line),
+              std::vector<std::string>{"Improper Thread Count Was Specified."})
+        << refused;
+    EXPECT_FALSE(line.Threads) << refused;
+  }
+}
+
 }  // namespace
 }  // namespace ostrel

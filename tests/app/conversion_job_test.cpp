@@ -10,6 +10,7 @@
 #include "../test_files.h"
 #include "formats/delimited_layouts.h"
 #include "../scripted_ui.h"
+#include "../catalogue_rows.h"
 
 namespace ostrel {
 namespace {
@@ -32,10 +33,10 @@ class ConversionJobTest : public ::testing::Test {
     // A job from NAD83 latitude and longitude to North state plane in feet,
     // one delimited file to another, batch, no reports.
     ConversionSettings& s = session_.Settings;
-    s.SourceFormat = 1;
-    s.TargetFormat = 1;
-    s.SourceZone = 0;
-    s.TargetZone = 2;
+    s.SourceFormat = SourceFormat::CommaDelimited;
+    s.TargetFormat = TargetFormat::CommaDelimited;
+    s.SourceZone = zones::LatLongNad83;
+    s.TargetZone = zones::NorthStatePlaneNad83;
     s.SourceUnits = UnitOption::Feet;
     s.TargetUnits = UnitOption::Feet;
     s.SourceFile = (folder_ / "in.csv").string();
@@ -75,9 +76,11 @@ class ConversionJobTest : public ::testing::Test {
 
 struct RuleCase {
   const char* what;
-  int sourceFormat, sourceZone;
+  SourceFormat sourceFormat;
+  int sourceZone;
   UnitOption sourceUnits;
-  int targetFormat, targetZone;
+  TargetFormat targetFormat;
+  int targetZone;
   UnitOption targetUnits;
   const char* text;
   const char* title;
@@ -90,45 +93,45 @@ constexpr MessageIcon None = MessageIcon::None;
 constexpr MessageIcon Warning = MessageIcon::Warning;
 
 const RuleCase RuleCases[] = {
-    {"batch-only row", 1, 269, Feet, 1, 2, Feet, "For ACP or CPI batch calculations only",
+    {"batch-only row", SourceFormat::CommaDelimited, zones::DeterminedByBatchFile, Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet, "For ACP or CPI batch calculations only",
      "Invalid map projection", None},
-    {"batch-only target row", 1, 0, Feet, 1, 269, Feet, "For ACP or CPI batch calculations only",
+    {"batch-only target row", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::CommaDelimited, zones::DeterminedByBatchFile, Feet, "For ACP or CPI batch calculations only",
      "Invalid map projection", None},
-    {"80-column lat/long source", 2, 0, Feet, 1, 2, Feet,
+    {"80-column lat/long source", SourceFormat::Tolvar80Column, zones::LatLongNad83, Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
      "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection",
      "Invalid source combination", None},
-    {"80-column UTM source", 2, 104, Feet, 1, 2, Feet,
+    {"80-column UTM source", SourceFormat::Tolvar80Column, zones::Utm15Nad27, Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
      "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection",
      "Invalid source combination", Warning},
-    {"Trimble PD UTM source", 6, 1, Feet, 1, 2, Feet,
+    {"Trimble PD UTM source", SourceFormat::TrimbleCoordsPnInPd, zones::Utm15Nad83, Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
      "Trimble Coords.log format not valid with NAD27 or NAD83 UTM map projection",
      "Invalid source combination", Warning},
-    {"Blue Book state plane source in feet", 3, 106, Feet, 1, 2, Feet,
+    {"Blue Book state plane source in feet", SourceFormat::BlueBook, zones::CentralStatePlaneNad27, Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
      "Units must be meters in NGS files containing state plane coordinates",
      "Invalid source combination", Warning},
-    {"Blue Book county source", 3, 268, Metres, 1, 2, Feet,
+    {"Blue Book county source", SourceFormat::BlueBook, zones::SecondDefinitionOfACounty, Metres, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
      "NGS Blue Book format not valid with a county map projection or project coordinate system",
      "Invalid source combination", Warning},
-    {"Trimble project zone source", 5, 263, Feet, 1, 2, Feet,
+    {"Trimble project zone source", SourceFormat::TrimbleCoords, zones::UserDefined, Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
      "Trimble Coords.log format not valid with a county map projection or project coordinate "
      "system",
      "Invalid source combination", Warning},
-    {"80-column lat/long target", 1, 0, Feet, 2, 103, Feet,
+    {"80-column lat/long target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::Tolvar80Column, zones::LatLongNad27, Feet,
      "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection",
      "Invalid target combination", Warning},
-    {"80-column UTM target", 1, 0, Feet, 2, 1, Feet,
+    {"80-column UTM target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::Tolvar80Column, zones::Utm15Nad83, Feet,
      "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection",
      "Invalid target combination", Warning},
-    {"Blue Book state plane target in feet", 1, 0, Feet, 3, 4, Feet,
+    {"Blue Book state plane target in feet", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::BlueBook, zones::SouthStatePlaneNad83, Feet,
      "Units must be meters in NGS Blue Book files containing state plane coordinates.",
      "Invalid target combination", None},
-    {"Blue Book county target", 1, 0, Feet, 3, 120, Metres,
+    {"Blue Book county target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::BlueBook, zones::Project91_4700, Metres,
      "NGS Blue Book format not valid with a county map projection or county coordinate system",
      "Invalid target combination", Warning},
-    {"Geodimeter control lat/long target", 1, 0, Feet, 7, 0, Feet,
+    {"Geodimeter control lat/long target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::GeodimeterControl, zones::LatLongNad83, Feet,
      "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
      "Invalid target combination", Warning},
-    {"Geodimeter alignment lat/long target", 1, 0, Feet, 16, 103, Feet,
+    {"Geodimeter alignment lat/long target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::GeodimeterAlignment, zones::LatLongNad27, Feet,
      "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
      "Invalid target combination", Warning},
 };
@@ -140,10 +143,10 @@ TEST_F(ConversionJobTest, EachRuleRefusesWithItsMessageTitleAndIconAndWritesNoth
     ConversionSettings& s = session_.Settings;
     s.BatchMode = BatchMode::Interactive;
     s.ReportsEnabled = true;
-    s.SourceFormat = static_cast<std::int16_t>(c.sourceFormat);
+    s.SourceFormat = c.sourceFormat;
     s.SourceZone = static_cast<std::int16_t>(c.sourceZone);
     s.SourceUnits = c.sourceUnits;
-    s.TargetFormat = static_cast<std::int16_t>(c.targetFormat);
+    s.TargetFormat = c.targetFormat;
     s.TargetZone = static_cast<std::int16_t>(c.targetZone);
     s.TargetUnits = c.targetUnits;
     Run();
@@ -160,22 +163,23 @@ TEST_F(ConversionJobTest, EachRuleRefusesWithItsMessageTitleAndIconAndWritesNoth
 // Each file target format of a point-by-point job goes to its own writer.
 TEST_F(ConversionJobTest, EachTargetFormatWritesItsOwnLines) {
   struct TargetCase {
-    int format, zone;
+    TargetFormat format;
+    int zone;
     const char* start;  // the first characters of the target file
   };
   const TargetCase cases[] = {
-      {6, 0, "472511.50,-932211.25,P1                            ,4,1,1\r\n"},
-      {7, 2, "5=1\r\n4=P1\r\n37="},
-      {14, 2, "STO POI 1  X "},
-      {15, 2, "STO POI 1  N "},
-      {16, 2, "37="},
+      {TargetFormat::Delorme, zones::LatLongNad83, "472511.50,-932211.25,P1                            ,4,1,1\r\n"},
+      {TargetFormat::GeodimeterControl, zones::NorthStatePlaneNad83, "5=1\r\n4=P1\r\n37="},
+      {TargetFormat::GeopakXy, zones::NorthStatePlaneNad83, "STO POI 1  X "},
+      {TargetFormat::GeopakNe, zones::NorthStatePlaneNad83, "STO POI 1  N "},
+      {TargetFormat::GeodimeterAlignment, zones::NorthStatePlaneNad83, "37="},
   };
   Source(Point(1));
   for (const TargetCase& c : cases) {
-    SCOPED_TRACE(c.format);
+    SCOPED_TRACE(TargetFormatToRow(c.format));
     ConversionSettings& s = session_.Settings;
     s.NextPointNumber = 1;
-    s.TargetFormat = static_cast<std::int16_t>(c.format);
+    s.TargetFormat = c.format;
     s.TargetZone = static_cast<std::int16_t>(c.zone);
     Run();
     EXPECT_TRUE(s.Message.empty()) << s.Message;
@@ -187,14 +191,14 @@ TEST_F(ConversionJobTest, DelormeLinesCarryTheSymbologyChosenInTheDialog) {
   Source(Point(1));
   ConversionSettings& s = session_.Settings;
   s.BatchMode = BatchMode::Interactive;
-  s.TargetFormat = 6;
-  s.TargetZone = 0;
-  ui_.UtilityAnswers = {{false, 0}};
+  s.TargetFormat = TargetFormat::Delorme;
+  s.TargetZone = zones::LatLongNad83;
+  ui_.UtilityAnswers = {{true, 0}};
   Run();  // the dialog left with Back
   EXPECT_FALSE(TargetExists());
 
-  ui_.UtilityAnswers = {{false, 0}};
-  ui_.DelormeAnswers = {{0, 12, 9, 3, 5}};
+  ui_.UtilityAnswers = {{true, 0}};
+  ui_.DelormeAnswers = {{true, 12, 9, 3, 5}};
   Run();
   EXPECT_EQ(Target(), "472511.50,-932211.25,P1                            ,12,3,5\r\n");
   EXPECT_EQ(s.DelormeSym, 12);
@@ -212,9 +216,9 @@ std::string GeopakReport(const std::string& pointLines) {
 
 TEST_F(ConversionJobTest, GeopakInputFilesEndWithEndOnlyWhenTheJobFinishes) {
   ConversionSettings& s = session_.Settings;
-  s.SourceFormat = 13;
-  s.SourceZone = 2;
-  s.TargetFormat = 15;
+  s.SourceFormat = SourceFormat::GeopakPoints;
+  s.SourceZone = zones::NorthStatePlaneNad83;
+  s.TargetFormat = TargetFormat::GeopakNe;
   const std::string first = "101             1,234,567.891       512,345.678 12+34.56               256.125\r\n";
   const std::string second = "102                123456.789      2512345.678                          0.000\r\n";
   Source(GeopakReport(first + "           Description: EDGE OF PAVEMENT\r\n" + second));
@@ -237,9 +241,9 @@ TEST_F(ConversionJobTest, GeopakInputFilesEndWithEndOnlyWhenTheJobFinishes) {
 
 TEST_F(ConversionJobTest, AGeopakReportWithoutPointsIsRefusedBeforeAnyPointIsRead) {
   ConversionSettings& s = session_.Settings;
-  s.SourceFormat = 13;
-  s.SourceZone = 2;
-  s.TargetFormat = 14;
+  s.SourceFormat = SourceFormat::GeopakPoints;
+  s.SourceZone = zones::NorthStatePlaneNad83;
+  s.TargetFormat = TargetFormat::GeopakXy;
   Source(GeopakReport("-----------\r\n\r\n"));
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
@@ -253,7 +257,7 @@ TEST_F(ConversionJobTest, AGeopakReportWithoutPointsIsRefusedBeforeAnyPointIsRea
 
 TEST_F(ConversionJobTest, ScreenOnlyWithReportsDisabledIsOnlyAWarningInteractively) {
   session_.Settings.BatchMode = BatchMode::Interactive;
-  session_.Settings.TargetFormat = 0;
+  session_.Settings.TargetFormat = TargetFormat::ScreenOnly;
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Text, "Reports are Disabled");
@@ -291,7 +295,7 @@ TEST_F(ConversionJobTest, SameNamesConflictButNamesDifferingInCaseDoNot) {
 
 TEST_F(ConversionJobTest, ReportJobErrorFollowsTheBatchMode) {
   ConversionSettings& s = session_.Settings;
-  s.SourceZone = 269;
+  s.SourceZone = zones::DeterminedByBatchFile;
 
   s.BatchMode = BatchMode::Quiet;
   Run();
@@ -311,8 +315,8 @@ TEST_F(ConversionJobTest, ReportJobErrorFollowsTheBatchMode) {
 TEST_F(ConversionJobTest, TrimbleLatLongQuestionIsAskedOnlyInteractively) {
   ConversionSettings& s = session_.Settings;
   s.BatchMode = BatchMode::Interactive;
-  s.TargetFormat = 5;
-  s.TargetZone = 0;
+  s.TargetFormat = TargetFormat::TrimbleWaypoints;
+  s.TargetZone = zones::LatLongNad83;
   Run();  // unscripted: No
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Title, "Warning");
@@ -329,8 +333,8 @@ TEST_F(ConversionJobTest, TrimbleLatLongQuestionIsAskedOnlyInteractively) {
 TEST_F(ConversionJobTest, WayPointsTargetGetsTxtAppendedInBatchWithoutAsking) {
   Source(Point(1));
   ConversionSettings& s = session_.Settings;
-  s.TargetFormat = 13;
-  s.TargetZone = 0;
+  s.TargetFormat = TargetFormat::WayPointsPlus;
+  s.TargetZone = zones::LatLongNad83;
   s.TargetFile = (folder_ / "way.csv").string();
   Run();
   EXPECT_TRUE(ui_.Messages.empty());
@@ -349,9 +353,9 @@ TEST_F(ConversionJobTest, WayPointsQuestionInteractivelyNoEndsYesAppends) {
   Source(Point(1));
   ConversionSettings& s = session_.Settings;
   s.BatchMode = BatchMode::Interactive;
-  s.SourceFormat = 12;
-  s.TargetFormat = 13;
-  s.TargetZone = 0;
+  s.SourceFormat = SourceFormat::WayPointsPlus;
+  s.TargetFormat = TargetFormat::WayPointsPlus;
+  s.TargetZone = zones::LatLongNad83;
   s.TargetFile = (folder_ / "way.csv").string();
   ui_.Answers = {MessageAnswer::No};
   Run();
@@ -371,13 +375,13 @@ TEST_F(ConversionJobTest, DatumNoticeIsShownOnlyInteractively) {
   if (!fs::exists(OSTREL_DATUM_GRID)) GTEST_SKIP() << "VlDatum.dat is not beside the program";
   Source(Point(1));
   ConversionSettings& s = session_.Settings;
-  s.SourceZone = 103;
+  s.SourceZone = zones::LatLongNad27;
   Run();
   EXPECT_TRUE(ui_.Messages.empty());
   EXPECT_TRUE(s.Message.empty());
 
   s.BatchMode = BatchMode::Interactive;
-  ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   Run();
   ASSERT_EQ(ui_.Messages.size(), 2u);
   EXPECT_EQ(ui_.Messages[0].Title, "Warning");
@@ -407,10 +411,10 @@ TEST_F(ConversionJobTest, DatumNoticeTurnedOffStaysOffInTheNextRun) {
   if (!fs::exists(OSTREL_DATUM_GRID)) GTEST_SKIP() << "VlDatum.dat is not beside the program";
   Source(Point(1));
   ConversionSettings& s = session_.Settings;
-  s.SourceZone = 103;
+  s.SourceZone = zones::LatLongNad27;
   s.BatchMode = BatchMode::Interactive;
   session_.Remembered = RememberedSettings(folder_ / "config");
-  ui_.UtilityAnswers = {{false, 0}, {false, 0}, {false, 0}, {false, 0}};
+  ui_.UtilityAnswers = {{true, 0}, {true, 0}, {true, 0}, {true, 0}};
   ui_.OptOutAnswers = {true};
   Run();
   ASSERT_EQ(ui_.Messages.size(), 2u);
@@ -466,7 +470,7 @@ TEST_F(ConversionJobTest, EmptySourceWritesAnEmptyTargetAndSaysSoOnlyInteractive
   EXPECT_EQ(Target(), "");
 
   session_.Settings.BatchMode = BatchMode::Interactive;
-  ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Text, "No points were converted.\r\nout.csv was left as it was.");
@@ -478,7 +482,7 @@ TEST_F(ConversionJobTest, EmptySourceWritesAnEmptyTargetAndSaysSoOnlyInteractive
 TEST_F(ConversionJobTest, CancelledUtilityEndsTheJobBeforeAnyFileIsMade) {
   Source(Point(1));
   session_.Settings.BatchMode = BatchMode::Interactive;
-  ui_.UtilityAnswers = {{false, 0}, {true, 0}};
+  ui_.UtilityAnswers = {{true, 0}, {false, 0}};
   Run();
   EXPECT_EQ(ui_.UtilityModes, (std::vector<char>{'I', 'O'}));
   EXPECT_TRUE(ui_.Messages.empty());
@@ -488,17 +492,17 @@ TEST_F(ConversionJobTest, CancelledUtilityEndsTheJobBeforeAnyFileIsMade) {
 TEST_F(ConversionJobTest, KeyboardPointsAreShownOneByOneUntilDone) {
   ConversionSettings& s = session_.Settings;
   s.BatchMode = BatchMode::Interactive;
-  s.SourceFormat = 0;
-  s.TargetFormat = 0;
+  s.SourceFormat = SourceFormat::Keyboard;
+  s.TargetFormat = TargetFormat::ScreenOnly;
   s.ReportsEnabled = true;
   KeyboardEntry point;
-  point.Done = 0;
-  point.PN = "  12  ";
-  point.PD = "Gate";
-  point.InLatNorthY = "0.82";
-  point.InLongEastX = "-1.63";
+  point.accepted = true;
+  point.number = "  12  ";
+  point.name = "Gate";
+  point.latitudeOrNorthing = "0.82";
+  point.longitudeOrEasting = "-1.63";
   KeyboardEntry unnumbered = point;
-  unnumbered.PN.clear();
+  unnumbered.number.clear();
   ui_.KeyboardEntries = {point, unnumbered};
   Run();
   EXPECT_EQ(ui_.OutputWindowShown, 2);
@@ -512,13 +516,13 @@ TEST_F(ConversionJobTest, KeyboardPointsAreShownOneByOneUntilDone) {
 TEST_F(ConversionJobTest, UnreadableKeyboardCoordinatesEndTheJobWithAMessage) {
   ConversionSettings& s = session_.Settings;
   s.BatchMode = BatchMode::Interactive;
-  s.SourceFormat = 0;
-  s.TargetFormat = 0;
+  s.SourceFormat = SourceFormat::Keyboard;
+  s.TargetFormat = TargetFormat::ScreenOnly;
   s.ReportsEnabled = true;
   KeyboardEntry point;
-  point.Done = 0;
-  point.InLatNorthY = "0.82";
-  point.InLongEastX = "west";
+  point.accepted = true;
+  point.latitudeOrNorthing = "0.82";
+  point.longitudeOrEasting = "west";
   ui_.KeyboardEntries = {point};
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
@@ -561,7 +565,7 @@ TEST_F(ConversionJobTest, APointOutsideTheShiftRangeIsMarkedAndToldInEveryMode) 
   if (!fs::exists(OSTREL_DATUM_GRID)) GTEST_SKIP() << "VlDatum.dat is not beside the program";
   Source("403000,-932215.5,South,,,,,\r\n" + Point(1));
   ConversionSettings& s = session_.Settings;
-  s.SourceZone = 103;
+  s.SourceZone = zones::LatLongNad27;
   s.BatchMode = BatchMode::Quiet;
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
@@ -583,7 +587,7 @@ class SmallGridJobTest : public ConversionJobTest {
   SmallGridJobTest() {
     WriteBytes(folder_ / "VlDatum.dat",
               "45,-93.25,0.1,0.5\n45,-93,0.1,0.5\n45.25,-93.25,0.1,0.5\n45.25,-93,0.1,0.5\n");
-    session_.Settings.SourceZone = 103;
+    session_.Settings.SourceZone = zones::LatLongNad27;
   }
   testing::ScriptedUi smallUi_{err_};
   Session small_{smallUi_, folder_};
@@ -618,7 +622,7 @@ TEST_F(ConversionJobTest, AMissingDatumGridEndsTheProgramBeforeAnyFileIsMade) {
   testing::ScriptedUi ui(err_);
   Session withoutGrid(ui, folder_);
   withoutGrid.Settings = session_.Settings;
-  withoutGrid.Settings.SourceZone = 103;
+  withoutGrid.Settings.SourceZone = zones::LatLongNad27;
   withoutGrid.Settings.BatchMode = BatchMode::Quiet;
   ConversionJob(withoutGrid).Run();
   ASSERT_EQ(ui.Messages.size(), 1u);
@@ -628,7 +632,7 @@ TEST_F(ConversionJobTest, AMissingDatumGridEndsTheProgramBeforeAnyFileIsMade) {
 
   // A job on one datum never needs the grid.
   withoutGrid.EndRequested = false;
-  withoutGrid.Settings.SourceZone = 0;
+  withoutGrid.Settings.SourceZone = zones::LatLongNad83;
   ConversionJob(withoutGrid).Run();
   EXPECT_FALSE(withoutGrid.EndRequested);
   EXPECT_TRUE(TargetExists());
@@ -650,16 +654,16 @@ TEST_F(ConversionJobTest, ACancelledJobLeavesTheOldFilesAsTheyWere) {
   Session cancelled(ui, folder_);
   ui.session = &cancelled;
   ConversionSettings& s = cancelled.Settings = session_.Settings;
-  s.SourceFormat = 0;
-  s.SourceZone = 0;
-  s.TargetZone = 0;
+  s.SourceFormat = SourceFormat::Keyboard;
+  s.SourceZone = zones::LatLongNad83;
+  s.TargetZone = zones::LatLongNad83;
   s.ReportsEnabled = true;
   WriteBytes(s.TargetFile, "old target\r\n");
   WriteBytes(s.ReportFile, "old report\r\n");
   KeyboardEntry point;
-  point.Done = 0;
-  point.InLatNorthY = "0.82";
-  point.InLongEastX = "-1.63";
+  point.accepted = true;
+  point.latitudeOrNorthing = "0.82";
+  point.longitudeOrEasting = "-1.63";
   ui.KeyboardEntries = {point, point};
   ConversionJob(cancelled).Run();
   EXPECT_EQ(ui.OutputWindowShown, 1);
@@ -701,11 +705,11 @@ TEST_F(ConversionJobTest, AJobWithoutPointsLeavesExistingFilesAsTheyWereInEveryM
       SCOPED_TRACE(std::string(c.what) + " mode " + std::to_string(int(mode)));
       ui_.Messages.clear();
       s.BatchMode = mode;
-      s.SourceFormat = c.keyboard ? 0 : 1;
+      s.SourceFormat = c.keyboard ? SourceFormat::Keyboard : SourceFormat::CommaDelimited;
       Source(c.source);
       WriteBytes(s.TargetFile, "old target\r\n");
       WriteBytes(s.ReportFile, "old report\r\n");
-      ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+      ui_.UtilityAnswers = {{true, 0}, {true, 0}};
       ui_.KeyboardEntries.clear();  // the keyboard window answers Done
       ConversionJob job(session_);
       job.Run();
@@ -732,7 +736,7 @@ TEST_F(ConversionJobTest, AJobWithoutPointsStillMakesFilesThatDidNotExist) {
   ConversionSettings& s = session_.Settings;
   s.ReportsEnabled = true;
   s.BatchMode = BatchMode::Interactive;
-  ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   Source("");
   ConversionJob job(session_);
   job.Run();
@@ -754,10 +758,39 @@ TEST_F(ConversionJobTest, EveryJobStartsFromAnEmptyGrid) {
   EXPECT_EQ(session_.Output.Text(3, 0), "P3");
   const std::string northName = session_.Output.TargetZoneName();
   Source("");
-  s.TargetZone = 3;
+  s.TargetZone = zones::CentralStatePlaneNad83;
   Run();
   for (int row = 0; row <= 3; ++row) EXPECT_EQ(session_.Output.Text(row, 0), "") << row;
   EXPECT_NE(session_.Output.TargetZoneName(), northName);
+}
+
+// The output window's plot keeps every point of the job, not only the grid's
+// last 999, with its target coordinates and whether it lies far outside the
+// zone; a batch job shows no window and keeps none.
+TEST_F(ConversionJobTest, ThePlotKeepsEveryPointOfAJobWithItsWindow) {
+  ConversionSettings& s = session_.Settings;
+  s.ReportsEnabled = true;
+  s.BatchMode = BatchMode::Interactive;
+  std::string points;
+  for (int i = 1; i <= 1500; ++i) points += Point(i);
+  Source(points + "472530.5,-1300000.0,West,,,,,\r\n");
+  // The delimited layouts of source and target, as the utility accepts them.
+  ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  Run();
+  const PlotPoints& plot = session_.Plot;
+  ASSERT_EQ(plot.Size(), 1501u) << err_.str();
+  EXPECT_EQ(plot.Name(0), "P1");
+  EXPECT_EQ(plot.Name(1500), "West");
+  EXPECT_FALSE(plot.FarOutside(0));
+  EXPECT_TRUE(plot.FarOutside(1500));
+  EXPECT_EQ(plot.FarOutsideCount(), 1u);
+  EXPECT_LT(plot.X(1500), 0);
+  EXPECT_EQ(plot.UnitsLabel(), "ft");
+  EXPECT_EQ(session_.Output.FilledRows(), 1501 - 999);
+
+  s.BatchMode = BatchMode::Batch;
+  Run();
+  EXPECT_EQ(session_.Plot.Size(), 0u);
 }
 
 TEST_F(ConversionJobTest, TheSummaryCountsPointsAndNamesTheFiles) {
@@ -790,14 +823,14 @@ TEST_F(ConversionJobTest, TheSummaryNamesSkippedPointsByLineOrByPlace) {
             "4 points read, 2 converted, 2 skipped (lines 3, 5). Written: out.csv and Ostrel.rpt.");
 
   s.BatchMode = BatchMode::Interactive;
-  s.SourceFormat = 0;
-  s.TargetFormat = 0;
+  s.SourceFormat = SourceFormat::Keyboard;
+  s.TargetFormat = TargetFormat::ScreenOnly;
   KeyboardEntry point;
-  point.Done = 0;
-  point.InLatNorthY = "0.82";
-  point.InLongEastX = "-1.63";
+  point.accepted = true;
+  point.latitudeOrNorthing = "0.82";
+  point.longitudeOrEasting = "-1.63";
   KeyboardEntry beyondThePole = point;
-  beyondThePole.InLatNorthY = "2";
+  beyondThePole.latitudeOrNorthing = "2";
   ui_.KeyboardEntries = {point, beyondThePole, point};
   ConversionJob keyboard(session_);
   keyboard.Run();

@@ -210,7 +210,7 @@ TEST_F(DelimitedUtility, CancelKeepsARenameForTheRunAndOnlySaveWritesIt) {
     EXPECT_EQ(model.Entries().back(), "Road Job");
     model.Cancel();
     EXPECT_TRUE(model.Closed());
-    EXPECT_TRUE(model.Choice().wasCanceled);
+    EXPECT_FALSE(model.Choice().accepted);
   }
   EXPECT_EQ(session_.Formats[1].Name, "Road Job");
   EXPECT_EQ(SavedFile(), before);
@@ -357,8 +357,8 @@ TEST_F(DelimitedUtility, ModesOpenAtTheirRememberedLayoutAndAcceptCopiesIt) {
     EXPECT_EQ(model.WindowOffset().Top, c.top);
     model.SelectFormat(1);
     model.Accept();
-    EXPECT_FALSE(model.Choice().wasCanceled);
-    EXPECT_EQ(model.Choice().FormatIndex, 1);
+    EXPECT_TRUE(model.Choice().accepted);
+    EXPECT_EQ(model.Choice().formatIndex, 1);
     EXPECT_EQ(session_.InputFormat.Name, c.mode == 'I' ? "One" : "");
     EXPECT_EQ(session_.OutputFormat.Name, c.mode == 'O' ? "One" : "");
     EXPECT_EQ(session_.LastInputFormatIndex, c.mode == 'I' ? 1 : c.lastInput);

@@ -8,12 +8,12 @@ namespace ostrel {
 namespace {
 
 // The presets of the first showing in a run: DelormeIdx 4, size and colour 1.
-const DelormeSymbology FirstShowing{0, 4, 4, 1, 1};
+const DelormeSymbology FirstShowing{true, 4, 4, 1, 1};
 
 TEST(DelormeDialog, PresetsSelectTheRowsAndFillTheSymbol) {
   RecordingUi ui;
   DelormeModel dialog(FirstShowing, ui);
-  EXPECT_EQ(dialog.Answer().Done, 1);
+  EXPECT_FALSE(dialog.Answer().accepted);
   EXPECT_EQ(dialog.SymbolRow(), 4);
   EXPECT_EQ(DelormeModel::SymbolRows[4].Text, "Circle");
   EXPECT_EQ(dialog.Symbol, "12");
@@ -21,11 +21,11 @@ TEST(DelormeDialog, PresetsSelectTheRowsAndFillTheSymbol) {
   EXPECT_EQ(dialog.ColorRow, 1);
   ASSERT_TRUE(dialog.Continue());
   const DelormeSymbology& answer = dialog.Answer();
-  EXPECT_EQ(answer.Done, 0);
-  EXPECT_EQ(answer.Sym, 12);
-  EXPECT_EQ(answer.Idx, 4);
-  EXPECT_EQ(answer.Siz, 1);
-  EXPECT_EQ(answer.Col, 1);
+  EXPECT_TRUE(answer.accepted);
+  EXPECT_EQ(answer.symbol, 12);
+  EXPECT_EQ(answer.symbolRow, 4);
+  EXPECT_EQ(answer.sizeRow, 1);
+  EXPECT_EQ(answer.colorRow, 1);
 }
 
 TEST(DelormeDialog, TheLastOfRowAndTypedNumberWins) {
@@ -34,14 +34,14 @@ TEST(DelormeDialog, TheLastOfRowAndTypedNumberWins) {
   typedLast.SelectSymbolRow(7);  // Square
   typedLast.Symbol = "23";
   ASSERT_TRUE(typedLast.Continue());
-  EXPECT_EQ(typedLast.Answer().Sym, 23);
-  EXPECT_EQ(typedLast.Answer().Idx, 7);
+  EXPECT_EQ(typedLast.Answer().symbol, 23);
+  EXPECT_EQ(typedLast.Answer().symbolRow, 7);
 
   DelormeModel chosenLast(FirstShowing, ui);
   chosenLast.Symbol = "23";
   chosenLast.SelectSymbolRow(7);
   ASSERT_TRUE(chosenLast.Continue());
-  EXPECT_EQ(chosenLast.Answer().Sym, 46);
+  EXPECT_EQ(chosenLast.Answer().symbol, 46);
 }
 
 TEST(DelormeDialog, SymbolTexts) {
@@ -59,11 +59,11 @@ TEST(DelormeDialog, SymbolTexts) {
     dialog.Symbol = c.text;
     EXPECT_EQ(dialog.Continue(), c.symbol != 0) << c.text;
     if (c.symbol != 0) {
-      EXPECT_EQ(dialog.Answer().Sym, c.symbol) << c.text;
+      EXPECT_EQ(dialog.Answer().symbol, c.symbol) << c.text;
       EXPECT_TRUE(ui.Messages.empty());
       continue;
     }
-    EXPECT_EQ(dialog.Answer().Done, 1) << c.text;
+    EXPECT_FALSE(dialog.Answer().accepted) << c.text;
     ASSERT_EQ(ui.Messages.size(), 1U) << c.text;
     EXPECT_EQ(ui.Messages[0].Text, "Please enter a DeLorme symbol number from 1 to 56");
     EXPECT_EQ(ui.Messages[0].Title, "Data entry error");
@@ -75,8 +75,8 @@ TEST(DelormeDialog, BackGivesUp) {
   DelormeModel dialog(FirstShowing, ui);
   dialog.SelectSymbolRow(7);
   dialog.Back();
-  EXPECT_EQ(dialog.Answer().Done, 1);
-  EXPECT_EQ(dialog.Answer().Idx, 4);
+  EXPECT_FALSE(dialog.Answer().accepted);
+  EXPECT_EQ(dialog.Answer().symbolRow, 4);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using Box = KeyboardEntryModel::Box;
 ConversionSettings Source(int row, int notation = 0, bool selectorShown = true) {
   ConversionSettings settings;
   settings.SourceZone = static_cast<std::int16_t>(row);
-  settings.SourceFormat = 0;
+  settings.SourceFormat = SourceFormat::Keyboard;
   settings.SourceUnits = UnitOption::Feet;
   settings.LatLongNotation = static_cast<std::int16_t>(notation);
   settings.LatLongSelectorShown = selectorShown;
@@ -105,18 +105,18 @@ TEST(KeyboardEntryLabels, FollowTheSourceSystem) {
   RecordingUi ui;
   for (const auto& c : cases) {
     const KeyboardEntryModel model(Source(c.row), ui);
-    EXPECT_EQ(model.LatNorthYLabel(), c.north) << c.row;
-    EXPECT_EQ(model.LongEastXLabel(), c.east) << c.row;
+    EXPECT_EQ(model.LatitudeOrNorthingLabel(), c.north) << c.row;
+    EXPECT_EQ(model.LongitudeOrEastingLabel(), c.east) << c.row;
   }
 }
 
 TEST(KeyboardEntryLabels, UnitsOrTheNotationPattern) {
   RecordingUi ui;
   const KeyboardEntryModel feet(Source(2), ui);
-  EXPECT_EQ(feet.LatNorthYUnits(), "(ft)");
-  EXPECT_EQ(feet.LongEastXUnits(), "(ft)");
+  EXPECT_EQ(feet.LatitudeOrNorthingUnits(), "(ft)");
+  EXPECT_EQ(feet.LongitudeOrEastingUnits(), "(ft)");
   EXPECT_EQ(feet.HeightUnits(), "(ft)");
-  EXPECT_EQ(feet.InProjCaption(), "NAD83  North State Plane");
+  EXPECT_EQ(feet.SourceZoneCaption(), "NAD83  North State Plane");
 
   const struct {
     int notation;
@@ -127,44 +127,44 @@ TEST(KeyboardEntryLabels, UnitsOrTheNotationPattern) {
                {4, true, "DDMM.mmmmmmm"},   {3, false, "DDMMSS.sssss"}};
   for (const auto& c : cases) {
     const KeyboardEntryModel model(Source(103, c.notation, c.shown), ui);
-    EXPECT_EQ(model.LatNorthYUnits(), c.pattern) << c.notation;
-    EXPECT_EQ(model.LongEastXUnits(), c.pattern) << c.notation;
+    EXPECT_EQ(model.LatitudeOrNorthingUnits(), c.pattern) << c.notation;
+    EXPECT_EQ(model.LongitudeOrEastingUnits(), c.pattern) << c.notation;
     EXPECT_EQ(model.HeightUnits(), "(ft)");
-    EXPECT_EQ(model.InProjCaption(), "NAD27  Latitude & Longitude");
+    EXPECT_EQ(model.SourceZoneCaption(), "NAD27  Latitude & Longitude");
   }
 }
 
 TEST(KeyboardEntry, HandsOverRadiansAndHeights) {
   RecordingUi ui;
   KeyboardEntryModel model(Source(0, 3), ui);
-  EXPECT_EQ(model.Entry().Done, 0);
+  EXPECT_TRUE(model.Entry().accepted);
   model.PointNumber = " 17 ";
   model.PointName = "Iron pin";
-  model.LatNorthY = "45.5";
-  model.LongEastX = "93.5";
+  model.LatitudeOrNorthing = "45.5";
+  model.LongitudeOrEasting = "93.5";
   model.Elevation = "912.5 ft";
   model.GeoidHeight = "no";
   ASSERT_TRUE(model.Convert());
   const KeyboardEntry& entry = model.Entry();
-  EXPECT_EQ(entry.Done, 0);
-  EXPECT_EQ(entry.PN, " 17 ");
-  EXPECT_EQ(entry.PD, "Iron pin");
-  EXPECT_EQ(entry.InLatNorthY, "0.794124809657419");   // 45.5 * 3.14159265358979 / 180
-  EXPECT_EQ(entry.InLongEastX, "-1.6318828506147");    // west is negative
-  EXPECT_EQ(entry.ZC, 912.5);
-  EXPECT_EQ(entry.HG, 0);
-  EXPECT_EQ(entry.HE, 0);
+  EXPECT_TRUE(entry.accepted);
+  EXPECT_EQ(entry.number, " 17 ");
+  EXPECT_EQ(entry.name, "Iron pin");
+  EXPECT_EQ(entry.latitudeOrNorthing, "0.794124809657419");   // 45.5 * 3.14159265358979 / 180
+  EXPECT_EQ(entry.longitudeOrEasting, "-1.6318828506147");    // west is negative
+  EXPECT_EQ(entry.elevation, 912.5);
+  EXPECT_EQ(entry.geoidHeight, 0);
+  EXPECT_EQ(entry.ellipsoidHeight, 0);
   EXPECT_TRUE(ui.Messages.empty());
 }
 
 TEST(KeyboardEntry, HandsOverProjectedTextsAsTyped) {
   RecordingUi ui;
   KeyboardEntryModel model(Source(2), ui);
-  model.LatNorthY = " 211567.856";
-  model.LongEastX = "1,732,197.755";
+  model.LatitudeOrNorthing = " 211567.856";
+  model.LongitudeOrEasting = "1,732,197.755";
   ASSERT_TRUE(model.Convert());
-  EXPECT_EQ(model.Entry().InLatNorthY, " 211567.856");
-  EXPECT_EQ(model.Entry().InLongEastX, "1,732,197.755");
+  EXPECT_EQ(model.Entry().latitudeOrNorthing, " 211567.856");
+  EXPECT_EQ(model.Entry().longitudeOrEasting, "1,732,197.755");
 }
 
 // Each refusal keeps the window open with one "Data entry error" box and the
@@ -178,39 +178,39 @@ TEST(KeyboardEntry, RefusesWithTheBoxToMend) {
     const char* text;
     Box focus;
   } cases[] = {
-      {0, 2, "", "", "Please enter a latitude/northing/Y value", Box::LatNorthY},
-      {0, 2, "45 7 12", "", "Please enter a longitude/easting/X value", Box::LongEastX},
+      {0, 2, "", "", "Please enter a latitude/northing/Y value", Box::LatitudeOrNorthing},
+      {0, 2, "45 7 12", "", "Please enter a longitude/easting/X value", Box::LongitudeOrEasting},
       {0, 0, "4530", "933000", "The entered latitude is nowhere near Velmora.\r\nChange it.",
-       Box::LatNorthY},
+       Box::LatitudeOrNorthing},
       {0, 3, "-45", "93.5", "The entered latitude is nowhere near Velmora.\r\nChange it.",
-       Box::LatNorthY},
+       Box::LatitudeOrNorthing},
       {0, 3, "40.999", "93.5", "The entered latitude is nowhere near Velmora.\r\nChange it.",
-       Box::LatNorthY},
+       Box::LatitudeOrNorthing},
       {0, 3, "50.001", "93.5", "The entered latitude is nowhere near Velmora.\r\nChange it.",
-       Box::LatNorthY},
+       Box::LatitudeOrNorthing},
       {0, 3, "45", "86.999", "The entered longitude is nowhere near Velmora.\r\nChange it.",
-       Box::LongEastX},
+       Box::LongitudeOrEasting},
       {0, 3, "45", "-100.001", "The entered longitude is nowhere near Velmora.\r\nChange it.",
-       Box::LongEastX},
-      {0, 3, "north", "93.5", "The entered latitude is not a number.\r\nChange it.", Box::LatNorthY},
-      {0, 3, "45", "9x", "The entered longitude is not a number.\r\nChange it.", Box::LongEastX},
-      {2, 0, "abc", "1000", "The entered northing/Y is not a number.\r\nChange it.", Box::LatNorthY},
-      {2, 0, "   ", "1000", "The entered northing/Y is not a number.\r\nChange it.", Box::LatNorthY},
+       Box::LongitudeOrEasting},
+      {0, 3, "north", "93.5", "The entered latitude is not a number.\r\nChange it.", Box::LatitudeOrNorthing},
+      {0, 3, "45", "9x", "The entered longitude is not a number.\r\nChange it.", Box::LongitudeOrEasting},
+      {2, 0, "abc", "1000", "The entered northing/Y is not a number.\r\nChange it.", Box::LatitudeOrNorthing},
+      {2, 0, "   ", "1000", "The entered northing/Y is not a number.\r\nChange it.", Box::LatitudeOrNorthing},
       {2, 0, "1000", "10 00", "The entered easting/X is not a number.\r\nChange it.",
-       Box::LongEastX},
+       Box::LongitudeOrEasting},
   };
   for (const auto& c : cases) {
     RecordingUi ui;
     KeyboardEntryModel model(Source(c.row, c.notation), ui);
-    model.LatNorthY = c.north;
-    model.LongEastX = c.east;
+    model.LatitudeOrNorthing = c.north;
+    model.LongitudeOrEasting = c.east;
     EXPECT_FALSE(model.Convert()) << c.north << " / " << c.east;
     ASSERT_EQ(ui.Messages.size(), 1U) << c.north << " / " << c.east;
     EXPECT_EQ(ui.Messages[0].Text, c.text);
     EXPECT_EQ(ui.Messages[0].Title, "Data entry error");
     EXPECT_EQ(ui.Messages[0].Icon, MessageIcon::Warning);
     EXPECT_EQ(model.Focus(), c.focus) << c.north << " / " << c.east;
-    EXPECT_EQ(model.Entry().Done, 0);
+    EXPECT_TRUE(model.Entry().accepted);
   }
 }
 
@@ -218,8 +218,8 @@ TEST(KeyboardEntry, AcceptsTheEdgesOfTheArea) {
   for (const auto& [north, east] : {std::pair{"41", "87"}, std::pair{"50", "100"}}) {
     RecordingUi ui;
     KeyboardEntryModel model(Source(0, 3), ui);
-    model.LatNorthY = north;
-    model.LongEastX = east;
+    model.LatitudeOrNorthing = north;
+    model.LongitudeOrEasting = east;
     EXPECT_TRUE(model.Convert()) << north << " / " << east;
   }
 }
@@ -228,18 +228,18 @@ TEST(KeyboardEntry, TheHiddenNotationSelectorMeansPackedDegrees) {
   // The labels then say DDMMSS.sssss, and the texts are read that way.
   RecordingUi ui;
   KeyboardEntryModel model(Source(0, 3, false), ui);
-  model.LatNorthY = "453000";
-  model.LongEastX = "933000";
+  model.LatitudeOrNorthing = "453000";
+  model.LongitudeOrEasting = "933000";
   ASSERT_TRUE(model.Convert());
-  EXPECT_EQ(model.Entry().InLatNorthY, "0.794124809657419");
+  EXPECT_EQ(model.Entry().latitudeOrNorthing, "0.794124809657419");
 }
 
 TEST(KeyboardEntry, DoneAndTheCloseBoxGiveUp) {
   RecordingUi ui;
   KeyboardEntryModel model(Source(0), ui);
-  model.LatNorthY = "453000";
+  model.LatitudeOrNorthing = "453000";
   model.Finish();
-  EXPECT_EQ(model.Entry().Done, 1);
+  EXPECT_FALSE(model.Entry().accepted);
 }
 
 }  // namespace

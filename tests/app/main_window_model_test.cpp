@@ -6,6 +6,7 @@
 
 #include "recording_ui.h"
 #include "../test_files.h"
+#include "../catalogue_rows.h"
 
 namespace ostrel {
 namespace {
@@ -28,8 +29,8 @@ class MainWindow : public ::testing::Test {
   void StartInteractive() {
     window.SelectSourceFormat(0);
     window.SelectTargetFormat(0);
-    window.SelectSourceZone(0);
-    window.SelectTargetZone(1);
+    window.SelectSourceZone(zones::LatLongNad83);
+    window.SelectTargetZone(zones::Utm15Nad83);
     window.SetSourceUnits(UnitOption::Feet);
     window.SetTargetUnits(UnitOption::Feet);
     window.Show();
@@ -97,8 +98,8 @@ TEST_F(MainWindow, InteractiveStartEnablesConvert) {
 }
 
 TEST_F(MainWindow, ConvertNeedsFourRowsAndBothUnits) {
-  window.SelectSourceZone(0);
-  window.SelectTargetZone(1);
+  window.SelectSourceZone(zones::LatLongNad83);
+  window.SelectTargetZone(zones::Utm15Nad83);
   window.SelectSourceFormat(0);
   window.SelectTargetFormat(0);
   EXPECT_FALSE(window.ConvertEnabled());  // latitude and longitude still need units
@@ -114,19 +115,19 @@ TEST_F(MainWindow, CompanionFormatsCascade) {
   const struct {
     bool chooseSource;
     int format;
-    int sourceFormat;
-    int targetFormat;
+    SourceFormat sourceFormat;
+    TargetFormat targetFormat;
     int row;
     std::vector<std::string> dialogs;
   } cases[] = {
-      {true, 7, 7, 8, 0, {SourceDialog, TargetDialog}},
-      {false, 8, 7, 8, 0, {TargetDialog, SourceDialog}},
-      {true, 8, 8, 9, 0, {SourceDialog, TargetDialog}},
-      {false, 9, 8, 9, 0, {TargetDialog, SourceDialog}},
-      {true, 9, 9, 10, BatchFileRow, {SourceDialog, TargetDialog}},
-      {false, 10, 9, 10, BatchFileRow, {TargetDialog, SourceDialog}},
-      {true, 10, 10, 11, BatchFileRow, {SourceDialog, TargetDialog}},
-      {false, 11, 10, 11, BatchFileRow, {TargetDialog, SourceDialog}},
+      {true, 7, SourceFormat::GeodeticsSpecial, TargetFormat::GeodeticsSpecial, 0, {SourceDialog, TargetDialog}},
+      {false, 8, SourceFormat::GeodeticsSpecial, TargetFormat::GeodeticsSpecial, 0, {TargetDialog, SourceDialog}},
+      {true, 8, SourceFormat::BlueBookBatch, TargetFormat::GeodeticsDump, 0, {SourceDialog, TargetDialog}},
+      {false, 9, SourceFormat::BlueBookBatch, TargetFormat::GeodeticsDump, 0, {TargetDialog, SourceDialog}},
+      {true, 9, SourceFormat::CpiBatch, TargetFormat::CpiBatch, BatchFileRow, {SourceDialog, TargetDialog}},
+      {false, 10, SourceFormat::CpiBatch, TargetFormat::CpiBatch, BatchFileRow, {TargetDialog, SourceDialog}},
+      {true, 10, SourceFormat::AcpBatch, TargetFormat::AcpBatch, BatchFileRow, {SourceDialog, TargetDialog}},
+      {false, 11, SourceFormat::AcpBatch, TargetFormat::AcpBatch, BatchFileRow, {TargetDialog, SourceDialog}},
   };
   for (const auto& c : cases) {
     ConversionSettings s = InFolder(temp.Path().string());
@@ -156,19 +157,19 @@ TEST_F(MainWindow, WaypointTargetsSelectLatLongTargetOnly) {
     u.FileNames = {"out.dat"};
     MainWindowModel w(s, u, formats);
     w.Show();
-    w.SelectSourceZone(5);
-    w.SelectTargetZone(3);
+    w.SelectSourceZone(zones::AlderCounty);
+    w.SelectTargetZone(zones::CentralStatePlaneNad83);
     w.SelectTargetFormat(format);
     EXPECT_EQ(s.TargetZone, 0) << format;
     EXPECT_EQ(s.SourceZone, 5) << format;
-    EXPECT_EQ(s.SourceFormat, -1) << format;
+    EXPECT_EQ(s.SourceFormat, SourceFormat::None) << format;
   }
 }
 
 TEST_F(MainWindow, GarminAndMaptechSourcesPickTheirNotation) {
   window.Show();
   ui.FileNames = {"a.mxf", "b.txt", "c.csv"};
-  window.SelectSourceZone(7);
+  window.SelectSourceZone(zones::BastianCounty);
   window.SelectSourceFormat(11);
   EXPECT_EQ(settings.SourceZone, 0);
   EXPECT_EQ(window.NotationRow(), 3);
@@ -183,7 +184,7 @@ TEST_F(MainWindow, GarminAndMaptechSourcesPickTheirNotation) {
   // row it goes.
   window.SelectSourceFormat(1);
   EXPECT_TRUE(window.NotationSelectorVisible());
-  window.SelectSourceZone(2);
+  window.SelectSourceZone(zones::NorthStatePlaneNad83);
   EXPECT_FALSE(window.NotationSelectorVisible());
   EXPECT_FALSE(settings.LatLongSelectorShown);
   EXPECT_EQ(window.SourceUnitsCaption(), "Horizontal + Vertical");
@@ -221,14 +222,14 @@ TEST_F(MainWindow, CancelledDialogLeavesTheSideWithoutFormat) {
   StartInteractive();
   window.SelectSourceFormat(7);  // cancelled: no companions either
   EXPECT_EQ(window.SourceFileText(), "Source File Name");
-  EXPECT_EQ(settings.SourceFormat, -1);
-  EXPECT_EQ(settings.TargetFormat, 0);
+  EXPECT_EQ(settings.SourceFormat, SourceFormat::None);
+  EXPECT_EQ(settings.TargetFormat, TargetFormat::ScreenOnly);
   EXPECT_EQ(settings.TargetZone, 1);
   EXPECT_FALSE(window.ConvertEnabled());
 
   window.SelectTargetFormat(3);
   EXPECT_EQ(window.TargetFileText(), "Target File Name");
-  EXPECT_EQ(settings.TargetFormat, -1);
+  EXPECT_EQ(settings.TargetFormat, TargetFormat::None);
 }
 
 TEST_F(MainWindow, AdjustmentGroupsShowTheSameYear) {
@@ -238,7 +239,7 @@ TEST_F(MainWindow, AdjustmentGroupsShowTheSameYear) {
   EXPECT_EQ(window.SourceAdjustmentOption(), NadAdjustment::Y1996);
 
   // A hidden group keeps its option until it is shown again.
-  window.SelectSourceZone(104);
+  window.SelectSourceZone(zones::Utm15Nad27);
   EXPECT_FALSE(window.SourceAdjustmentVisible());
   window.SetTargetAdjustment(NadAdjustment::Y2007);
   EXPECT_EQ(window.SourceAdjustmentOption(), NadAdjustment::Y1996);
@@ -314,7 +315,7 @@ TEST_F(MainWindow, RemembersFoldersAndTheReportForTheNextRun) {
   EXPECT_EQ(next.ReportFile, "/survey/job.rpt");
   EXPECT_EQ(second.PrintFileText(), "/survey/job.rpt");
   EXPECT_EQ(second.ReportTitle(), "Lake County");
-  EXPECT_EQ(next.SourceFormat, -1);
+  EXPECT_EQ(next.SourceFormat, SourceFormat::None);
   second.Show();
   nextUi.FileNames = {"", ""};
   second.SelectSourceFormat(3);
@@ -331,7 +332,7 @@ TEST_F(MainWindow, RemembersFoldersAndTheReportForTheNextRun) {
 }
 
 TEST_F(MainWindow, PointNumberingDialog) {
-  ui.PointNumberingAnswers = {{0, 500, 10}, {1, 7, 7}};
+  ui.PointNumberingAnswers = {{true, 500, 10}, {false, 7, 7}};
   window.ChangeDefaultPointNumbering();
   EXPECT_EQ(window.NextPointNumberText(), "500");
   EXPECT_EQ(window.IncrementText(), "10");
@@ -360,14 +361,14 @@ TEST_F(MainWindow, JobReadsTheBoxesAndDerivesLabels) {
 
 TEST_F(MainWindow, RowsOutsideTheListsChangeNothing) {
   StartInteractive();
-  window.SelectSourceZone(270);
-  window.SelectTargetFormat(TargetFormatRow::Count);
+  window.SelectSourceZone(zones::PastTheList);
+  window.SelectTargetFormat(TargetFormatCount);
   window.SelectSourceFormat(-2);
   window.SelectAccuracy(6);
   window.SelectNotation(5);
   EXPECT_EQ(settings.SourceZone, 0);
-  EXPECT_EQ(settings.TargetFormat, 0);
-  EXPECT_EQ(settings.SourceFormat, 0);
+  EXPECT_EQ(settings.TargetFormat, TargetFormat::ScreenOnly);
+  EXPECT_EQ(settings.SourceFormat, SourceFormat::Keyboard);
   EXPECT_EQ(settings.Accuracy, 0);
   EXPECT_EQ(window.NotationRow(), 0);
 }

@@ -12,6 +12,7 @@
 #include "app/conversion_job.h"
 #include "formats/delimited_layouts.h"
 #include "../scripted_ui.h"
+#include "../catalogue_rows.h"
 
 namespace ostrel {
 namespace {
@@ -58,10 +59,10 @@ class PrintingJobTest : public ::testing::Test {
   PrintingJobTest() {
     // Three NAD83 latitude-longitude points to North state plane in feet.
     ConversionSettings& s = session_.Settings;
-    s.SourceFormat = 1;
-    s.TargetFormat = 1;
-    s.SourceZone = 0;
-    s.TargetZone = 2;
+    s.SourceFormat = SourceFormat::CommaDelimited;
+    s.TargetFormat = TargetFormat::CommaDelimited;
+    s.SourceZone = zones::LatLongNad83;
+    s.TargetZone = zones::NorthStatePlaneNad83;
     s.SourceUnits = UnitOption::Feet;
     s.TargetUnits = UnitOption::Feet;
     s.SourceFile = folder_.File("in.csv",
@@ -79,7 +80,7 @@ class PrintingJobTest : public ::testing::Test {
     s.ReportsEnabled = reports;
     s.PrintReport = print;
     // The delimited source and target each take the standard layout.
-    ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+    ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   }
 
   std::vector<std::string> PrintedNames() const {

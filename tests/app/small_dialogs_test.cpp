@@ -27,11 +27,11 @@ TEST(WaypointNameDialog, OpensOnTheStoredSourceAndAnswersItsCode) {
   for (const auto& c : cases) {
     WaypointNameModel dialog(c.stored);
     EXPECT_EQ(dialog.Selected(), c.opened) << c.stored;
-    EXPECT_EQ(dialog.Answer().Done, 1);
+    EXPECT_FALSE(dialog.Answer().accepted);
     dialog.Select(c.chosen);
     dialog.Continue();
-    EXPECT_EQ(dialog.Answer().Done, 0);
-    EXPECT_EQ(dialog.Answer().WaypointNameSource, c.answered) << c.stored;
+    EXPECT_TRUE(dialog.Answer().accepted);
+    EXPECT_EQ(dialog.Answer().source, c.answered) << c.stored;
   }
 }
 
@@ -39,8 +39,8 @@ TEST(WaypointNameDialog, CancelLeavesTheSource) {
   WaypointNameModel dialog("PD");
   dialog.Select(Source::PointStationing);
   dialog.Cancel();
-  EXPECT_EQ(dialog.Answer().Done, 1);
-  EXPECT_EQ(dialog.Answer().WaypointNameSource, "PD");
+  EXPECT_FALSE(dialog.Answer().accepted);
+  EXPECT_EQ(dialog.Answer().source, "PD");
 }
 
 TEST(PointNumberingDialog, OpensWithTheCurrentNumbers) {
@@ -48,7 +48,7 @@ TEST(PointNumberingDialog, OpensWithTheCurrentNumbers) {
   const PointNumberingModel dialog({0, -2147483647 - 1, -5}, ui);
   EXPECT_EQ(dialog.NextText, "-2147483648");
   EXPECT_EQ(dialog.IncrementText, "-5");
-  EXPECT_EQ(dialog.Answer().Done, 1);
+  EXPECT_FALSE(dialog.Answer().accepted);
   // A number longer than a user may type is still shown whole.
   EXPECT_EQ(dialog.MaxLengthOf(PointNumberingModel::Box::Next), 11);
   EXPECT_EQ(dialog.MaxLengthOf(PointNumberingModel::Box::Increment), 8);
@@ -73,9 +73,9 @@ TEST(PointNumberingDialog, ReadsLeadingNumbersRoundedHalfToEven) {
     dialog.NextText = c.next;
     dialog.IncrementText = c.increment;
     ASSERT_TRUE(dialog.Continue()) << c.next;
-    EXPECT_EQ(dialog.Answer().Done, 0);
-    EXPECT_EQ(dialog.Answer().NextPointNumber, c.nextNumber) << c.next;
-    EXPECT_EQ(dialog.Answer().PointNumberIncrement, c.incrementNumber) << c.increment;
+    EXPECT_TRUE(dialog.Answer().accepted);
+    EXPECT_EQ(dialog.Answer().next, c.nextNumber) << c.next;
+    EXPECT_EQ(dialog.Answer().increment, c.incrementNumber) << c.increment;
     EXPECT_TRUE(ui.Messages.empty());
   }
 }
@@ -103,8 +103,8 @@ TEST(PointNumberingDialog, RefusesNumbersBeyondThirtyTwoBits) {
     ASSERT_EQ(ui.Messages.size(), 1U);
     EXPECT_EQ(ui.Messages[0].Text, "Please enter a whole number from -2147483648 to 2147483647");
     EXPECT_EQ(ui.Messages[0].Title, "Data entry error");
-    EXPECT_EQ(dialog.Answer().Done, 1);
-    EXPECT_EQ(dialog.Answer().NextPointNumber, 7);
+    EXPECT_FALSE(dialog.Answer().accepted);
+    EXPECT_EQ(dialog.Answer().next, 7);
   }
 }
 
@@ -113,9 +113,9 @@ TEST(PointNumberingDialog, BackChangesNothing) {
   PointNumberingModel dialog({0, 7, 2}, ui);
   dialog.NextText = "100";
   dialog.Back();
-  EXPECT_EQ(dialog.Answer().Done, 1);
-  EXPECT_EQ(dialog.Answer().NextPointNumber, 7);
-  EXPECT_EQ(dialog.Answer().PointNumberIncrement, 2);
+  EXPECT_FALSE(dialog.Answer().accepted);
+  EXPECT_EQ(dialog.Answer().next, 7);
+  EXPECT_EQ(dialog.Answer().increment, 2);
 }
 
 TEST(AboutWindow, Texts) {

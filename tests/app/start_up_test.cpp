@@ -41,8 +41,8 @@ TEST_F(StartUpTest, EmptyLineStartsKeyboardToScreen) {
   const StartUpDecision decision = Start("   ");
   EXPECT_EQ(decision.Step, StartUpStep::ShowWindow);
   EXPECT_EQ(decision.ExitStatus, 0);
-  EXPECT_EQ(settings.SourceFormat, 0);
-  EXPECT_EQ(settings.TargetFormat, 0);
+  EXPECT_EQ(settings.SourceFormat, SourceFormat::Keyboard);
+  EXPECT_EQ(settings.TargetFormat, TargetFormat::ScreenOnly);
   EXPECT_EQ(settings.SourceZone, 0);
   EXPECT_EQ(settings.TargetZone, 1);
   EXPECT_EQ(settings.SourceUnits, UnitOption::Feet);
@@ -70,8 +70,8 @@ TEST_F(StartUpTest, TwoNamesOnlyOpenTheWindowWithThem) {
   EXPECT_EQ(decision.ExitStatus, 0);
   EXPECT_EQ(window.SourceFileText(), source);
   EXPECT_EQ(window.TargetFileText(), "out.csv");
-  EXPECT_EQ(settings.SourceFormat, -1);
-  EXPECT_EQ(settings.TargetFormat, -1);
+  EXPECT_EQ(settings.SourceFormat, SourceFormat::None);
+  EXPECT_EQ(settings.TargetFormat, TargetFormat::None);
   EXPECT_TRUE(ui.Messages.empty());
   EXPECT_TRUE(window.Visible());
   EXPECT_FALSE(settings.ReportsEnabled);
@@ -92,8 +92,8 @@ TEST_F(StartUpTest, GoodBatchLineSelectsRowsWithoutDialogs) {
   EXPECT_EQ(settings.BatchMode, BatchMode::Batch);
   EXPECT_EQ(settings.SourceZone, 2);
   EXPECT_EQ(settings.TargetZone, 5);
-  EXPECT_EQ(settings.SourceFormat, 1);
-  EXPECT_EQ(settings.TargetFormat, 1);
+  EXPECT_EQ(settings.SourceFormat, SourceFormat::CommaDelimited);
+  EXPECT_EQ(settings.TargetFormat, TargetFormat::CommaDelimited);
   EXPECT_EQ(settings.Accuracy, 2);
   EXPECT_EQ(window.NotationRow(), 1);
   EXPECT_FALSE(settings.LatLongSelectorShown);  // decided again by the grid source row
@@ -159,8 +159,8 @@ TEST_F(StartUpTest, BatchRefusedLineTurnsInteractive) {
   EXPECT_EQ(window.TargetFileText(), "out.csv");
   EXPECT_EQ(settings.SourceZone, -1);
   EXPECT_EQ(settings.TargetZone, 1);
-  EXPECT_EQ(settings.SourceFormat, 1);
-  EXPECT_EQ(settings.TargetFormat, 1);
+  EXPECT_EQ(settings.SourceFormat, SourceFormat::CommaDelimited);
+  EXPECT_EQ(settings.TargetFormat, TargetFormat::CommaDelimited);
 }
 
 TEST_F(StartUpTest, InteractiveLineWithoutNamesAsksForTheFiles) {
@@ -178,7 +178,7 @@ TEST_F(StartUpTest, CompanionFormatsFromTheLine) {
   // Source format 8 selects target format 9 and rows 0, with no dialog.
   EXPECT_EQ(Start("\"" + source + "\" out.dat -SUM -TUM -SF9 -TF2 -SP5 -TP5 -B").Step,
             StartUpStep::RunBatch);
-  EXPECT_EQ(settings.TargetFormat, 9);
+  EXPECT_EQ(settings.TargetFormat, TargetFormat::GeodeticsDump);
   EXPECT_EQ(settings.SourceZone, 0);
   EXPECT_EQ(settings.TargetZone, 0);
   EXPECT_TRUE(ui.Dialogs.empty());

@@ -13,7 +13,7 @@ constexpr const char* Heading = "X,Y,COUNTY,CODE,NOTE";
 class AcpBatchTest : public BatchJobTest {
  protected:
   AcpBatchTest() {
-    session_.Settings.TargetFormat = 11;
+    session_.Settings.TargetFormat = TargetFormat::AcpBatch;
     session_.Settings.BatchMode = BatchMode::Quiet;
   }
   // Runs the job on a heading and these lines; the output lines after the heading.
@@ -33,7 +33,7 @@ class AcpBatchTest : public BatchJobTest {
 };
 
 TEST_F(AcpBatchTest, AWrongTargetFormatIsRefused) {
-  session_.Settings.TargetFormat = 10;
+  session_.Settings.TargetFormat = TargetFormat::CpiBatch;
   session_.Settings.BatchMode = BatchMode::Batch;
   RunAcpBatch(session_);
   ASSERT_EQ(ui_.Messages.size(), 1u);

@@ -31,7 +31,7 @@ enum Field { HA83_FT, LAT, LON, SPX, SPY, SPZONE, CCX, CCY, CCZONE, UTX, UTY, SO
 class CpiBatchTest : public BatchJobTest {
  protected:
   CpiBatchTest() {
-    session_.Settings.TargetFormat = 10;
+    session_.Settings.TargetFormat = TargetFormat::CpiBatch;
     session_.Settings.BatchMode = BatchMode::Quiet;
   }
   // Runs the job; the output lines after the heading.
@@ -47,7 +47,7 @@ class CpiBatchTest : public BatchJobTest {
 };
 
 TEST_F(CpiBatchTest, AWrongTargetFormatIsRefusedInEveryBatchMode) {
-  session_.Settings.TargetFormat = 11;
+  session_.Settings.TargetFormat = TargetFormat::AcpBatch;
   for (BatchMode mode : {BatchMode::Interactive, BatchMode::Batch, BatchMode::Quiet}) {
     ui_.Messages.clear();
     ui_.MainWindowShown = 0;
@@ -81,12 +81,24 @@ TEST_F(CpiBatchTest, HeadingAndLinesWithoutCommaArePassedOverAndTheJobAnnouncesI
 }
 
 // A single-zone county is remembered from one record to the next; a county
-// with several zones is searched for again.
-TEST_F(CpiBatchTest, TheRememberedCountyIsSearchedOnce) {
+// with several zones is searched for again. Either way every record gets the
+// line it gets when it is the only record of its file.
+TEST_F(CpiBatchTest, TheRememberedCountyGivesWhatASearchGives) {
   const std::string ambrose = Record("Ambrose", "451230.5", "931500.25", "LAT/LONG NAD83");
   const std::string bellweather = Record("Bellweather", "475500", "945000", "LAT/LONG NAD83");
-  Run({ambrose, ambrose, ambrose, bellweather, bellweather});
-  EXPECT_EQ(job_.CountySearches(), 3);
+  const std::string bellweatherSouth = Record("Bellweather", "463000", "945000", "LAT/LONG NAD83");
+  const std::vector<std::string> records = {ambrose,     ambrose,          ambrose,
+                                            bellweather, bellweatherSouth, ambrose};
+  const std::vector<std::string> together = Run(records);
+  ASSERT_EQ(together.size(), records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    Source({records[i]});
+    CpiBatch alone(session_);
+    alone.Run();
+    const std::vector<std::string> out = Target();
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(together[i], out[1]) << i;
+  }
 }
 
 TEST_F(CpiBatchTest, HorizontalAccuracyInFeet) {

@@ -22,7 +22,7 @@ constexpr const char* AmbroseWest = "093150054321";
 struct DumpSession : JobSession {
   explicit DumpSession(const std::string& name, BatchMode mode = BatchMode::Interactive)
       : JobSession(name) {
-    session.Settings.TargetFormat = 9;
+    session.Settings.TargetFormat = TargetFormat::GeodeticsDump;
     session.Settings.Adjustment = NadAdjustment::Y1996;
     session.Settings.BatchMode = mode;
     session.Settings.TargetFile = (folder / "stations.out").string();
@@ -32,29 +32,28 @@ struct DumpSession : JobSession {
     return ReadBytes(folder / ("stations" + extension));
   }
   // The dialog accepted with these members.
-  void Accept(GeodeticsDumpAnswer answer) {
-    answer.Done = 0;
+  void Accept(const GeodeticsBatchInfo& answer) {
     ui.GeodeticsDumpAnswers.push_back(answer);
   }
 };
 
-GeodeticsDumpAnswer Defaults() {
-  GeodeticsDumpAnswer answer;
-  answer.ed = "12/16/2026";
-  answer.py = "2001";
+GeodeticsBatchInfo Defaults() {
+  GeodeticsBatchInfo answer;
+  answer.EnteredDate = "12/16/2026";
+  answer.ProjectYear = "2001";
   return answer;
 }
 
 TEST(GeodeticsDump, RefusesAnotherTargetAndAMissingAdjustment) {
   struct Case {
-    std::int16_t target;
+    TargetFormat target;
     NadAdjustment adjustment;
     const char* text;
     const char* title;
   };
   const Case cases[] = {
-      {8, NadAdjustment::Y1986, "The target format must be Geodetics Database Dump", "Invalid target"},
-      {9, NadAdjustment::None, "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.",
+      {TargetFormat::GeodeticsSpecial, NadAdjustment::Y1986, "The target format must be Geodetics Database Dump", "Invalid target"},
+      {TargetFormat::GeodeticsDump, NadAdjustment::None, "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.",
        "No Adjustment Selected"},
   };
   for (const Case& c : cases) {
@@ -168,9 +167,9 @@ TEST(GeodeticsDump, SummaryCountsTheSkippedRecords) {
 TEST(GeodeticsDump, AsksOnceAndTakesTheDefaultCountyWithItsNorthShore) {
   DumpSession job("dump_default");
   job.session.Settings.BatchMode = BatchMode::Batch;
-  GeodeticsDumpAnswer answer = Defaults();
-  answer.DC = "Corran";
-  answer.ob = true;
+  GeodeticsBatchInfo answer = Defaults();
+  answer.DefaultCounty = "Corran";
+  answer.DefaultNorthShore = true;
   job.Accept(answer);
   job.ui.Answers.push_back(MessageAnswer::Ok);
   job.SetSource(Station(1, "NO COUNTY", "47100000000", "090000000000", "") +

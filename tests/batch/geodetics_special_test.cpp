@@ -27,7 +27,7 @@ TEST(GeodeticsSpecial, RefusesAnotherTargetFormatInEveryBatchMode) {
   for (const Case& c : cases) {
     JobSession job("special_refusal");
     job.session.Settings.BatchMode = c.mode;
-    job.session.Settings.TargetFormat = 9;
+    job.session.Settings.TargetFormat = TargetFormat::GeodeticsDump;
     RunGeodeticsSpecial(job.session);
     ASSERT_EQ(job.ui.Messages.size(), 1u);
     EXPECT_EQ(job.ui.Messages[0].Text, "The target format must be Geodetics Special");
@@ -48,7 +48,7 @@ TEST(GeodeticsSpecial, RefusesAnotherTargetFormatInEveryBatchMode) {
 TEST(GeodeticsSpecial, WritesEveryKindOfStationInTheTargetUnits) {
   for (const char* units : {"(m)", "(ft)"}) {
     JobSession job("special_units");
-    job.session.Settings.TargetFormat = 8;
+    job.session.Settings.TargetFormat = TargetFormat::GeodeticsSpecial;
     job.session.Settings.TargetUnitsLabel = units;
     job.SetSource(ReadBytes(Fixture("batch/geodetics_special.csv")));
     RunGeodeticsSpecial(job.session);
@@ -62,7 +62,7 @@ TEST(GeodeticsSpecial, WritesEveryKindOfStationInTheTargetUnits) {
 
 TEST(GeodeticsSpecial, KeepsTheRestOfTheLineAndReachesTheNorthShoreZone) {
   JobSession job("special_rest");
-  job.session.Settings.TargetFormat = 8;
+  job.session.Settings.TargetFormat = TargetFormat::GeodeticsSpecial;
   job.SetSource(
       "47100000000,90000000000,SHORE PT,Corran,North Shore,,2nd,\"a,b\",\r\n"
       "47100000000,90000000000,SHORE PT,CORRAN,,,1");
@@ -83,7 +83,7 @@ TEST(GeodeticsSpecial, KeepsTheRestOfTheLineAndReachesTheNorthShoreZone) {
 // the earth (latitude 95 degrees, longitude 181 degrees) are marked.
 TEST(GeodeticsSpecial, MarksAPositionItsZonesCannotTake) {
   JobSession job("special_pole");
-  job.session.Settings.TargetFormat = 8;
+  job.session.Settings.TargetFormat = TargetFormat::GeodeticsSpecial;
   const std::string lines = "90000000000,00000000000,POLE,Corran,North Shore,,1\r\n"
                             "95000000000,93150054321,NORTH,Ambrose,,,1\r\n"
                             "45100012345,181000000000,EAST,Ambrose,,,1\r\n";
@@ -98,7 +98,7 @@ TEST(GeodeticsSpecial, MarksAPositionItsZonesCannotTake) {
 
 TEST(GeodeticsSpecial, NeverWritesOverItsStationList) {
   JobSession job("special_same");
-  job.session.Settings.TargetFormat = 8;
+  job.session.Settings.TargetFormat = TargetFormat::GeodeticsSpecial;
   job.session.Settings.TargetFile = job.session.Settings.SourceFile;
   job.SetSource("45100012345,93150054321,AMBROSE 1,Ambrose,,,1");
   RunGeodeticsSpecial(job.session);
@@ -110,7 +110,7 @@ TEST(GeodeticsSpecial, NeverWritesOverItsStationList) {
 
 TEST(GeodeticsSpecial, TellsWhenTheSourceCannotBeOpenedAndLeavesTheTarget) {
   JobSession job("special_missing");
-  job.session.Settings.TargetFormat = 8;
+  job.session.Settings.TargetFormat = TargetFormat::GeodeticsSpecial;
   WriteBytes(job.session.Settings.TargetFile, "earlier results\r\n");
   RunGeodeticsSpecial(job.session);
   ASSERT_EQ(job.ui.Messages.size(), 1u);

@@ -49,7 +49,7 @@ Point Inverse(const LambertConformalConic& lcc, double northing, double easting)
 // factors): 211567.8555 / 732197.7555 m, convergence -0.6670977 degrees,
 // scale 0.999919861.
 TEST(LambertConformalConic, NorthStatePlaneWorkedExample) {
-  const LambertConformalConic lcc(test::Row2());
+  const LambertConformalConic lcc(test::NorthStatePlaneNad83());
   const Point p = Forward(lcc, 47.5 * RadiansPerDegree, -94 * RadiansPerDegree);
   EXPECT_NEAR(p.northing, 211567.856, 0.0005);
   EXPECT_NEAR(p.easting, 732197.755, 0.0005);
@@ -62,7 +62,7 @@ TEST(LambertConformalConic, NorthStatePlaneWorkedExample) {
 }
 
 TEST(LambertConformalConic, OriginOnTheCentralMeridianIsTheFalseOrigin) {
-  for (ZoneDefinition (*row)() : {test::Row2, test::Row6}) {
+  for (ZoneDefinition (*row)() : {test::NorthStatePlaneNad83, test::AmbroseCounty}) {
     const ZoneDefinition zone = row();
     SCOPED_TRACE(zone.Index);
     const LambertConformalConic lcc(zone);
@@ -77,10 +77,10 @@ TEST(LambertConformalConic, OriginOnTheCentralMeridianIsTheFalseOrigin) {
 // the latitude back to 0.00001 mm.
 TEST(LambertConformalConic, RoundTripsOverTheZone) {
   const RoundTripZone zones[] = {
-      {"North", test::Row2, 46.5, 49.5, -97.5, -89.5, 1e-8},
-      {"Central", test::Row3, 45, 47.5, -97.5, -92, 1e-8},
-      {"South", test::Row4, 43, 45.5, -97, -91, 1e-8},
-      {"Ambrose County", test::Row6, 44.8, 45.6, -93.8, -92.7, 1e-6},
+      {"North", test::NorthStatePlaneNad83, 46.5, 49.5, -97.5, -89.5, 1e-8},
+      {"Central", test::CentralStatePlaneNad83, 45, 47.5, -97.5, -92, 1e-8},
+      {"South", test::SouthStatePlaneNad83, 43, 45.5, -97, -91, 1e-8},
+      {"Ambrose County", test::AmbroseCounty, 44.8, 45.6, -93.8, -92.7, 1e-6},
   };
   constexpr int Steps = 8;
   for (const RoundTripZone& z : zones) {
@@ -100,7 +100,7 @@ TEST(LambertConformalConic, RoundTripsOverTheZone) {
 TEST(LambertConformalConic, UnusableInputGivesNumbersWithoutTrappingOrHanging) {
   constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double Inf = std::numeric_limits<double>::infinity();
-  const ZoneDefinition zone = test::Row2();
+  const ZoneDefinition zone = test::NorthStatePlaneNad83();
   const LambertConformalConic lcc(zone);
   const double positions[][2] = {{1.5707963267948966, -1.6}, {-1.5707963267948966, -1.6},
                                  {0.8, 1.4}, {NaN, -1.6}, {0.8, Inf}, {Inf, -Inf}};

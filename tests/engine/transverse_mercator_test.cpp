@@ -63,8 +63,8 @@ struct WorkedExample {
 // the central meridian.
 TEST(TransverseMercator, WorkedExamplesAt45North94West) {
   const WorkedExample examples[] = {
-      {"UTM 15 NAD83", test::Row1, 4983436.768, 421184.697},
-      {"UTM 15 NAD27", test::Row104, 4983219.592, 421182.371},
+      {"UTM 15 NAD83", test::Utm15Nad83, 4983436.768, 421184.697},
+      {"UTM 15 NAD27", test::Utm15Nad27, 4983219.592, 421182.371},
   };
   for (const WorkedExample& ex : examples) {
     SCOPED_TRACE(ex.zone);
@@ -79,7 +79,7 @@ TEST(TransverseMercator, WorkedExamplesAt45North94West) {
 // Source: PROJ 9's meridian convergence for +proj=utm +zone=15 +ellps=GRS80
 // at 45 N 94 W (pyproj Proj.get_factors): -0.7071430 degrees.
 TEST(TransverseMercator, ConvergenceIsNegativeWestOfTheCentralMeridianBothWays) {
-  const TransverseMercator tm(test::Row1());
+  const TransverseMercator tm(test::Utm15Nad83());
   Point p = At(45, -94);
   Forward(tm, p);
   EXPECT_NEAR(p.convergence * DegreesPerRadian, -0.70714, 0.000005);
@@ -89,7 +89,7 @@ TEST(TransverseMercator, ConvergenceIsNegativeWestOfTheCentralMeridianBothWays) 
 }
 
 TEST(TransverseMercator, CentralMeridianHasNoConvergenceAndTheFalseEasting) {
-  const TransverseMercator tm(test::Row1());
+  const TransverseMercator tm(test::Utm15Nad83());
   Point p = At(46, -93);
   Forward(tm, p);
   EXPECT_EQ(p.convergence, 0);
@@ -98,7 +98,7 @@ TEST(TransverseMercator, CentralMeridianHasNoConvergenceAndTheFalseEasting) {
 }
 
 TEST(TransverseMercator, CountySurfaceRaisesTheOriginAndTheInverseLowersItBack) {
-  const ZoneDefinition zone = test::Row5();
+  const ZoneDefinition zone = test::AlderCounty();
   const TransverseMercator tm(zone);
   Point p;
   p.latitude = zone.OriginLatitude;
@@ -125,13 +125,13 @@ TEST(TransverseMercator, CountySurfaceRaisesTheOriginAndTheInverseLowersItBack) 
 // truncation at the seventh power grows to 6.8 um at 3 degrees.
 TEST(TransverseMercator, RoundTripsToAMicrometreWhateverTheWorkingLatitude) {
   const RoundTripZone zones[] = {
-      {"UTM 15 NAD83, 2 degrees each side", test::Row1, 41, 50, -95, -91, RoundTripTolerance},
-      {"UTM 15 NAD27, 2 degrees each side", test::Row104, 41, 50, -95, -91, RoundTripTolerance},
-      {"UTM 15 NAD83, 3 degrees each side", test::Row1, 41, 50, -96, -90, 0.007 * Millimetre},
-      {"UTM 15 NAD27, 3 degrees each side", test::Row104, 41, 50, -96, -90, 0.007 * Millimetre},
-      {"Alder County (h = 377.953 m)", test::Row5, 45.6, 46.7, -94.2, -92.7,
+      {"UTM 15 NAD83, 2 degrees each side", test::Utm15Nad83, 41, 50, -95, -91, RoundTripTolerance},
+      {"UTM 15 NAD27, 2 degrees each side", test::Utm15Nad27, 41, 50, -95, -91, RoundTripTolerance},
+      {"UTM 15 NAD83, 3 degrees each side", test::Utm15Nad83, 41, 50, -96, -90, 0.007 * Millimetre},
+      {"UTM 15 NAD27, 3 degrees each side", test::Utm15Nad27, 41, 50, -96, -90, 0.007 * Millimetre},
+      {"Alder County (h = 377.953 m)", test::AlderCounty, 45.6, 46.7, -94.2, -92.7,
        RoundTripTolerance},
-      {"Saint Aubin Transverse Mercator 96", test::Row84, 46.2, 48.2, -93.5, -91.4,
+      {"Saint Aubin Transverse Mercator 96", test::SaintAubinCountyTm96, 46.2, 48.2, -93.5, -91.4,
        RoundTripTolerance},
   };
   const double seeds[] = {0, 1.5707963267948966, -1.5707963267948966, 0.3, 3.0};
@@ -160,7 +160,7 @@ TEST(TransverseMercator, RoundTripsToAMicrometreWhateverTheWorkingLatitude) {
 TEST(TransverseMercator, UnusableInputGivesNumbersWithoutTrappingOrHanging) {
   constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double Inf = std::numeric_limits<double>::infinity();
-  const TransverseMercator tm(test::Row5());
+  const TransverseMercator tm(test::AlderCounty());
   const double positions[][2] = {{1.5707963267948966, -1.6}, {-1.5707963267948966, -1.6},
                                  {0.8, 1.4}, {NaN, -1.6}, {0.8, Inf}, {Inf, -Inf}};
   for (const auto& position : positions) {
@@ -177,7 +177,7 @@ TEST(TransverseMercator, UnusableInputGivesNumbersWithoutTrappingOrHanging) {
 }
 
 TEST(TransverseMercator, APointThatFailedDoesNotSpoilTheNextInverse) {
-  const TransverseMercator tm(test::Row5());
+  const TransverseMercator tm(test::AlderCounty());
   Point p = At(46.2, -93.5);
   Forward(tm, p);
   const Point failed = Inverse(tm, std::numeric_limits<double>::quiet_NaN(), 0, 0);

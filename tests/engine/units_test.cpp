@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/zone_index.h"
 #include "text/constants.h"
 
 namespace ostrel {
 namespace {
 
-constexpr int Utm15 = 1;
+constexpr ZoneIndex Utm15(Utm15Nad83Row);
+constexpr ZoneIndex NorthStatePlane(StatePlaneNad83Range.First);
 
 PointCoordinates FeetPoint() {
   PointCoordinates p;
@@ -34,7 +36,7 @@ TEST(UnitsIn, GeographicRowsKeepTheirAnglesButNotTheirHeights) {
     PointCoordinates p = FeetPoint();
     p.InLatNorthY = 0.8;
     p.InLongEastX = -1.6;
-    UnitsIn(true, row, p);
+    UnitsIn(true, ZoneIndex(row), p);
     EXPECT_EQ(p.InLatNorthY, 0.8);
     EXPECT_EQ(p.InLongEastX, -1.6);
     EXPECT_EQ(p.Elevation, 100 / FeetPerMetre);
@@ -53,7 +55,7 @@ TEST(UnitsOut, FeetInFeetOutReturnsTheHeightsAndSourceAsRead) {
   UnitsIn(true, Utm15, p);
   p.OutLatNorthY = 304.8006096012192;
   p.OutLongEastX = 0;
-  UnitsOut(true, Utm15, true, 2, p);
+  UnitsOut(true, Utm15, true, NorthStatePlane, p);
   EXPECT_DOUBLE_EQ(p.InLatNorthY, 1000);
   EXPECT_DOUBLE_EQ(p.InLongEastX, 2000);
   EXPECT_DOUBLE_EQ(p.OutLatNorthY, 1000);
@@ -68,7 +70,7 @@ TEST(UnitsOut, FeetInMetresOutWritesMetresAndShowsTheSourceInFeet) {
   UnitsIn(true, Utm15, p);
   p.OutLatNorthY = 5000000;
   p.OutLongEastX = 400000;
-  UnitsOut(true, Utm15, false, 2, p);
+  UnitsOut(true, Utm15, false, NorthStatePlane, p);
   EXPECT_DOUBLE_EQ(p.InLatNorthY, 1000);
   EXPECT_EQ(p.OutLatNorthY, 5000000);
   EXPECT_EQ(p.OutLongEastX, 400000);
@@ -80,7 +82,7 @@ TEST(UnitsOut, GeographicTargetKeepsItsAnglesInFeet) {
   p.OutLatNorthY = 0.8;
   p.OutLongEastX = -1.6;
   p.Elevation = 10;
-  UnitsOut(false, Utm15, true, LatLongNad27Row, p);
+  UnitsOut(false, Utm15, true, ZoneIndex(LatLongNad27Row), p);
   EXPECT_EQ(p.OutLatNorthY, 0.8);
   EXPECT_EQ(p.OutLongEastX, -1.6);
   EXPECT_EQ(p.Elevation, 10 * FeetPerMetre);

@@ -84,14 +84,14 @@ class DelimitedUtilityWindowTest : public ::testing::Test {
 TEST_F(DelimitedUtilityWindowTest, CopyAddSaveThenTheJobWritesThatLayout) {
   ConversionSettings& s = session_.Settings;
   s.BatchMode = BatchMode::Interactive;
-  s.SourceFormat = SourceFormatRow::CommaDelimited;
-  s.TargetFormat = TargetFormatRow::CommaDelimited;
+  s.SourceFormat = SourceFormat::CommaDelimited;
+  s.TargetFormat = TargetFormat::CommaDelimited;
   s.SourceZone = LatLongNad83Row;
   s.TargetZone = StatePlaneNad83Range.First;  // the same datum: no grid needed
   s.SourceFile = folder_.File("in.csv", "472510.5,-932210.25,P1,7,,,,\r\n");
   s.TargetFile = (folder_ / "out.csv").string();
   s.ReportFile = (folder_ / "Ostrel.rpt").string();
-  ui_.UtilityAnswers = {{false, 0}};  // the source: the standard layout
+  ui_.UtilityAnswers = {{true, 0}};  // the source: the standard layout
   ui_.User = [](QDialog* window) {
     EXPECT_EQ(window->windowTitle(), "User-Defined Delimited Format for Output File");
     Click(window, "btnCpyFmt");
@@ -157,7 +157,7 @@ TEST_F(DelimitedUtilityWindowTest, StandardLayoutRefusesANewNameButTakesAnEdited
     QTest::keyClick(window, Qt::Key_Escape);
   };
   choice = ui_.ShowDelimitedFormatUtility('M');
-  EXPECT_TRUE(choice.wasCanceled);
+  EXPECT_FALSE(choice.accepted);
   ASSERT_EQ(ui_.Messages.size(), 2u);
   EXPECT_EQ(ui_.Messages[0].Title, "No Changes Made");
   EXPECT_EQ(session_.Formats[0].Name, "Ostrel Standard");
@@ -190,7 +190,7 @@ TEST_F(DelimitedUtilityWindowTest, EnterAcceptsEscCancelsAndEnterInABoxMovesOn) 
   for (const auto& c : cases) {
     ui_.User = c.keys;
     const DelimitedUtilityChoice choice = ui_.ShowDelimitedFormatUtility('M');
-    EXPECT_EQ(choice.wasCanceled, c.canceled) << c.what;
+    EXPECT_EQ(choice.accepted, !c.canceled) << c.what;
   }
   ui_.User = [](QDialog* w) {
     // Tab goes down the window as it stands on the screen, the buttons last.
@@ -245,7 +245,7 @@ TEST_F(DelimitedUtilityWindowTest, SourcePreviewInsertionPointAndSavePlace) {
     EXPECT_EQ(saved->text().toStdString(), "Saved to " + (folder_ / "Ostrel.cdf").string());
     QTest::keyClick(window, Qt::Key_Escape);
   };
-  EXPECT_TRUE(ui_.ShowDelimitedFormatUtility('I').wasCanceled);
+  EXPECT_FALSE(ui_.ShowDelimitedFormatUtility('I').accepted);
 }
 
 }  // namespace

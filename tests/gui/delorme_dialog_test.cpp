@@ -14,7 +14,7 @@ using testing::ScriptedUi;
 using testing::ShowActive;
 using testing::Type;
 
-const DelormeSymbology FirstShowing{0, 4, 4, 1, 1};
+const DelormeSymbology FirstShowing{true, 4, 4, 1, 1};
 
 // Moves a list down by `rows` with the arrow key, as the user would.
 void StepDown(QWidget* dialog, const char* list, int rows) {
@@ -60,11 +60,11 @@ TEST(DelormeDialogWindow, ChoosingAndTyping) {
     Click(&dialog, "cmdContinue");
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.typed;
     const DelormeSymbology& answer = dialog.Answer();
-    EXPECT_EQ(answer.Done, 0);
-    EXPECT_EQ(answer.Sym, c.sym) << c.typed;
-    EXPECT_EQ(answer.Idx, c.idx);
-    EXPECT_EQ(answer.Siz, 3);
-    EXPECT_EQ(answer.Col, 2);
+    EXPECT_TRUE(answer.accepted);
+    EXPECT_EQ(answer.symbol, c.sym) << c.typed;
+    EXPECT_EQ(answer.symbolRow, c.idx);
+    EXPECT_EQ(answer.sizeRow, 3);
+    EXPECT_EQ(answer.colorRow, 2);
   }
 }
 
@@ -79,7 +79,7 @@ TEST(DelormeDialogWindow, RefusesASymbolOutsideTheList) {
     ASSERT_EQ(ui.Messages.size(), 1U) << typed;
     EXPECT_EQ(ui.Messages[0].Text, "Please enter a DeLorme symbol number from 1 to 56");
     EXPECT_EQ(FocusName(), "Symbol");
-    EXPECT_EQ(dialog.Answer().Done, 1);
+    EXPECT_FALSE(dialog.Answer().accepted);
   }
 }
 
@@ -94,7 +94,7 @@ TEST(DelormeDialogWindow, BackAndTheTitleBarGiveUp) {
       Click(&dialog, "cmdCancel");
     }
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.Answer().Done, 1);
+    EXPECT_FALSE(dialog.Answer().accepted);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
-#include "batch/geodetics_dump_dialog.h"
+#include "app/geodetics_dump_model.h"
 #include "gui/geodetics_dump_window.h"
 
 namespace ostrel {
@@ -25,8 +25,8 @@ GeodeticsBatchInfo Stored() {
 }
 
 TEST(GeodeticsDumpWindow, ContinueHandsBackTheBoxesByTheDialogRules) {
-  GeodeticsDumpDialog dialog(Stored());
-  std::unique_ptr<QWidget> window(MakeGeodeticsDumpWindow(nullptr, dialog));
+  GeodeticsDumpModel model(Stored());
+  std::unique_ptr<QWidget> window(MakeGeodeticsDumpWindow(nullptr, model));
   EXPECT_EQ(window->windowTitle(), Q("Additional Information For Batch Process"));
   EXPECT_EQ(window->findChild<QLineEdit*>(Q("Year"))->text(), Q("2003"));
   EXPECT_EQ(window->findChild<QLineEdit*>(Q("mDate"))->text(), Q("12/16/2026"));
@@ -43,20 +43,20 @@ TEST(GeodeticsDumpWindow, ContinueHandsBackTheBoxesByTheDialogRules) {
   county->setCurrentIndex(shore);
   window->findChild<QAbstractButton*>(Q("cmdContinue"))->click();
 
-  const GeodeticsDumpAnswer& answer = dialog.Answer();
-  EXPECT_EQ(answer.Done, 0);
-  EXPECT_EQ(answer.id, "VL-2003A");
-  EXPECT_EQ(answer.eb, "JMK");
-  EXPECT_EQ(answer.py, "2003");
-  EXPECT_EQ(answer.gm, 2);
-  EXPECT_TRUE(answer.ob);
-  EXPECT_EQ(answer.DC + " County/North Shore Zone", county->itemText(shore).toStdString());
+  ASSERT_TRUE(model.Answer());
+  const GeodeticsBatchInfo& answer = *model.Answer();
+  EXPECT_EQ(answer.ProjectId, "VL-2003A");
+  EXPECT_EQ(answer.EnteredBy, "JMK");
+  EXPECT_EQ(answer.ProjectYear, "2003");
+  EXPECT_EQ(answer.GeoidModel, 2);
+  EXPECT_TRUE(answer.DefaultNorthShore);
+  EXPECT_EQ(answer.DefaultCounty + " County/North Shore Zone", county->itemText(shore).toStdString());
 }
 
 TEST(GeodeticsDumpWindow, BackAndTheCloseBoxGiveUp) {
   for (const bool closeBox : {false, true}) {
-    GeodeticsDumpDialog dialog(Stored());
-    std::unique_ptr<QWidget> window(MakeGeodeticsDumpWindow(nullptr, dialog));
+    GeodeticsDumpModel model(Stored());
+    std::unique_ptr<QWidget> window(MakeGeodeticsDumpWindow(nullptr, model));
     window->show();
     QTest::keyClicks(window->findChild<QLineEdit*>(Q("ProjID")), Q("stale"));
     if (closeBox) {
@@ -64,8 +64,7 @@ TEST(GeodeticsDumpWindow, BackAndTheCloseBoxGiveUp) {
     } else {
       window->findChild<QAbstractButton*>(Q("cmdCancel"))->click();
     }
-    EXPECT_EQ(dialog.Answer().Done, 1) << closeBox;
-    EXPECT_EQ(dialog.Answer().id, "") << closeBox;
+    EXPECT_FALSE(model.Answer()) << closeBox;
     EXPECT_FALSE(window->isVisible());
   }
 }

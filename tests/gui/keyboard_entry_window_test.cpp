@@ -17,7 +17,7 @@ using testing::Type;
 ConversionSettings Source(int row, int notation) {
   ConversionSettings settings;
   settings.SourceZone = static_cast<std::int16_t>(row);
-  settings.SourceFormat = 0;
+  settings.SourceFormat = SourceFormat::Keyboard;
   settings.SourceUnits = UnitOption::Feet;
   settings.LatLongNotation = static_cast<std::int16_t>(notation);
   settings.LatLongSelectorShown = true;
@@ -69,12 +69,12 @@ TEST(KeyboardEntryWindow, ConvertHandsOverTheTypedPoint) {
   EXPECT_EQ(window.result(), QDialog::Accepted);
   EXPECT_FALSE(window.isVisible());
   const KeyboardEntry& entry = window.Entry();
-  EXPECT_EQ(entry.Done, 0);
-  EXPECT_EQ(entry.PN, "101");
-  EXPECT_EQ(entry.PD, "Iron pin");
-  EXPECT_EQ(entry.InLatNorthY, "0.794124809657419");
-  EXPECT_EQ(entry.InLongEastX, "-1.6318828506147");
-  EXPECT_EQ(entry.ZC, 912.5);
+  EXPECT_TRUE(entry.accepted);
+  EXPECT_EQ(entry.number, "101");
+  EXPECT_EQ(entry.name, "Iron pin");
+  EXPECT_EQ(entry.latitudeOrNorthing, "0.794124809657419");
+  EXPECT_EQ(entry.longitudeOrEasting, "-1.6318828506147");
+  EXPECT_EQ(entry.elevation, 912.5);
   EXPECT_TRUE(ui.Messages.empty());
 }
 
@@ -121,8 +121,8 @@ TEST(KeyboardEntryWindow, DoneEscapeAndTheCloseBoxEndTheEntry) {
     if (how == 1) QTest::keyClick(&window, Qt::Key_Escape);
     if (how == 2) window.close();
     EXPECT_FALSE(window.isVisible()) << how;
-    EXPECT_EQ(window.Entry().Done, 1) << how;
-    EXPECT_TRUE(window.Entry().InLatNorthY.empty()) << how;
+    EXPECT_FALSE(window.Entry().accepted) << how;
+    EXPECT_TRUE(window.Entry().latitudeOrNorthing.empty()) << how;
   }
 }
 
@@ -134,7 +134,7 @@ TEST(KeyboardEntryWindow, EnterConverts) {
   Type(&window, "txtLongEastX", "-93.5");
   QTest::keyClick(Control<QLineEdit>(&window, "txtLongEastX"), Qt::Key_Return);
   EXPECT_EQ(window.result(), QDialog::Accepted);
-  EXPECT_EQ(window.Entry().InLongEastX, "-1.6318828506147");
+  EXPECT_EQ(window.Entry().longitudeOrEasting, "-1.6318828506147");
 }
 
 }  // namespace

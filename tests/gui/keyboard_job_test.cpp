@@ -5,6 +5,7 @@
 #include "app/conversion_job.h"
 #include "gui/keyboard_entry_window.h"
 #include "window_test_helpers.h"
+#include "../catalogue_rows.h"
 
 namespace ostrel {
 namespace {
@@ -38,12 +39,12 @@ class TypingUi : public ScriptedUi {
 };
 
 // NAD83 latitude and longitude to UTM 15E in feet, on the screen.
-void ToUtm15(ConversionSettings& s, int sourceFormat, int notation,
+void ToUtm15(ConversionSettings& s, SourceFormat sourceFormat, int notation,
              const std::filesystem::path& report) {
-  s.SourceFormat = static_cast<std::int16_t>(sourceFormat);
-  s.TargetFormat = 0;
-  s.SourceZone = 0;
-  s.TargetZone = 1;
+  s.SourceFormat = sourceFormat;
+  s.TargetFormat = TargetFormat::ScreenOnly;
+  s.SourceZone = zones::LatLongNad83;
+  s.TargetZone = zones::Utm15Nad83;
   s.SourceUnits = UnitOption::Feet;
   s.TargetUnits = UnitOption::Feet;
   s.LatLongNotation = static_cast<std::int16_t>(notation);
@@ -59,7 +60,7 @@ TEST(KeyboardJob, TypedPointGivesTheFiguresOfTheSamePointFromAFile) {
   TypingUi typing;
   Session keyboard(typing, folder);
   typing.Settings = &keyboard.Settings;
-  ToUtm15(keyboard.Settings, 0, 2, files.Path() / "keyboard.rpt");
+  ToUtm15(keyboard.Settings, SourceFormat::Keyboard, 2, files.Path() / "keyboard.rpt");
   ConversionJob(keyboard).Run();
   for (const auto& m : typing.Messages) ADD_FAILURE() << m.Title << ": " << m.Text;
   EXPECT_EQ(keyboard.Output.Text(1, 0), "Gate");
@@ -67,7 +68,7 @@ TEST(KeyboardJob, TypedPointGivesTheFiguresOfTheSamePointFromAFile) {
   ostrel::testing::WriteBytes(files.Path() / "in.csv", "450712,-931530,Gate,,,,,\r\n");
   ScriptedUi batch;
   Session file(batch, folder);
-  ToUtm15(file.Settings, 1, 0, files.Path() / "file.rpt");
+  ToUtm15(file.Settings, SourceFormat::CommaDelimited, 0, files.Path() / "file.rpt");
   file.Settings.BatchMode = BatchMode::Batch;
   file.Settings.SourceFile = (files.Path() / "in.csv").string();
   ConversionJob(file).Run();

@@ -45,8 +45,8 @@ TEST_F(Desktop, ATypedPointAppearsInRowOneWithTheEngineFigures) {
   StandardErrorUi batchUi(batchErrors);
   Session file(batchUi, folder.Path());
   ConversionSettings& s = file.Settings;
-  s.SourceFormat = SourceFormatRow::CommaDelimited;
-  s.TargetFormat = TargetFormatRow::ScreenOnly;
+  s.SourceFormat = SourceFormat::CommaDelimited;
+  s.TargetFormat = TargetFormat::ScreenOnly;
   s.SourceZone = LatLongNad83Row;
   s.TargetZone = Utm15Nad83Row;
   s.SourceUnits = s.TargetUnits = UnitOption::Feet;

@@ -27,8 +27,8 @@ TEST(WaypointNameWindow, OpensOnTheStoredSourceAndAnswersTheChosenOne) {
   ShowActive(&dialog);
   QTest::mouseClick(Control<QRadioButton>(&dialog, "optUseST"), Qt::LeftButton);
   Click(&dialog, "btnContinue");
-  EXPECT_EQ(dialog.Answer().Done, 0);
-  EXPECT_EQ(dialog.Answer().WaypointNameSource, "ST");
+  EXPECT_TRUE(dialog.Answer().accepted);
+  EXPECT_EQ(dialog.Answer().source, "ST");
 }
 
 TEST(WaypointNameWindow, CancelKeepsTheSource) {
@@ -37,8 +37,8 @@ TEST(WaypointNameWindow, CancelKeepsTheSource) {
   QTest::mouseClick(Control<QRadioButton>(&dialog, "optUsePN"), Qt::LeftButton);
   Click(&dialog, "btnCancel");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(dialog.Answer().Done, 1);
-  EXPECT_EQ(dialog.Answer().WaypointNameSource, "PD");
+  EXPECT_FALSE(dialog.Answer().accepted);
+  EXPECT_EQ(dialog.Answer().source, "PD");
 }
 
 TEST(PointNumberingWindow, OpensWithTheNumbersAndTakesTheTypedOnes) {
@@ -54,9 +54,9 @@ TEST(PointNumberingWindow, OpensWithTheNumbersAndTakesTheTypedOnes) {
   Type(&dialog, "defPInc", "-2.5");
   Click(&dialog, "cmdContinue");
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(dialog.Answer().Done, 0);
-  EXPECT_EQ(dialog.Answer().NextPointNumber, 12345678);
-  EXPECT_EQ(dialog.Answer().PointNumberIncrement, -2);
+  EXPECT_TRUE(dialog.Answer().accepted);
+  EXPECT_EQ(dialog.Answer().next, 12345678);
+  EXPECT_EQ(dialog.Answer().increment, -2);
 }
 
 TEST(PointNumberingWindow, ShowsALongerStoredNumberWhole) {
@@ -65,7 +65,7 @@ TEST(PointNumberingWindow, ShowsALongerStoredNumberWhole) {
   EXPECT_EQ(Control<QLineEdit>(&dialog, "defPN")->text(), "2100000000");
   ShowActive(&dialog);
   Click(&dialog, "cmdContinue");
-  EXPECT_EQ(dialog.Answer().NextPointNumber, 2100000000);
+  EXPECT_EQ(dialog.Answer().next, 2100000000);
 }
 
 TEST(PointNumberingWindow, RefusesAnExponentBeyondThirtyTwoBits) {
@@ -80,8 +80,8 @@ TEST(PointNumberingWindow, RefusesAnExponentBeyondThirtyTwoBits) {
   EXPECT_EQ(FocusName(), "defPInc");
   Click(&dialog, "cmdReturn");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(dialog.Answer().Done, 1);
-  EXPECT_EQ(dialog.Answer().PointNumberIncrement, 2);
+  EXPECT_FALSE(dialog.Answer().accepted);
+  EXPECT_EQ(dialog.Answer().increment, 2);
 }
 
 TEST(AboutWindowTest, ShowsTitleVersionAndDescription) {

@@ -29,6 +29,7 @@
 #include "gui/waypoint_name_dialog.h"
 #include "gui/window_places.h"
 #include "window_test_helpers.h"
+#include "../catalogue_rows.h"
 
 namespace ostrel {
 namespace {
@@ -39,7 +40,7 @@ using testing::TabChain;
 
 ConversionSettings GeographicSource() {
   ConversionSettings settings;
-  settings.SourceZone = 0;
+  settings.SourceZone = zones::LatLongNad83;
   settings.SourceUnits = UnitOption::Feet;
   DeriveJobLabels(settings);
   return settings;
@@ -63,10 +64,10 @@ TEST(WindowFlow, TabFollowsTheScreenInEveryDialog) {
        {"txtPointNumber", "txtPointName", "txtLatNorthY", "txtLongEastX", "txtZC", "txtHG",
         "txtHE", "cmdConvert", "cmdReturn"}},
       {"point numbering",
-       [&] { return std::make_unique<PointNumberingDialog>(PointNumbering{1, 1, 1}, ui); },
+       [&] { return std::make_unique<PointNumberingDialog>(PointNumbering{false, 1, 1}, ui); },
        {"defPN", "defPInc", "cmdContinue", "cmdReturn"}},
       {"DeLorme",
-       [&] { return std::make_unique<DelormeDialog>(DelormeSymbology{1, 4, 4, 1, 1}, ui); },
+       [&] { return std::make_unique<DelormeDialog>(DelormeSymbology{false, 4, 4, 1, 1}, ui); },
        {"Combo1", "Symbol", "Combo2", "Combo3", "cmdContinue", "cmdCancel"}},
   };
   for (const auto& c : cases) {
@@ -202,7 +203,7 @@ TEST_F(MainWindowFlow, EveryWindowFitsA1280By720Screen) {
 // A dialog is at least as wide as its title, so the title bar never cuts it.
 TEST(WindowFlow, DialogsAreWideEnoughForTheirTitles) {
   ScriptedUi ui;
-  PointNumberingDialog numbering(PointNumbering{1, 1, 1}, ui);
+  PointNumberingDialog numbering(PointNumbering{false, 1, 1}, ui);
   numbering.show();
   QApplication::processEvents();
   QFont bold = numbering.font();

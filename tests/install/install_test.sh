@@ -4,7 +4,8 @@
 # converts the README's example from a folder outside the build, finds (or
 # misses) its datum grid in share/ostrel/, and its desktop entry, metainfo and
 # man page pass their checkers.
-# Arguments: build folder, source folder, cmake, cpack, application id, version.
+# Arguments: build folder, source folder, cmake, cpack, application id, version
+# and the Python the module is built for (none: the module is not built).
 set -euo pipefail
 build=$(cd "$1" && pwd -P)
 source=$(cd "$2" && pwd -P)
@@ -12,6 +13,7 @@ cmake=$3
 cpack=$4
 id=$5
 version=$6
+python=${7:-}
 
 work=$(mktemp -d)
 work=$(cd "$work" && pwd -P)
@@ -23,6 +25,50 @@ fail() {
 }
 
 example=(survey_nad83.csv north.csv -B -SF2 -TF2 -SP1 -TP3 -SUE -TUE -Rnorth.rpt)
+
+# libostrel of one installed copy ($1): the shared library with its SONAME, a
+# program built with its CMake package and one with its pkg-config file, and
+# the Python module, which finds the library and the grid of its installation.
+check_library() {
+  local root=$1 library
+  library=$(find "$root/lib" -name libostrel.so.1 | head -1)
+  [ -n "$library" ] || fail "libostrel.so.1 is not installed"
+  local libdir
+  libdir=$(dirname "$library")
+  objdump -p "$library" | grep -q "SONAME *libostrel.so.1$" || fail "libostrel has no SONAME libostrel.so.1"
+  [ -f "$root/include/ostrel/ostrel.h" ] || fail "include/ostrel/ostrel.h is not installed"
+  local expected="665598.837 2557591.813"
+  # The consumers are compiled as the tree was (a sanitizer build's library
+  # needs the sanitizer's runtime in the program).
+  local cxxflags ldflags
+  cxxflags=$(sed -n 's/^CMAKE_CXX_FLAGS:STRING=//p' "$build/CMakeCache.txt")
+  ldflags=$(sed -n 's/^CMAKE_EXE_LINKER_FLAGS:STRING=//p' "$build/CMakeCache.txt")
+  local consumer="$work/consumer-$(basename "$(dirname "$root")")"
+  "$cmake" -S "$source/tests/install/library_consumer" -B "$consumer" -DCMAKE_PREFIX_PATH="$root" \
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    >"$work/consumer.log" 2>&1 || fail "find_package(Ostrel) failed: $(cat "$work/consumer.log")"
+  "$cmake" --build "$consumer" >"$work/consumer.log" 2>&1 || fail "the consumer did not build: $(cat "$work/consumer.log")"
+  [ "$("$consumer/consumer")" = "$expected" ] || fail "the CMake consumer printed: $("$consumer/consumer" 2>&1)"
+  local flags
+  flags=$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs ostrel) || fail "pkg-config found no ostrel"
+  # shellcheck disable=SC2086
+  c++ -std=c++17 $cxxflags "$source/tests/install/library_consumer/consumer.cpp" $flags $ldflags \
+    -Wl,-rpath,"$libdir" \
+    -o "$consumer/by-pkg-config" || fail "the pkg-config consumer did not build"
+  [ "$("$consumer/by-pkg-config")" = "$expected" ] || fail "the pkg-config consumer printed something else"
+  if [ -n "$python" ]; then
+    local module
+    module=$(find "$root/lib" -name 'ostrel.cpython-*.so' | head -1)
+    [ -n "$module" ] || fail "the Python module is not installed"
+    local printed
+    printed=$(cd "$work" && PYTHONPATH=$(dirname "$module") "$python" -c '
+import numpy as np, ostrel
+n, e = ostrel.Converter(1, 3, "m", "ftUS").convert(np.array([47.42503429]), np.array([-93.37098422]))
+r = ostrel.Converter(1, 106).convert(np.array([45.0]), np.array([-94.0]), details=True)
+print(round(float(n[0])), round(float(e[0])), int(r["status"][0]))') || fail "the installed module failed"
+    [ "$printed" = "665599 2557592 0" ] || fail "the installed module printed: $printed"
+  fi
+}
 
 # $1: the folder holding bin/ and share/ of one installed copy.
 check_installed() {
@@ -36,6 +82,7 @@ check_installed() {
   for f in "${files[@]}"; do
     [ -f "$root/$f" ] || fail "$f is not installed"
   done
+  check_library "$root"
 
   desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry refused"
   appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" ||

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/zone_index.h"
+
 namespace ostrel {
 namespace {
 
@@ -21,7 +23,7 @@ TEST(SystemClasses, RowsAtTheEdgesOfEachClass) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    EXPECT_EQ(IsLatLongRow(c.row), c.latLong);
+    EXPECT_EQ(ZoneIndex(c.row).IsGeographic(), c.latLong);
     EXPECT_EQ(IsConvergenceTarget(c.row), c.convergence);
     EXPECT_EQ(IsScaleTarget(c.row), c.scale);
   }

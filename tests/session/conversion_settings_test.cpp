@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../catalogue_rows.h"
+
 namespace ostrel {
 namespace {
 
@@ -9,8 +11,8 @@ TEST(ConversionSettings, StartsWithNothingSelected) {
   ConversionSettings s;
   EXPECT_EQ(s.SourceZone, -1);
   EXPECT_EQ(s.TargetZone, -1);
-  EXPECT_EQ(s.SourceFormat, -1);
-  EXPECT_EQ(s.TargetFormat, -1);
+  EXPECT_EQ(s.SourceFormat, SourceFormat::None);
+  EXPECT_EQ(s.TargetFormat, TargetFormat::None);
   EXPECT_EQ(s.SourceUnits, UnitOption::None);
   EXPECT_FALSE(s.ReportsEnabled);
   EXPECT_EQ(s.BatchMode, BatchMode::Interactive);
@@ -39,8 +41,8 @@ TEST(ConversionSettings, DatumLabelFollowsRowAndAdjustment) {
 
 TEST(ConversionSettings, JobLabelsFromUnitsAndRows) {
   ConversionSettings s;
-  s.SourceZone = 103;
-  s.TargetZone = 5;
+  s.SourceZone = zones::LatLongNad27;
+  s.TargetZone = zones::AlderCounty;
   s.SourceUnits = UnitOption::Feet;
   s.TargetUnits = UnitOption::Meters;
   s.Adjustment = NadAdjustment::Y1996;
@@ -56,7 +58,7 @@ TEST(ConversionSettings, JobLabelsFromUnitsAndRows) {
   // A side whose options are both clear keeps what it had.
   s.SourceUnits = UnitOption::None;
   s.TargetUnits = UnitOption::Feet;
-  s.SourceZone = 2;
+  s.SourceZone = zones::NorthStatePlaneNad83;
   DeriveJobLabels(s);
   EXPECT_EQ(s.SourceUnitsTag, "L-L");
   EXPECT_EQ(s.SourceUnitsLabel, "(ft)");

@@ -26,16 +26,16 @@ TEST(StandardErrorUi, AnswersNoAndGivesUpEveryDialog) {
             MessageAnswer::No);
   EXPECT_EQ(ui.ShowMessage({"Question", "Go on?", MessageIcon::Warning}, MessageButtons::OkCancel),
             MessageAnswer::Cancel);
-  EXPECT_TRUE(ui.ShowDelimitedFormatUtility('O').wasCanceled);
-  EXPECT_EQ(ui.ShowKeyboardEntry().Done, 1);
+  EXPECT_FALSE(ui.ShowDelimitedFormatUtility('O').accepted);
+  EXPECT_FALSE(ui.ShowKeyboardEntry().accepted);
   EXPECT_TRUE(ui.ShowUserDefinedZoneDialog({}).Back);
-  DelormeSymbology kept = ui.ShowDelormeDialog({0, 12, 4, 2, 1});
-  EXPECT_EQ(kept.Done, 1);
-  EXPECT_EQ(kept.Idx, 4);
-  EXPECT_EQ(ui.ShowDefaultPointNumberingDialog({0, 7, 2}).Done, 1);
+  DelormeSymbology kept = ui.ShowDelormeDialog({true, 12, 4, 2, 1});
+  EXPECT_FALSE(kept.accepted);
+  EXPECT_EQ(kept.symbolRow, 4);
+  EXPECT_FALSE(ui.ShowDefaultPointNumberingDialog({true, 7, 2}).accepted);
   EXPECT_FALSE(ui.ShowOpenFileDialog("Open", "*.*", "").has_value());
   EXPECT_FALSE(ui.ShowSaveFileDialog("Save", "*.*", "").has_value());
-  EXPECT_EQ(ui.ShowGeodeticsDumpDialog({}).Done, 1);
+  EXPECT_FALSE(ui.ShowGeodeticsDumpDialog({}));
 }
 
 // The tests' Ui follows its script and then falls back to the answers above.
@@ -51,13 +51,13 @@ TEST(ScriptedUi, FollowsTheScriptThenGivesUp) {
   EXPECT_EQ(ui.Messages[0].Buttons, MessageButtons::YesNo);
   EXPECT_EQ(err.str(), "Warning: Go on?\nWarning: Go on?\n");
 
-  ui.UtilityAnswers = {{false, 2}};
+  ui.UtilityAnswers = {{true, 2}};
   DelimitedUtilityChoice accepted = ui.ShowDelimitedFormatUtility('I');
-  EXPECT_FALSE(accepted.wasCanceled);
-  EXPECT_EQ(accepted.FormatIndex, 2);
-  EXPECT_TRUE(ui.ShowDelimitedFormatUtility('O').wasCanceled);
+  EXPECT_TRUE(accepted.accepted);
+  EXPECT_EQ(accepted.formatIndex, 2);
+  EXPECT_FALSE(ui.ShowDelimitedFormatUtility('O').accepted);
   EXPECT_EQ(ui.UtilityModes, (std::vector<char>{'I', 'O'}));
-  EXPECT_EQ(ui.ShowGeodeticsDumpDialog({}).Done, 1);
+  EXPECT_FALSE(ui.ShowGeodeticsDumpDialog({}));
   EXPECT_EQ(ui.GeodeticsDumpDialogShown, 1);
 }
 

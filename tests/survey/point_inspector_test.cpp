@@ -47,8 +47,8 @@ JobFigures RunJob(const InspectedPoint& point, int row) {
   fs::copy_file(OSTREL_DATUM_GRID, folder.Path() / "VlDatum.dat");
   Session session(ui, folder.Path());
   ConversionSettings& s = session.Settings;
-  s.SourceFormat = 0;
-  s.TargetFormat = 0;
+  s.SourceFormat = SourceFormat::Keyboard;
+  s.TargetFormat = TargetFormat::ScreenOnly;
   s.SourceZone = static_cast<std::int16_t>(point.SourceRow);
   s.TargetZone = static_cast<std::int16_t>(row);
   s.SourceUnits = point.Feet ? UnitOption::Feet : UnitOption::Meters;
@@ -59,8 +59,8 @@ JobFigures RunJob(const InspectedPoint& point, int row) {
   s.ReportsEnabled = true;
   s.BatchMode = BatchMode::Interactive;
   KeyboardEntryModel entry(s, ui);
-  entry.LatNorthY = point.NorthText;
-  entry.LongEastX = point.EastText;
+  entry.LatitudeOrNorthing = point.NorthText;
+  entry.LongitudeOrEasting = point.EastText;
   EXPECT_TRUE(entry.Convert());
   ui.KeyboardEntries = {entry.Entry()};
   ConversionJob(session).Run();

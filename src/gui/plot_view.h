@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QWidget>
+
+#include "app/plot_view_model.h"
+
+class QPainter;
+
+namespace ostrel {
+
+// Draws the plot as the model's view shows it on `painter`, whose device is
+// the view's size: white ground, the points (far outside the zone in red),
+// names when few are in view, a north arrow and a scale bar.
+void PaintPlot(QPainter& painter, const PlotViewModel& view);
+
+// Writes the view as drawn to a PNG or an SVG file; false when the file
+// cannot be written.
+bool ExportPlotPng(const PlotViewModel& view, const QString& path);
+bool ExportPlotSvg(const PlotViewModel& view, const QString& path);
+
+// The plot of a job's points: the wheel and + / - zoom (about the pointer and
+// the centre), a drag and the arrow keys pan, Home shows every point again.
+class PlotView : public QWidget {
+ public:
+  explicit PlotView(const PlotPoints& points, QWidget* parent = nullptr);
+  PlotViewModel& Model() { return model_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  PlotViewModel model_;
+  QPointF dragFrom_;
+};
+
+// The output window's "Plot" page: the view, the count of points and the
+// export buttons. `askFile` asks where to save (title, filter) and returns ""
+// when the user cancels; by default Qt's save dialog.
+using PlotFileQuestion = std::function<QString(const QString& title, const QString& filter)>;
+QWidget* MakePlotPage(const PlotPoints& points, PlotFileQuestion askFile = {});
+
+}  // namespace ostrel

@@ -1,0 +1,124 @@
+// The output window's plot: its page, zoom and pan from the keyboard, and the
+// PNG and SVG it exports.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "gui/output_window.h"
+#include "gui/plot_view.h"
+#include "reports/output_grid.h"
+#include "window_test_helpers.h"
+
+namespace ostrel {
+namespace {
+
+using testing::Click;
+using testing::Control;
+
+PlotPoints ThreePoints() {
+  PlotPoints points;
+  points.StartJob(false, "ft");
+  points.Add(2557591.813, 665598.837, "Lake Point", false);
+  points.Add(2559591.813, 666598.837, "Bridge", false);
+  points.Add(2558591.813, 664598.837, "West", true);
+  return points;
+}
+
+TEST(PlotView, TheOutputWindowShowsTheGridAndThePlotOfEveryPoint) {
+  const OutputGrid grid;
+  const PlotPoints points = ThreePoints();
+  std::unique_ptr<QWidget> window(MakeOutputWindow(nullptr, grid, &points));
+  auto* pages = Control<QTabWidget>(window.get(), "tabsOutput");
+  ASSERT_EQ(pages->count(), 2);
+  EXPECT_EQ(pages->tabText(0), QStringLiteral("&Grid"));
+  EXPECT_EQ(pages->tabText(1), QStringLiteral("P&lot"));
+  EXPECT_EQ(Control<QLabel>(window.get(), "lblPlotCount")->text(),
+            QStringLiteral("3 points, 1 far outside the zone"));
+  // Without the points the window is the grid alone, as before.
+  std::unique_ptr<QWidget> plain(MakeOutputWindow(nullptr, grid));
+  EXPECT_EQ(plain->findChild<QTabWidget*>(), nullptr);
+}
+
+class PlotPageTest : public ::testing::Test {
+ protected:
+  PlotPageTest()
+      : points_(ThreePoints()),
+        page_(MakePlotPage(points_, [this](const QString&, const QString& filter) {
+          return dir_.filePath(filter.contains(QLatin1String("svg")) ? QStringLiteral("plot.svg")
+                                                                     : QStringLiteral("plot.png"));
+        })) {
+    page_->resize(640, 480);
+    page_->show();
+    QApplication::processEvents();
+    view_ = Control<PlotView>(page_.get(), "pltPoints");
+  }
+
+  QTemporaryDir dir_;
+  PlotPoints points_;
+  std::unique_ptr<QWidget> page_;
+  PlotView* view_ = nullptr;
+};
+
+TEST_F(PlotPageTest, KeysZoomPanAndFit) {
+  PlotViewModel& model = view_->Model();
+  const double fitted = model.UnitsPerPixel();
+  const double x = model.PixelX(points_.X(0));
+  QTest::keyClick(view_, Qt::Key_Plus);
+  EXPECT_DOUBLE_EQ(model.UnitsPerPixel(), fitted / PlotViewModel::ZoomStep);
+  QTest::keyClick(view_, Qt::Key_Minus);
+  EXPECT_DOUBLE_EQ(model.UnitsPerPixel(), fitted);
+  QTest::keyClick(view_, Qt::Key_Right);
+  EXPECT_LT(model.PixelX(points_.X(0)), x);
+  QTest::keyClick(view_, Qt::Key_Home);
+  EXPECT_DOUBLE_EQ(model.PixelX(points_.X(0)), x);
+}
+
+// Each point's pixel in the PNG has its colour: red for the one far outside.
+TEST_F(PlotPageTest, ExportsAPngWithThePointsWhereTheyAreDrawn) {
+  Click(page_.get(), "cmdExportPng");
+  const QImage image(dir_.filePath(QStringLiteral("plot.png")));
+  ASSERT_FALSE(image.isNull());
+  const PlotViewModel& model = view_->Model();
+  EXPECT_EQ(image.size(), QSize(model.Width(), model.Height()));
+  for (std::size_t i = 0; i < points_.Size(); ++i) {
+    const QColor colour =
+        image.pixelColor(int(model.PixelX(points_.X(i))), int(model.PixelY(points_.Y(i))));
+    if (points_.FarOutside(i)) {
+      EXPECT_GT(colour.red(), 150) << i;
+      EXPECT_LT(colour.blue(), 80) << i;
+    } else {
+      EXPECT_GT(colour.blue(), 120) << i;
+      EXPECT_LT(colour.red(), 80) << i;
+    }
+  }
+  EXPECT_EQ(image.pixelColor(model.Width() / 2, 5), QColor(Qt::white));
+}
+
+TEST_F(PlotPageTest, ExportsAnSvgThatParsesWithTheNamesAndTheScale) {
+  Click(page_.get(), "cmdExportSvg");
+  QFile file(dir_.filePath(QStringLiteral("plot.svg")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader svg(&file);
+  QStringList texts;
+  bool root = false;
+  while (!svg.atEnd()) {
+    if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+    if (svg.name() == QLatin1String("svg")) root = true;
+    if (svg.name() == QLatin1String("text"))
+      texts << svg.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+  }
+  EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+  EXPECT_TRUE(root);
+  for (const char* text : {"Lake Point", "Bridge", "West", "N"}) {
+    EXPECT_TRUE(texts.contains(QLatin1String(text))) << text;
+  }
+  EXPECT_TRUE(texts.contains(QString::fromStdString(view_->Model().ScaleBar().Label)));
+}
+
+}  // namespace
+}  // namespace ostrel
