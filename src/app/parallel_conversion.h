@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/convert_point.h"
+#include "formats/format_choice.h"
 #include "formats/format_context.h"
 #include "formats/format_spec.h"
 #include "formats/line_reader.h"
@@ -23,7 +24,7 @@ namespace ostrel {
 // exactly as the job itself would.
 struct ChunkJobParts {
   FormatSpec InputFormat;   // a delimited layout
-  int TargetFormat = -1;
+  ostrel::TargetFormat TargetFormat = ostrel::TargetFormat::None;
   FormatSpec OutputFormat;
   FormatContext Context;    // without default numbering: a chunk that needs it goes back to the job
   ReportContext Report;

@@ -157,7 +157,7 @@ class ParallelConversionTest : public ::testing::TestWithParam<ParallelCase> {
     session.Formats.Add(StandardFormat());
     ConversionSettings& s = session.Settings;
     s.SourceFormat = SourceFormat::CommaDelimited;
-    s.TargetFormat = static_cast<std::int16_t>(c.targetFormat);
+    s.TargetFormat = c.targetFormat;
     s.SourceZone = static_cast<std::int16_t>(c.sourceZone);
     s.TargetZone = static_cast<std::int16_t>(c.targetZone);
     s.SourceUnits = c.sourceUnits;
