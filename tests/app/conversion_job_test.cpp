@@ -775,7 +775,7 @@ TEST_F(ConversionJobTest, ThePlotKeepsEveryPointOfAJobWithItsWindow) {
   for (int i = 1; i <= 1500; ++i) points += Point(i);
   Source(points + "472530.5,-1300000.0,West,,,,,\r\n");
   // The delimited layouts of source and target, as the utility accepts them.
-  ui_.UtilityAnswers = {{false, 0}, {false, 0}};
+  ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   Run();
   const PlotPoints& plot = session_.Plot;
   ASSERT_EQ(plot.Size(), 1501u) << err_.str();

@@ -260,8 +260,10 @@ TEST(GisFormats, DamagedOrForeignSourcesAreRefusedAndReplaceNothing) {
          return arguments;
        }(),
        "The GeoPackage file ambrose.gpkg has no layer named \"no such layer\"."},
+      // GeoJSON selects the NAD83 latitude-longitude source as the waypoint
+      // formats do, so the GeoPackage is read as GeoJSON and refused.
       {Job("ambrose.gpkg", "old.csv", 17, 2, 7, 1),
-       "GeoJSON, KML and GPX formats valid only with the NAD83 lat/long map projection"},
+       "The GeoJSON file ambrose.gpkg is no GeoJSON file, or it is damaged."},
   };
   for (const auto& c : cases) {
     const ProgramRun run = RunOstrel(c.arguments, at);
