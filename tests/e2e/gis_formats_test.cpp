@@ -71,8 +71,8 @@ struct TargetCase {
   double tolerance = 1e-8;  // degrees, back in NAD83 latitude and longitude
 };
 
-// Alder County's transverse Mercator is the series of the state's
-// specification, which departs from the exact projection that PROJ computes
+// Alder County's transverse Mercator is the engine's series form, which
+// departs from the exact projection that PROJ computes
 // by up to 3.5e-8 degrees (3 mm) at Tower North, 2.1 degrees east of its
 // meridian and far outside the county (within the county the definitions
 // hold it under 1 mm). Saint Aubin County's (row 85) is exact everywhere.
