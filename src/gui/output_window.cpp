@@ -219,6 +219,9 @@ QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid, const PlotPoi
     pages->addTab(gridPage, QStringLiteral("&Grid"));
     pages->addTab(MakePlotPage(*plot), QStringLiteral("P&lot"));
     layout->addWidget(pages, 1);
+    // The grid, not the tab bar, takes the keys when the window opens, so
+    // Ctrl+A and Ctrl+C copy the job's rows as before there were tabs.
+    table->setFocus();
   }
   layout->addWidget(Line(QFrame::HLine));
   layout->addWidget(back, 0, Qt::AlignHCenter);
