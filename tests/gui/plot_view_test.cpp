@@ -2,11 +2,13 @@
 // PNG and SVG it exports.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
 
 #include "gui/output_window.h"
@@ -39,6 +41,11 @@ TEST(PlotView, TheOutputWindowShowsTheGridAndThePlotOfEveryPoint) {
   EXPECT_EQ(pages->tabText(1), QStringLiteral("P&lot"));
   EXPECT_EQ(Control<QLabel>(window.get(), "lblPlotCount")->text(),
             QStringLiteral("3 points, 1 far outside the zone"));
+  // The grid, not the tab bar, takes the keys: Ctrl+A, Ctrl+C copy the rows.
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_EQ(QApplication::focusWidget(), window->findChild<QWidget*>("msfgOutput"));
   // Without the points the window is the grid alone, as before.
   std::unique_ptr<QWidget> plain(MakeOutputWindow(nullptr, grid));
   EXPECT_EQ(plain->findChild<QTabWidget*>(), nullptr);
