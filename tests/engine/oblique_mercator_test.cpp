@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "mercator_point.h"
 #include "text/constants.h"
 
 namespace ostrel {
@@ -32,35 +33,10 @@ ZoneDefinition CorranNorthShore() {
   return z;
 }
 
-// A geodetic position (radians) and what the projection gives for it.
-struct Point {
-  double latitude = 0;
-  double longitude = 0;
-  double northing = 0;
-  double easting = 0;
-  double convergence = 0;
-};
-
-Point AtDegrees(double latitude, double longitude) {
-  Point p;
-  p.latitude = latitude * RadiansPerDegree;
-  p.longitude = longitude * RadiansPerDegree;
-  return p;
-}
-
-void Forward(const ObliqueMercator& zone, Point& p) {
-  zone.Forward(p.latitude, p.longitude, p.northing, p.easting, p.convergence);
-}
-
-// Grid coordinates back to a position, the inverse starting from startLatitude.
-Point Inverse(const ObliqueMercator& zone, double northing, double easting,
-              double startLatitude) {
-  Point p;
-  p.northing = northing;
-  p.easting = easting;
-  zone.Inverse(northing, easting, startLatitude, p.latitude, p.longitude, p.convergence);
-  return p;
-}
+using Point = test::MercatorPoint;
+using test::AtDegrees;
+using test::Forward;
+using test::Inverse;
 
 double Separation(const Point& a, const Point& b) {
   const double north = (a.latitude - b.latitude) * EarthRadius;

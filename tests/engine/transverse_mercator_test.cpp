@@ -7,6 +7,7 @@
 
 #include "position_error.h"
 #include "round_trip_zone.h"
+#include "mercator_point.h"
 #include "text/constants.h"
 #include "zone_rows.h"
 
@@ -20,35 +21,10 @@ using test::RoundTripZone;
 constexpr double Millimetre = 0.001;
 constexpr double RoundTripTolerance = 0.001 * Millimetre;
 
-// A geodetic position (radians) and what the projection gives for it.
-struct Point {
-  double latitude = 0;
-  double longitude = 0;
-  double northing = 0;
-  double easting = 0;
-  double convergence = 0;
-};
-
-Point At(double latitudeDeg, double longitudeDeg) {
-  Point p;
-  p.latitude = latitudeDeg * RadiansPerDegree;
-  p.longitude = longitudeDeg * RadiansPerDegree;
-  return p;
-}
-
-void Forward(const TransverseMercator& tm, Point& p) {
-  tm.Forward(p.latitude, p.longitude, p.northing, p.easting, p.convergence);
-}
-
-// Grid coordinates back to a position, the inverse starting from startLatitude.
-Point Inverse(const TransverseMercator& tm, double northing, double easting,
-              double startLatitude) {
-  Point p;
-  p.northing = northing;
-  p.easting = easting;
-  tm.Inverse(northing, easting, startLatitude, p.latitude, p.longitude, p.convergence);
-  return p;
-}
+using Point = test::MercatorPoint;
+using test::AtDegrees;
+using test::Forward;
+using test::Inverse;
 
 struct WorkedExample {
   const char* zone;
@@ -69,7 +45,7 @@ TEST(TransverseMercator, WorkedExamplesAt45North94West) {
   for (const WorkedExample& ex : examples) {
     SCOPED_TRACE(ex.zone);
     const TransverseMercator tm(ex.row());
-    Point p = At(45, -94);
+    Point p = AtDegrees(45, -94);
     Forward(tm, p);
     EXPECT_NEAR(p.northing, ex.northing, 0.0005);
     EXPECT_NEAR(p.easting, ex.easting, 0.0005);
@@ -80,7 +56,7 @@ TEST(TransverseMercator, WorkedExamplesAt45North94West) {
 // at 45 N 94 W (pyproj Proj.get_factors): -0.7071430 degrees.
 TEST(TransverseMercator, ConvergenceIsNegativeWestOfTheCentralMeridianBothWays) {
   const TransverseMercator tm(test::Utm15Nad83());
-  Point p = At(45, -94);
+  Point p = AtDegrees(45, -94);
   Forward(tm, p);
   EXPECT_NEAR(p.convergence * DegreesPerRadian, -0.70714, 0.000005);
 
@@ -90,7 +66,7 @@ TEST(TransverseMercator, ConvergenceIsNegativeWestOfTheCentralMeridianBothWays) 
 
 TEST(TransverseMercator, CentralMeridianHasNoConvergenceAndTheFalseEasting) {
   const TransverseMercator tm(test::Utm15Nad83());
-  Point p = At(46, -93);
+  Point p = AtDegrees(46, -93);
   Forward(tm, p);
   EXPECT_EQ(p.convergence, 0);
   // (R + h) E / R with h = 0 may leave the last bit of FE, never more.
@@ -178,7 +154,7 @@ TEST(TransverseMercator, UnusableInputGivesNumbersWithoutTrappingOrHanging) {
 
 TEST(TransverseMercator, APointThatFailedDoesNotSpoilTheNextInverse) {
   const TransverseMercator tm(test::AlderCounty());
-  Point p = At(46.2, -93.5);
+  Point p = AtDegrees(46.2, -93.5);
   Forward(tm, p);
   const Point failed = Inverse(tm, std::numeric_limits<double>::quiet_NaN(), 0, 0);
   ASSERT_TRUE(std::isnan(failed.latitude));
