@@ -2,29 +2,12 @@
 // allocations per point (the counter "allocations", expected 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "engine/convert_point.h"
 #include "engine/zone_catalogue.h"
 #include "text/constants.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions. GCC takes the
-// free() in a replaced delete for a mismatch with new; here it is the pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "../tests/counting_allocator.h"
 
 namespace ostrel {
 namespace {
@@ -71,7 +54,7 @@ void Convert(benchmark::State& state, int sourceRow, bool sourceFeet, int target
   }
   const double step = geographic ? AngleStep : GridStep;
 
-  const long allocationsBefore = allocations.load();
+  const long allocationsBefore = counting_allocator::allocations.load();
   int i = 0;
   for (auto _ : state) {
     PointCoordinates p;
@@ -83,7 +66,7 @@ void Convert(benchmark::State& state, int sourceRow, bool sourceFeet, int target
     i = (i + 1) % Cycle;
   }
   state.counters["allocations"] = benchmark::Counter(
-      static_cast<double>(allocations.load() - allocationsBefore), benchmark::Counter::kAvgIterations);
+      static_cast<double>(counting_allocator::allocations.load() - allocationsBefore), benchmark::Counter::kAvgIterations);
 }
 
 // Geographic to grid, NAD83.

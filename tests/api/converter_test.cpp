@@ -2,31 +2,15 @@
 // convert, strided and in-place arrays, threads and allocations.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <thread>
 #include <vector>
 
+#include "../counting_allocator.h"
 #include "../test_files.h"
 #include "ostrel/ostrel.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Counts the heap allocations of the whole program, the library's included.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace ostrel::api {
 namespace {
@@ -249,9 +233,9 @@ TEST(Converter, ConvertsOnSeparateConvertersInThreadsAndAllocatesNothing) {
   Results results;
   results.NorthingOrLatitude.Data = north.data();
   results.EastingOrLongitude.Data = east.data();
-  const long before = allocations.load();
+  const long before = counting_allocator::allocations.load();
   ASSERT_FALSE(converters[0]->Convert(lat.size(), {{lat.data()}, {lon.data()}, {}}, results));
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(counting_allocator::allocations.load() - before, 0);
 }
 
 TEST(Catalogue, ListsEverySystemAConverterTakes) {
