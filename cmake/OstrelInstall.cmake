@@ -1,8 +1,9 @@
 # Installation and the Debian package. The program looks for its datum grid
-# beside itself and then in ../share/ostrel/, and for its definitions program
-# beside itself and then in ../libexec/ostrel/, so the layout below is fixed:
-# bin/ for the program, share/ostrel/ for the grid, libexec/ostrel/ for the
-# definitions program.
+# beside itself and then in ../share/ostrel/, and for the programs it starts
+# (the main program, the definitions program, the surveyor's tools) beside
+# itself and then in ../libexec/ostrel/, so the layout below is fixed: bin/ for
+# the program, share/ostrel/ for the grid, libexec/ostrel/ for the programs it
+# starts.
 
 set(OSTREL_APP_ID "org.ostrel.Ostrel"
     CACHE STRING "Desktop and AppStream identifier of the program")
@@ -57,7 +58,7 @@ install(FILES "${generated}/OstrelConfig.cmake" "${generated}/OstrelConfigVersio
 file(RELATIVE_PATH pc_to_prefix "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
 configure_file("${packaging}/ostrel.pc.in" "${generated}/ostrel.pc" @ONLY)
 install(FILES "${generated}/ostrel.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
-install(TARGETS ostrel-definitions ostrel-survey RUNTIME DESTINATION libexec/ostrel)
+install(TARGETS ostrel-main ostrel-definitions ostrel-survey RUNTIME DESTINATION libexec/ostrel)
 install(TARGETS ostrel-gis LIBRARY DESTINATION lib/ostrel)
 if(EXISTS "${OSTREL_DATUM_GRID}")
   install(FILES "${OSTREL_DATUM_GRID}" DESTINATION share/ostrel)

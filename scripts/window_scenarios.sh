@@ -44,7 +44,7 @@ sleep 0.5
 # The program in a folder of its own, so that its Ostrel.cdf and Ostrel.rpt
 # are the scenario's; remembered settings go to the work folder too.
 mkdir -p "$work/prog" "$work/config"
-cp "$build/ostrel" "$build/VlDatum.dat" "$work/prog/"
+cp "$build/ostrel" "$build/ostrel-main" "$build/VlDatum.dat" "$work/prog/"
 export XDG_CONFIG_HOME=$work/config QT_SCALE_FACTOR=1
 unset QT_QPA_PLATFORM
 cd "$work"

@@ -1,14 +1,14 @@
-// The ostrel program. With no command line, or one without -B or -Q, it opens
+// The main program, which ostrel starts for every command line but those of
+// the definitions and the surveyor's tools (src/launcher_program/main.cpp);
+// it runs as ostrel, under the name and from the folder of the ostrel that
+// started it. With no command line, or one without -B or -Q, it opens
 // the main window. With -B or -Q it converts one file unattended; such a run
 // creates no window (and needs no display) unless an error in batch mode
 // turns the program interactive. Message boxes of a run without windows go to
 // standard error as "Title: text". Exit status: 0 success, 1 the job or the
 // datum grid failed, 2 the command line was refused or the main window could
-// not be shown. A line that starts with --definition, --definitions or
-// --identify runs the standard definitions program instead, and one that starts
-// with --inspect or --inverse the surveyor's tools.
-#include <unistd.h>
-
+// not be shown.
+#include <QCoreApplication>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -29,11 +29,12 @@
 
 namespace {
 
-// The folder of the running program, where the datum grid is looked for first.
+// The folder of the ostrel that started this program, where the datum grid is
+// looked for first.
 std::filesystem::path ProgramFolder(const char* argv0) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return self.parent_path();
+  if (!error) return ostrel::StartingProgramFolder(self.parent_path());
   return std::filesystem::absolute(argv0, error).parent_path();
 }
 
@@ -64,14 +65,9 @@ int main(int argc, char* argv[]) {
   using namespace ostrel;
   RemoveStagedFilesOnSignals();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (AsksForDefinitions(arguments)) {
-    return StartDefinitionProgram(ProgramFolder(argv[0]), argv, std::cerr);
-  }
-  if (AsksForSurveyTool(arguments)) {
-    return StartHelperProgram(SurveyProgramName, "Surveyor's Tools Error", ProgramFolder(argv[0]),
-                              argv, std::cerr);
-  }
   const std::string commandText = JoinArguments(arguments);
+  // The windows are named after the program the user started (X11's WM_CLASS).
+  QCoreApplication::setApplicationName(QStringLiteral("ostrel"));
 
   PdfBatchUi withoutWindows(std::cerr);
   QtUi ui(withoutWindows, argc, argv);

@@ -23,19 +23,26 @@ bool AsksForSurveyTool(const std::vector<std::string>& arguments) {
 
 int StartHelperProgram(const char* name, const char* title,
                        const std::filesystem::path& programFolder, char* argv[],
-                       std::ostream& err) {
+                       std::ostream& err, ProgramName argv0) {
   const std::filesystem::path places[] = {
       programFolder / name, programFolder.parent_path() / "libexec" / "ostrel" / name};
   int why = ENOENT;
   for (const std::filesystem::path& place : places) {
     const std::string program = place.string();
-    argv[0] = const_cast<char*>(program.c_str());
+    if (argv0 == ProgramName::HelperPath) argv[0] = const_cast<char*>(program.c_str());
     execv(program.c_str(), argv);
     if (errno != ENOENT) why = errno;
   }
   err << title << ": Cannot start " << name << " (looked for beside "
       << "the program and in ../libexec/ostrel/): " << std::strerror(why) << '\n';
   return 1;
+}
+
+std::filesystem::path StartingProgramFolder(const std::filesystem::path& helperFolder) {
+  if (helperFolder.filename() == "ostrel" && helperFolder.parent_path().filename() == "libexec") {
+    return helperFolder.parent_path().parent_path() / "bin";
+  }
+  return helperFolder;
 }
 
 }  // namespace ostrel

@@ -24,13 +24,27 @@ inline constexpr const char* SurveyProgramName = "ostrel-survey";
 // True when the first argument is --inspect or --inverse (any letter case).
 bool AsksForSurveyTool(const std::vector<std::string>& arguments);
 
+// The program with the windows and the conversion jobs, which ostrel starts
+// for every other command line. ostrel itself loads no Qt, so the command
+// lines above start without it.
+inline constexpr const char* MainProgramName = "ostrel-main";
+
+// How a helper program is started: with its own path as argv[0], or with the
+// argv[0] ostrel was given (the main program, whose windows are named after it).
+enum class ProgramName { HelperPath, AsGiven };
+
 // Runs the helper program `name` in place of this one, with the same
 // arguments: the one beside the program, else the one in ../libexec/ostrel/.
 // Returns only when neither can be started, after saying so on `err` under
 // `title`; the exit status is 1.
 int StartHelperProgram(const char* name, const char* title,
                        const std::filesystem::path& programFolder, char* argv[],
-                       std::ostream& err);
+                       std::ostream& err, ProgramName argv0 = ProgramName::HelperPath);
+
+// The folder of the ostrel that started a helper program in `helperFolder`:
+// bin/ beside an installed libexec/ostrel/, else the helper's own folder (a
+// build folder, or a copy of the programs).
+std::filesystem::path StartingProgramFolder(const std::filesystem::path& helperFolder);
 
 inline int StartDefinitionProgram(const std::filesystem::path& programFolder, char* argv[],
                                   std::ostream& err) {

@@ -129,7 +129,7 @@ TEST(FailedJobs, AnOutputNamedLikeAnotherFileIsRefused) {
   // A copy of the program in a folder of its own, with its own datum grid
   // and layouts beside it.
   TempFolder program;
-  fs::copy_file(OSTREL_PROGRAM, program / "ostrel", fs::copy_options::copy_symlinks);
+  CopyProgram(program.Path());
   WriteBytes(program / "VlDatum.dat", "grid\r\n");
   const std::string layouts = (program / "Ostrel.cdf").string();
   const std::string grid = (program / "VlDatum.dat").string();

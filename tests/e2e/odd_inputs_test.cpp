@@ -53,7 +53,7 @@ TEST(DamagedGrid, EmptyOrDeviceIsRefusedBeforeAnyPointIsWritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
-    fs::copy_file(OSTREL_PROGRAM, folder / "ostrel");
+    CopyProgram(folder.Path());
     const fs::path grid = folder / "VlDatum.dat";
     if (c.device) {
       fs::create_symlink("/dev/zero", grid);

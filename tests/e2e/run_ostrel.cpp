@@ -73,6 +73,13 @@ ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::files
   return Run(arguments, cwd, program, {fileSizeLimit, false, 0});
 }
 
+std::filesystem::path CopyProgram(const std::filesystem::path& folder) {
+  const std::filesystem::path built = OSTREL_PROGRAM;
+  std::filesystem::copy_file(built.parent_path() / "ostrel-main", folder / "ostrel-main");
+  std::filesystem::copy_file(built, folder / "ostrel");
+  return folder / "ostrel";
+}
+
 ProgramRun RunOstrelWithDisplay(const std::vector<std::string>& arguments,
                                 const std::filesystem::path& cwd, unsigned seconds) {
   return Run(arguments, cwd, OSTREL_PROGRAM, {0, true, seconds});

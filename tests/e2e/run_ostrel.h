@@ -25,6 +25,10 @@ struct ProgramRun {
 ProgramRun RunOstrel(const std::vector<std::string>& arguments, const std::filesystem::path& cwd,
                      long fileSizeLimit = 0, const std::filesystem::path& program = OSTREL_PROGRAM);
 
+// Copies the built ostrel and the main program it starts into `folder`, a
+// copy of the program in a folder of its own; returns the copy of ostrel.
+std::filesystem::path CopyProgram(const std::filesystem::path& folder);
+
 // Runs the built ostrel as RunOstrel does, but with Qt's offscreen display, on
 // which a window could open; a run that is not over within `seconds` is
 // killed (exit status 128 + SIGALRM) rather than left waiting for a user.

@@ -73,7 +73,7 @@ print(round(float(n[0])), round(float(e[0])), int(r["status"][0]))') || fail "th
 # $1: the folder holding bin/ and share/ of one installed copy.
 check_installed() {
   local root=$1
-  local files=(bin/ostrel libexec/ostrel/ostrel-definitions libexec/ostrel/ostrel-survey
+  local files=(bin/ostrel libexec/ostrel/ostrel-main libexec/ostrel/ostrel-definitions libexec/ostrel/ostrel-survey
     lib/ostrel/ostrel-gis.so
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/ostrel.1
@@ -83,6 +83,10 @@ check_installed() {
     [ -f "$root/$f" ] || fail "$f is not installed"
   done
   check_library "$root"
+  # The command users run starts without Qt; the main program it starts has it.
+  ! objdump -p "$root/bin/ostrel" | grep -q "NEEDED *libQt" || fail "bin/ostrel loads Qt"
+  objdump -p "$root/libexec/ostrel/ostrel-main" | grep -q "NEEDED *libQt6Widgets" ||
+    fail "libexec/ostrel/ostrel-main does not load Qt"
 
   desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry refused"
   appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" ||
