@@ -167,12 +167,7 @@ void PlotView::keyPressEvent(QKeyEvent* event) {
   update();
 }
 
-QWidget* MakePlotPage(const PlotPoints& points, PlotFileQuestion askFile) {
-  if (!askFile) {
-    askFile = [](const QString& title, const QString& filter) {
-      return QFileDialog::getSaveFileName(nullptr, title, QString(), filter);
-    };
-  }
+QWidget* MakePlotPage(const PlotPoints& points) {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("tabPlot"));
   auto* view = new PlotView(points);
@@ -182,10 +177,10 @@ QWidget* MakePlotPage(const PlotPoints& points, PlotFileQuestion askFile) {
   png->setObjectName(QStringLiteral("cmdExportPng"));
   auto* svg = new QPushButton(QStringLiteral("Export S&VG\u2026"));
   svg->setObjectName(QStringLiteral("cmdExportSvg"));
-  const auto exporter = [page, view, askFile](bool asSvg) {
-    const QString path =
-        askFile(asSvg ? QStringLiteral("Export Plot as SVG") : QStringLiteral("Export Plot as PNG"),
-                asSvg ? QStringLiteral("SVG Files (*.svg)") : QStringLiteral("PNG Files (*.png)"));
+  const auto exporter = [page, view](bool asSvg) {
+    const QString path = QFileDialog::getSaveFileName(
+        nullptr, asSvg ? QStringLiteral("Export Plot as SVG") : QStringLiteral("Export Plot as PNG"),
+        QString(), asSvg ? QStringLiteral("SVG Files (*.svg)") : QStringLiteral("PNG Files (*.png)"));
     if (path.isEmpty()) return;
     const bool written =
         asSvg ? ExportPlotSvg(view->Model(), path) : ExportPlotPng(view->Model(), path);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QString>
 #include <QWidget>
 
@@ -42,9 +40,7 @@ class PlotView : public QWidget {
 };
 
 // The output window's "Plot" page: the view, the count of points and the
-// export buttons. `askFile` asks where to save (title, filter) and returns ""
-// when the user cancels; by default Qt's save dialog.
-using PlotFileQuestion = std::function<QString(const QString& title, const QString& filter)>;
-QWidget* MakePlotPage(const PlotPoints& points, PlotFileQuestion askFile = {});
+// export buttons, which ask where to save in Qt's save dialog.
+QWidget* MakePlotPage(const PlotPoints& points);
 
 }  // namespace ostrel

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +23,8 @@ namespace {
 
 using testing::Click;
 using testing::Control;
+using testing::OpenFileDialog;
+using testing::WhenFileDialogOpens;
 
 PlotPoints ThreePoints() {
   PlotPoints points;
@@ -53,16 +57,36 @@ TEST(PlotView, TheOutputWindowShowsTheGridAndThePlotOfEveryPoint) {
 
 class PlotPageTest : public ::testing::Test {
  protected:
-  PlotPageTest()
-      : points_(ThreePoints()),
-        page_(MakePlotPage(points_, [this](const QString&, const QString& filter) {
-          return dir_.filePath(filter.contains(QLatin1String("svg")) ? QStringLiteral("plot.svg")
-                                                                     : QStringLiteral("plot.png"));
-        })) {
+  PlotPageTest() : points_(ThreePoints()), page_(MakePlotPage(points_)) {
     page_->resize(640, 480);
     page_->show();
     QApplication::processEvents();
     view_ = Control<PlotView>(page_.get(), "pltPoints");
+  }
+
+  // Clicks an export button and, in Qt's own save dialog, checks its title
+  // and filter, opens the temporary folder, types `name` into the name box and
+  // presses Enter (or cancels the dialog with Esc when `name` is empty).
+  void Export(const char* button, const QString& title, const QString& filter,
+              const QString& name) {
+    int seen = 0;
+    WhenFileDialogOpens(*page_, seen, [&](QFileDialog& dialog) {
+      EXPECT_EQ(dialog.windowTitle(), title);
+      EXPECT_EQ(dialog.selectedNameFilter(), filter);
+      EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+      if (name.isEmpty()) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        return;
+      }
+      dialog.setDirectory(dir_.path());
+      auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(box, nullptr);
+      QTest::keyClicks(box, name);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    Click(page_.get(), button);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(OpenFileDialog(), nullptr);
   }
 
   QTemporaryDir dir_;
@@ -87,7 +111,8 @@ TEST_F(PlotPageTest, KeysZoomPanAndFit) {
 
 // Each point's pixel in the PNG has its colour: red for the one far outside.
 TEST_F(PlotPageTest, ExportsAPngWithThePointsWhereTheyAreDrawn) {
-  Click(page_.get(), "cmdExportPng");
+  Export("cmdExportPng", QStringLiteral("Export Plot as PNG"), QStringLiteral("PNG Files (*.png)"),
+         QStringLiteral("plot.png"));
   const QImage image(dir_.filePath(QStringLiteral("plot.png")));
   ASSERT_FALSE(image.isNull());
   const PlotViewModel& model = view_->Model();
@@ -107,7 +132,8 @@ TEST_F(PlotPageTest, ExportsAPngWithThePointsWhereTheyAreDrawn) {
 }
 
 TEST_F(PlotPageTest, ExportsAnSvgThatParsesWithTheNamesAndTheScale) {
-  Click(page_.get(), "cmdExportSvg");
+  Export("cmdExportSvg", QStringLiteral("Export Plot as SVG"), QStringLiteral("SVG Files (*.svg)"),
+         QStringLiteral("plot.svg"));
   QFile file(dir_.filePath(QStringLiteral("plot.svg")));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QXmlStreamReader svg(&file);
@@ -125,6 +151,16 @@ TEST_F(PlotPageTest, ExportsAnSvgThatParsesWithTheNamesAndTheScale) {
     EXPECT_TRUE(texts.contains(QLatin1String(text))) << text;
   }
   EXPECT_TRUE(texts.contains(QString::fromStdString(view_->Model().ScaleBar().Label)));
+}
+
+// A cancelled dialog writes nothing and says nothing.
+TEST_F(PlotPageTest, ACancelledExportWritesNothing) {
+  Export("cmdExportPng", QStringLiteral("Export Plot as PNG"), QStringLiteral("PNG Files (*.png)"),
+         QString());
+  Export("cmdExportSvg", QStringLiteral("Export Plot as SVG"), QStringLiteral("SVG Files (*.svg)"),
+         QString());
+  EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace
