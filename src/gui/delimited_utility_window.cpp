@@ -1,5 +1,7 @@
 #include "gui/delimited_utility_window.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -197,7 +200,7 @@ class DelimitedUtilityWindow : public QDialog {
       preview_->setFocusPolicy(Qt::NoFocus);
       const int line = preview_->fontMetrics().lineSpacing() + 6;
       preview_->verticalHeader()->setDefaultSectionSize(line);
-      preview_->setMinimumSize(preview_->fontMetrics().averageCharWidth() * 60, line * 7);
+      preview_->setMinimumHeight(line * 7);
       (new QVBoxLayout(preview))->addWidget(preview_);
     }
 
@@ -366,6 +369,13 @@ class DelimitedUtilityWindow : public QDialog {
       }
     }
     preview_->resizeColumnsToContents();
+    // Wide enough for every line the file shows, at any font size and scale.
+    int width = preview_->verticalHeader()->sizeHint().width() + 2 * preview_->frameWidth() +
+                preview_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < preview_->columnCount(); ++column) {
+      width += preview_->columnWidth(column);
+    }
+    preview_->setMinimumWidth(std::max(width, preview_->fontMetrics().averageCharWidth() * 60));
   }
 
   DelimitedUtilityModel model_;

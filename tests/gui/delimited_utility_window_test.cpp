@@ -224,6 +224,9 @@ TEST_F(DelimitedUtilityWindowTest, SourcePreviewInsertionPointAndSavePlace) {
     EXPECT_EQ(preview->verticalHeaderItem(2)->text(), "Name");
     EXPECT_EQ(preview->horizontalHeaderItem(4)->text(), "Line 5");
     EXPECT_EQ(preview->item(2, 4)->text(), "D");
+    // Every line in view, none behind a sideways scroll.
+    EXPECT_LE(preview->columnViewportPosition(4) + preview->columnWidth(4),
+              preview->viewport()->width());
     EXPECT_EQ(Control<QLabel>(window, "lblInsertAt")->text(),
               "A new field goes before YCoord-Northing-Latitude.");
     Click(window, "btnNextFld");
