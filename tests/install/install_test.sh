@@ -84,9 +84,11 @@ check_installed() {
   done
   check_library "$root"
   # The command users run starts without Qt; the main program it starts has it.
-  ! objdump -p "$root/bin/ostrel" | grep -q "NEEDED *libQt" || fail "bin/ostrel loads Qt"
-  objdump -p "$root/libexec/ostrel/ostrel-main" | grep -q "NEEDED *libQt6Widgets" ||
-    fail "libexec/ostrel/ostrel-main does not load Qt"
+  local needed
+  needed=$(objdump -p "$root/bin/ostrel")
+  ! grep -q "NEEDED *libQt" <<<"$needed" || fail "bin/ostrel loads Qt"
+  needed=$(objdump -p "$root/libexec/ostrel/ostrel-main")
+  grep -q "NEEDED *libQt6Widgets" <<<"$needed" || fail "libexec/ostrel/ostrel-main does not load Qt"
 
   desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry refused"
   appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" ||
