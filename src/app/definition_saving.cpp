@@ -1,11 +1,8 @@
 #include "app/definition_saving.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
-#include "formats/staged_file.h"
+#include "formats/staged_text.h"
 
 namespace ostrel {
 
@@ -25,26 +22,13 @@ std::string FileTypeFilter() {
   return filter;
 }
 
-Message WriteFailure(const std::string& path, const std::string& why) {
-  return {"Definition Error", "Cannot write " + path + ": " + why, MessageIcon::Warning};
-}
-
 // Writes the definition as the definitions program writes its files: the
 // text and a line end, under a temporary name put in place when complete.
 bool WriteDefinition(const std::string& path, const std::string& text, Ui& ui) {
-  StagedFile file;
-  std::FILE* stream = file.Begin(path);
-  bool written = stream != nullptr;
-  if (written) {
-    written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-              std::fputc('\n', stream) != EOF;
-    written = std::fclose(stream) == 0 && written;
-  }
-  if (written) written = file.Commit();
-  if (!written) {
-    ui.ShowMessage(WriteFailure(path, file.Refusal().empty() ? std::strerror(errno) : file.Refusal()));
-  }
-  return written;
+  std::string failure;
+  if (WriteStagedText(path, text + '\n', failure)) return true;
+  ui.ShowMessage({"Definition Error", "Cannot write " + path + ": " + failure, MessageIcon::Warning});
+  return false;
 }
 
 }  // namespace
@@ -63,8 +47,11 @@ std::optional<std::string> SaveTargetDefinition(Session& session,
     if (zone.Back) return std::nullopt;
     session.UserDefinedZone = zone;
   }
-  const std::string start =
-      !s.InitialFolder.empty() ? s.InitialFolder : session.Remembered.LastFolder(DialogName);
+  // The dialog starts in the command line's folder, else where a definition
+  // or else a target file was last chosen.
+  std::string start = s.InitialFolder;
+  if (start.empty()) start = session.Remembered.LastFolder(DialogName);
+  if (start.empty()) start = session.Remembered.LastFolder("target");
   std::optional<ChosenFile> chosen = ui.ShowSaveFileTypeDialog(DialogTitle, FileTypeFilter(), start);
   if (!chosen || chosen->Path.empty()) return std::nullopt;
   const int types = static_cast<int>(std::size(DefinitionFileTypes));

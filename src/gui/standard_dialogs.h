@@ -31,6 +31,11 @@ class StandardDialogs {
   virtual std::optional<std::string> SaveFile(QWidget* parent, const std::string& title,
                                               const std::string& filter, const std::string& initial,
                                               bool askBeforeReplacing) = 0;
+  // A save dialog that asks before replacing a file and says which file
+  // type of `filter` the name was chosen under.
+  virtual std::optional<ChosenFile> SaveFileOfType(QWidget* parent, const std::string& title,
+                                                   const std::string& filter,
+                                                   const std::string& initial) = 0;
 };
 
 // The dialogs of Qt.
@@ -45,6 +50,9 @@ class QtStandardDialogs : public StandardDialogs {
   std::optional<std::string> SaveFile(QWidget* parent, const std::string& title,
                                       const std::string& filter, const std::string& initial,
                                       bool askBeforeReplacing) override;
+  std::optional<ChosenFile> SaveFileOfType(QWidget* parent, const std::string& title,
+                                           const std::string& filter,
+                                           const std::string& initial) override;
 };
 
 // A filter of the form "All Files (*.*)|*.*" as the Qt file dialogs take it:
