@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QString>
 
@@ -32,10 +33,15 @@ class StandardDialogs {
                                               const std::string& filter, const std::string& initial,
                                               bool askBeforeReplacing) = 0;
   // A save dialog that asks before replacing a file and says which file
-  // type of `filter` the name was chosen under.
+  // type of `filter` the name was chosen under; one without file types
+  // answers the first.
   virtual std::optional<ChosenFile> SaveFileOfType(QWidget* parent, const std::string& title,
                                                    const std::string& filter,
-                                                   const std::string& initial) = 0;
+                                                   const std::string& initial) {
+    std::optional<std::string> path = SaveFile(parent, title, filter, initial, true);
+    if (!path) return std::nullopt;
+    return ChosenFile{std::move(*path), 0};
+  }
 };
 
 // The dialogs of Qt.

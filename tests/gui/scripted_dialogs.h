@@ -48,14 +48,6 @@ class ScriptedDialogs : public StandardDialogs {
     return Next();
   }
 
-  std::optional<ChosenFile> SaveFileOfType(QWidget*, const std::string& title, const std::string&,
-                                           const std::string& initial) override {
-    FileDialogs.push_back({title, initial, false, true});
-    std::optional<std::string> name = Next();
-    if (!name) return std::nullopt;
-    return ChosenFile{*name, 0};
-  }
-
   std::deque<std::string> FileNames;  // an empty name cancels
   std::deque<MessageAnswer> Answers;
   std::vector<FileDialog> FileDialogs;
