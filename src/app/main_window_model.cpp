@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/file_queries.h"
+#include "app/gis_format_rows.h"
 #include "engine/zone_index.h"
 #include "text/number_text.h"
 
@@ -44,6 +45,16 @@ void MainWindowModel::Remember(RememberedSettings& remembered) {
     printFileText_ = *file;
   }
   if (const auto& title = remembered.ReportTitle()) settings_.ReportTitle = *title;
+  settings_.WritePrjBeside = remembered.PrjBeside();
+}
+
+void MainWindowModel::SetWritePrjBeside(bool ticked) {
+  settings_.WritePrjBeside = ticked;
+  if (remembered_ != nullptr) remembered_->NotePrjBeside(ticked);
+}
+
+bool MainWindowModel::WritePrjBesideEnabled() const {
+  return WritesFile(settings_.TargetFormat) && !GisTargetFormat(settings_.TargetFormat);
 }
 
 void MainWindowModel::RememberReport() {

@@ -65,6 +65,7 @@ class MainWindowModel {
   void SetTargetAdjustment(NadAdjustment year);  // out86btn, out96btn, out07btn
   void SetPrint(bool ticked);                    // chkPrint
   void SetReportsDisabled(bool ticked);          // ChkSuppress
+  void SetWritePrjBeside(bool ticked);           // chkWritePrj
 
   // Text boxes as the user (or a job) edits them.
   void SetSourceFileText(std::string text);  // txtSourceFile
@@ -98,6 +99,9 @@ class MainWindowModel {
   UnitOption TargetUnits() const { return settings_.TargetUnits; }  // optOutMeters / optOutFeet
   bool PrintTicked() const { return settings_.PrintReport; }         // chkPrint
   bool ReportsDisabledTicked() const { return !settings_.ReportsEnabled; }  // ChkSuppress
+  bool WritePrjBesideTicked() const { return settings_.WritePrjBeside; }  // chkWritePrj
+  // The .prj goes beside a file target; a GIS target carries its own system.
+  bool WritePrjBesideEnabled() const;
   const std::string& ReportTitle() const { return settings_.ReportTitle; }  // txtPrintTitle
   const std::string& SourceFileText() const { return sourceFileText_; }
   const std::string& TargetFileText() const { return targetFileText_; }
