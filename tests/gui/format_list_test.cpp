@@ -8,7 +8,6 @@
 
 #include "app/command_line.h"
 #include "desktop_fixture.h"
-#include "window_test_helpers.h"
 
 namespace ostrel::testing {
 namespace {

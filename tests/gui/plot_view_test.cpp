@@ -16,6 +16,7 @@
 #include "gui/output_window.h"
 #include "gui/plot_view.h"
 #include "reports/output_grid.h"
+#include "scripted_dialogs.h"
 #include "window_test_helpers.h"
 
 namespace ostrel {

@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,32 +53,6 @@ inline std::vector<std::string> TabChain(QWidget* window) {
     names.push_back(w->objectName().toStdString());
   }
   return names;
-}
-
-// The file dialog Qt shows, once it is open; null when none is.
-inline QFileDialog* OpenFileDialog() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-      return dialog;
-    }
-  }
-  return nullptr;
-}
-
-// Acts on Qt's file dialog as soon as it is open; counts the dialogs seen.
-inline void WhenFileDialogOpens(QObject& owner, int& seen,
-                                std::function<void(QFileDialog&)> act) {
-  auto* timer = new QTimer(&owner);
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, &seen, act] {
-    if (QFileDialog* dialog = OpenFileDialog()) {
-      timer->stop();
-      timer->deleteLater();
-      ++seen;
-      act(*dialog);
-    }
-  });
-  timer->start();
 }
 
 inline QString FocusName() {
