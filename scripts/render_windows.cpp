@@ -175,7 +175,7 @@ int main(int argc, char* argv[]) {
   saved &= SaveModal(folder / "keyboard_entry_window.png",
                      [&] { RunKeyboardEntryWindow(main, session.Settings, ui); });
   saved &= SaveModal(folder / "user_zone_dialog.png",
-                     [&] { RunUserZoneDialog(main, {}, session.Settings, ui); });
+                     [&] { RunUserZoneDialog(main, {}, ui); });
   saved &= SaveModal(folder / "delorme_dialog.png",
                      [&] { RunDelormeDialog(main, {1, 4, 4, 1, 1}, ui); });
   saved &= SaveModal(folder / "waypoint_name_dialog.png",

@@ -37,13 +37,13 @@ ConversionJob::ConversionJob(Session& session)
 bool ConversionJob::Interactive() const { return settings_.BatchMode == BatchMode::Interactive; }
 
 void ConversionJob::ReportJobError(const Message& message) {
-  settings_.Message = message.Text;
+  result_.Message = message.Text;
   if (settings_.BatchMode == BatchMode::Quiet) return;
   LeaveBatchMode(settings_, ui_);
   ui_.ShowMessage(message);
 }
 
-void ConversionJob::Run() {
+JobResult ConversionJob::Run() {
   session_.CancelRequested = false;
   DeriveJobLabels(settings_);
   if (!Interactive()) {
@@ -62,15 +62,15 @@ void ConversionJob::Run() {
       SetLayout(session_.InputFormat, WayPointsInputFormat());
       break;
     default:
+      // A whole-file job shows its own messages.
       if (IsWholeFileJob(settings_.SourceFormat)) {
-        RunWholeFileJob();
-        return;
+        return RunWholeFileJob(session_, settings_.SourceFormat);
       }
       break;
   }
-  if (!PassesRules()) return;
+  if (!PassesRules()) return result_;
   ShowDatumNotice();
-  if (!LookupZones() || !DatumGridReady()) return;
+  if (!LookupZones() || !DatumGridReady()) return result_;
   // Every job starts from an empty grid, so a job without points shows no
   // row of an earlier one.
   session_.Output.Clear();
@@ -84,14 +84,10 @@ void ConversionJob::Run() {
   record_.ActionLine = "AC:SS";
   gridRow_ = -1;
 
-  if (!RunDialogs() || !CreateFiles() || !WriteHeader()) return;
+  if (!RunDialogs() || !CreateFiles() || !WriteHeader()) return result_;
   ui_.SetBusy(true);
   RecordLoop();
-}
-
-void ConversionJob::RunWholeFileJob() {
-  ostrel::RunWholeFileJob(session_, settings_.SourceFormat);
-  settings_.Message.clear();
+  return result_;
 }
 
 bool ConversionJob::PassesRules() {
@@ -148,14 +144,14 @@ bool ConversionJob::PassesRules() {
 
 void ConversionJob::ShowDatumNotice() {
   if (ZoneIndex(settings_.SourceZone).Datum() == ZoneIndex(settings_.TargetZone).Datum()) return;
-  settings_.Message =
+  result_.Message =
       "You are converting between the 1927 and 1983 North American Datums,\r\n"
       "  and the conversion will not retain survey level accuracy.\r\n"
       "Results are based on the NADCON method of interpolation, which\r\n"
       "  introduces about 0.15 m of uncertainty at the 67% confidence level.";
   // Titled "Warning", it carries the warning icon; the user may turn it off.
   if (Interactive() && session_.Remembered.DatumNoticeWanted() &&
-      ui_.ShowNoticeWithOptOut({"Warning", settings_.Message, MessageIcon::Warning})) {
+      ui_.ShowNoticeWithOptOut({"Warning", result_.Message, MessageIcon::Warning})) {
     session_.Remembered.StopDatumNotice();
   }
 }
@@ -204,7 +200,7 @@ bool ConversionJob::DatumGridReady() {
 void ConversionJob::ShowGridFailure() {
   const DatumGrid& grid = session_.Grid;
   const Message message = GridFailureMessage(grid.AppFolder(), grid.LoadFailure());
-  settings_.Message = message.Text;
+  result_.Message = message.Text;
   ui_.ShowMessage(message);
   session_.EndRequested = true;
 }
@@ -556,7 +552,7 @@ bool ConversionJob::TellOutcome(ConversionEvent event, const std::string& name) 
       break;
     case ConversionEvent::DataMissing: {
       const Message message = OutcomeMessage(event, name);
-      settings_.Message = message.Text;
+      result_.Message = message.Text;
       if (settings_.BatchMode == BatchMode::Quiet) break;
       LeaveBatchMode(settings_, ui_);
       ui_.ShowMessage(message);
@@ -565,7 +561,7 @@ bool ConversionJob::TellOutcome(ConversionEvent event, const std::string& name) 
     case ConversionEvent::IterationFailed:
     case ConversionEvent::NotConvertible: {
       const Message message = OutcomeMessage(event, name);
-      settings_.Message = message.Text;
+      result_.Message = message.Text;
       ui_.ShowMessage(message);
       break;
     }
@@ -644,7 +640,7 @@ void ConversionJob::Finish() {
   } else if (Interactive()) {
     ui_.ShowMessage({"Finished", "Output File Written", MessageIcon::Information});
   }
-  s.Message.clear();
+  result_.Message.clear();
 }
 
 // The end of a job that wrote everything: the print job ends once the

@@ -67,7 +67,6 @@ StartUpDecision StartUp(std::string_view commandText, MainWindowModel& window,
   ApplyOptions(line, window, settings);
 
   const std::vector<std::string> errors = CheckCommandLine(line);
-  for (const std::string& error : errors) AppendMessage(settings, error);
   settings.SourceFile = line.SourceFile;
   settings.TargetFile = line.TargetFile;
   if (!line.SourceFile.empty()) {
@@ -86,7 +85,9 @@ StartUpDecision StartUp(std::string_view commandText, MainWindowModel& window,
       settings.BatchMode = BatchMode::Interactive;
       window.Show();
     }
-    ui.ShowMessage({"Command Line Error", settings.Message, MessageIcon::None});
+    JobResult refusal;
+    for (const std::string& error : errors) refusal.AppendLine(error);
+    ui.ShowMessage({"Command Line Error", refusal.Message, MessageIcon::None});
     if (quiet) return {StartUpStep::End, 2};
   }
 
@@ -102,13 +103,14 @@ StartUpDecision StartUp(std::string_view commandText, MainWindowModel& window,
   return {StartUpStep::RunBatch, 0};
 }
 
-StartUpDecision AfterBatchJob(MainWindowModel& window, ConversionSettings& settings, Ui& ui) {
+StartUpDecision AfterBatchJob(MainWindowModel& window, const ConversionSettings& settings,
+                              const JobResult& job, Ui& ui) {
   if (settings.BatchMode == BatchMode::Interactive) {
     window.Show();
     return {StartUpStep::ShowWindow, 1};
   }
-  if (settings.Message.empty()) return {StartUpStep::End, 0};
-  ui.ShowMessage({"Batch Mode Error", settings.Message, MessageIcon::None});
+  if (!job.Failed()) return {StartUpStep::End, 0};
+  if (!job.MessageShown) ui.ShowMessage({"Batch Mode Error", job.Message, MessageIcon::None});
   return {StartUpStep::End, 1};
 }
 

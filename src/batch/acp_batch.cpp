@@ -91,17 +91,17 @@ void AppendAngle(std::string& text, double radians) {
 
 AcpBatch::AcpBatch(Session& job) : job_(job), projector_(job, true) {}
 
-void RunAcpBatch(Session& job) { AcpBatch(job).Run(); }
+JobResult RunAcpBatch(Session& job) { return AcpBatch(job).Run(); }
 
-void AcpBatch::Run() {
+JobResult AcpBatch::Run() {
   ConversionSettings& settings = job_.Settings;
   if (settings.TargetFormat != TargetFormat::AcpBatch) {
-    RefuseWholeFileJob(job_, "The target format must be ACP Database Dump", "Invalid target");
-    return;
+    RefuseWholeFileJob(job_, result_, "The target format must be ACP Database Dump", "Invalid target");
+    return result_;
   }
   LineReader in;
   LineWriter out;
-  if (!OpenBatchFiles(job_, in, out)) return;
+  if (!OpenBatchFiles(job_, result_, in, out)) return result_;
   bool gridFailed = false;
   std::string_view line;
   // A first line without a leading number is the heading; any other first
@@ -117,7 +117,8 @@ void AcpBatch::Run() {
   while (!gridFailed && !job_.CancelRequested && in.ReadLine(line)) {
     if (ParseLenient(line) != 0) gridFailed = !ConvertLine(line, out);
   }
-  FinishBatchJob(job_, in, out, gridFailed, converted_);
+  FinishBatchJob(job_, result_, in, out, gridFailed, converted_);
+  return result_;
 }
 
 bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {

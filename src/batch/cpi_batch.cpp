@@ -114,17 +114,17 @@ std::string AccuracyText(double feet) {
 
 CpiBatch::CpiBatch(Session& job) : job_(job), projector_(job, true) {}
 
-void RunCpiBatch(Session& job) { CpiBatch(job).Run(); }
+JobResult RunCpiBatch(Session& job) { return CpiBatch(job).Run(); }
 
-void CpiBatch::Run() {
+JobResult CpiBatch::Run() {
   ConversionSettings& settings = job_.Settings;
   if (settings.TargetFormat != TargetFormat::CpiBatch) {
-    RefuseWholeFileJob(job_, "The target format must be CPI Database Dump", "Invalid target");
-    return;
+    RefuseWholeFileJob(job_, result_, "The target format must be CPI Database Dump", "Invalid target");
+    return result_;
   }
   LineReader in;
   LineWriter out;
-  if (!OpenBatchFiles(job_, in, out)) return;
+  if (!OpenBatchFiles(job_, result_, in, out)) return result_;
   out.WriteLine(Heading);
   county_.clear();
   bool gridFailed = false;
@@ -135,7 +135,8 @@ void CpiBatch::Run() {
       continue;
     gridFailed = !ConvertRecord(line, out);
   }
-  FinishBatchJob(job_, in, out, gridFailed, converted_);
+  FinishBatchJob(job_, result_, in, out, gridFailed, converted_);
+  return result_;
 }
 
 bool CpiBatch::FindRecordCounty(std::string_view column, std::string_view line, LineWriter& out) {

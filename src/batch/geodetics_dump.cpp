@@ -127,7 +127,7 @@ class DatabaseDump {
         harn_(session.Settings.Adjustment == NadAdjustment::Y1996),
         projector_(session, session.Settings.TargetUnitsLabel == "(ft)") {}
 
-  void Run();
+  JobResult Run();
 
  private:
   // Whether one of the four files the job keeps is the Blue Book file itself.
@@ -167,30 +167,32 @@ class DatabaseDump {
   long recordsRead_ = 0;
   long recordsWritten_ = 0;
   bool firstError_ = true;
+  JobResult result_;
 };
 
-void DatabaseDump::Run() {
+JobResult DatabaseDump::Run() {
   if (settings_.TargetFormat != TargetFormat::GeodeticsDump) {
-    RefuseWholeFileJob(session_, "The target format must be Geodetics Database Dump",
+    RefuseWholeFileJob(session_, result_, "The target format must be Geodetics Database Dump",
                        "Invalid target");
-    return;
+    return result_;
   }
   if (settings_.Adjustment == NadAdjustment::None) {
-    RefuseWholeFileJob(session_, "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.",
+    RefuseWholeFileJob(session_, result_, "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.",
                        "No Adjustment Selected");
-    return;
+    return result_;
   }
   base_ = BaseName(settings_.TargetFile);
   if (OverwritesSource()) {
-    RefuseWholeFileJob(session_, "Source file has same name as target file.",
+    RefuseWholeFileJob(session_, result_, "Source file has same name as target file.",
                        "Conflicting file names");
-    return;
+    return result_;
   }
-  if (!ScanProjectYear() || !AskBatchInformation()) return;
+  if (!ScanProjectYear() || !AskBatchInformation()) return result_;
   geoidCode_ = GeoidCode(info_.GeoidModel);
   session_.ui.SetBusy(true);
   if (CreateFiles()) RecordLoop();
   session_.ui.SetBusy(false);
+  return result_;
 }
 
 bool DatabaseDump::OverwritesSource() const {
@@ -206,7 +208,7 @@ bool DatabaseDump::OverwritesSource() const {
 // reader then finds the first station again from the top.
 bool DatabaseDump::ScanProjectYear() {
   if (!source_.Open(settings_.SourceFile, LineReader::Passes::Twice)) {
-    RefuseWholeFileJob(session_, source_.Failure(), "Source file error");
+    RefuseWholeFileJob(session_, result_, source_.Failure(), "Source file error");
     return false;
   }
   std::string_view line;
@@ -222,12 +224,12 @@ bool DatabaseDump::ScanProjectYear() {
   };
   reader_ = BlueBookReader(context);
   if (!source_.Open(settings_.SourceFile)) {
-    RefuseWholeFileJob(session_, source_.Failure(), "Source file error");
+    RefuseWholeFileJob(session_, result_, source_.Failure(), "Source file error");
     return false;
   }
   if (!reader_.Prescan(source_)) {
     source_.Close();
-    RefuseWholeFileJob(session_, reader_.Failure().Text, reader_.Failure().Title);
+    RefuseWholeFileJob(session_, result_, reader_.Failure().Text, reader_.Failure().Title);
     return false;
   }
   return true;
@@ -259,7 +261,7 @@ bool DatabaseDump::CreateFiles() {
       !positions_.Create(FileName(positions.Extension))) {
     const auto [failure, failureTitle] = FileFailure();
     DiscardAll();
-    RefuseWholeFileJob(session_, failure, failureTitle);
+    RefuseWholeFileJob(session_, result_, failure, failureTitle);
     return false;
   }
   view_.WriteLine(title(Updates));
@@ -293,7 +295,7 @@ void DatabaseDump::RecordLoop() {
               : Message{"Source file error", source_.Failure(), MessageIcon::Warning};
       DiscardAll();
       session_.ui.SetBusy(false);
-      RefuseWholeFileJob(session_, failure.Text, failure.Title);
+      RefuseWholeFileJob(session_, result_, failure.Text, failure.Title);
       return;
     }
     if (status == ReadStatus::NoPoint) {
@@ -484,7 +486,7 @@ void DatabaseDump::Finish() {
     failureTitle = "Target file error";
   }
   if (!failure.empty()) {
-    RefuseWholeFileJob(session_, failure, failureTitle);
+    RefuseWholeFileJob(session_, result_, failure, failureTitle);
     return;
   }
   const long skipped = recordsRead_ - recordsWritten_;
@@ -515,6 +517,6 @@ void DatabaseDump::DiscardAll() {
 
 }  // namespace
 
-void RunGeodeticsDump(Session& session) { DatabaseDump(session).Run(); }
+JobResult RunGeodeticsDump(Session& session) { return DatabaseDump(session).Run(); }
 
 }  // namespace ostrel

@@ -139,20 +139,21 @@ bool ReadStations(LineReader& source, GeodeticsSpecialJob& job, const bool& canc
 
 }  // namespace
 
-void RunGeodeticsSpecial(Session& session) {
+JobResult RunGeodeticsSpecial(Session& session) {
+  JobResult result;
   const ConversionSettings& settings = session.Settings;
   if (settings.TargetFormat != TargetFormat::GeodeticsSpecial) {
-    RefuseWholeFileJob(session, "The target format must be Geodetics Special", "Invalid target");
-    return;
+    RefuseWholeFileJob(session, result, "The target format must be Geodetics Special", "Invalid target");
+    return result;
   }
   // Creating the target must never replace the station list or the program's files.
-  if (RefuseConflictingOutput(session, settings.TargetFile)) return;
+  if (RefuseConflictingOutput(session, result, settings.TargetFile)) return result;
   // The station list is opened before the target is created, so a list that
   // cannot be read leaves an existing target as it was.
   LineReader source;
   if (!source.Open(settings.SourceFile)) {
-    RefuseWholeFileJob(session, source.Failure(), "Source file error");
-    return;
+    RefuseWholeFileJob(session, result, source.Failure(), "Source file error");
+    return result;
   }
   session.ui.SetBusy(true);
   LineWriter target;
@@ -178,7 +179,8 @@ void RunGeodeticsSpecial(Session& session) {
   }
   source.Close();
   session.ui.SetBusy(false);
-  if (!failure.empty()) RefuseWholeFileJob(session, failure, failureTitle);
+  if (!failure.empty()) RefuseWholeFileJob(session, result, failure, failureTitle);
+  return result;
 }
 
 }  // namespace ostrel

@@ -5,14 +5,16 @@
 
 namespace ostrel {
 
-void RefuseWholeFileJob(Session& session, const std::string& text, const std::string& title) {
-  session.Settings.Message = text;
+void RefuseWholeFileJob(Session& session, JobResult& result, const std::string& text,
+                        const std::string& title) {
+  result.Message = text;
+  result.MessageShown = true;
   LeaveBatchMode(session.Settings, session.ui);
   session.ui.ShowMessage({title, text, MessageIcon::Warning});
   if (session.Settings.BatchMode == BatchMode::Quiet) session.EndRequested = true;
 }
 
-bool RefuseConflictingOutput(Session& session, const std::string& path) {
+bool RefuseConflictingOutput(Session& session, JobResult& result, const std::string& path) {
   const ConversionSettings& settings = session.Settings;
   std::string text;
   if (SameFile(settings.SourceFile, path)) {
@@ -24,7 +26,7 @@ bool RefuseConflictingOutput(Session& session, const std::string& path) {
   } else {
     return false;
   }
-  RefuseWholeFileJob(session, text, "Conflicting file names");
+  RefuseWholeFileJob(session, result, text, "Conflicting file names");
   return true;
 }
 

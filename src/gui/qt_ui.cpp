@@ -116,7 +116,7 @@ KeyboardEntry QtUi::ShowKeyboardEntry() {
 
 UserDefinedZoneAnswer QtUi::ShowUserDefinedZoneDialog(const UserDefinedZoneAnswer& last) {
   if (!open_ || session_ == nullptr) return withoutWindows_.ShowUserDefinedZoneDialog(last);
-  return RunUserZoneDialog(Parent(), last, session_->Settings, *this);
+  return RunUserZoneDialog(Parent(), last, *this);
 }
 
 DelormeSymbology QtUi::ShowDelormeDialog(const DelormeSymbology& current) {

@@ -44,11 +44,6 @@ void DeriveJobLabels(ConversionSettings& settings) {
   settings.TargetDatumLabel = DatumLabel(settings.TargetZone, settings.Adjustment);
 }
 
-void AppendMessage(ConversionSettings& settings, std::string_view line) {
-  if (!settings.Message.empty()) settings.Message += "\r\n";
-  settings.Message += line;
-}
-
 void StampStartTime(ConversionSettings& settings, const std::tm& now) {
   settings.RunDate = TwoDigits(now.tm_mon + 1) + "/" + TwoDigits(now.tm_mday) + "/" +
                      std::to_string(now.tm_year + 1900);

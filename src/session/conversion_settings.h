@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
-#include <string_view>
 
 #include "engine/list_rows.h"
 #include "formats/format_choice.h"
@@ -78,7 +77,6 @@ struct ConversionSettings {
   std::string InitialFolder;
   bool SourceNameGiven = false;
   bool TargetNameGiven = false;
-  std::string Message;                        // lines joined by CR LF
   std::string RunDate;                        // "mm/dd/yyyy" of the program start
   std::string RunTime;                        // "hh:mm:00" of the program start
   GeodeticsBatchInfo BatchInfo;
@@ -96,9 +94,6 @@ void SetUnitTags(UnitOption option, std::string& tag, std::string& label);
 // and longitude row), the unit labels, DefaultWaypointElevation and both datum
 // labels.
 void DeriveJobLabels(ConversionSettings& settings);
-
-// Appends one line to Message, after a CR LF when it already holds text.
-void AppendMessage(ConversionSettings& settings, std::string_view line);
 
 // The run date "mm/dd/yyyy" and time "hh:mm:00" of the program start, which
 // also become the dump's EnteredDate.

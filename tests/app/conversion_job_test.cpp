@@ -51,7 +51,7 @@ class ConversionJobTest : public ::testing::Test {
   }
 
   void Source(const std::string& content) { WriteBytes(session_.Settings.SourceFile, content); }
-  void Run() { ConversionJob(session_).Run(); }
+  void Run() { result_ = ConversionJob(session_).Run(); }
   std::string Target() const { return ReadBytes(session_.Settings.TargetFile); }
   bool TargetExists() const { return fs::exists(session_.Settings.TargetFile); }
 
@@ -72,6 +72,7 @@ class ConversionJobTest : public ::testing::Test {
   std::ostringstream err_;
   testing::ScriptedUi ui_{err_};
   Session session_{ui_, fs::path(OSTREL_DATUM_GRID).parent_path()};
+  JobResult result_;  // how the last Run() ended
 };
 
 struct RuleCase {
@@ -154,7 +155,7 @@ TEST_F(ConversionJobTest, EachRuleRefusesWithItsMessageTitleAndIconAndWritesNoth
     EXPECT_EQ(ui_.Messages[0].Text, c.text);
     EXPECT_EQ(ui_.Messages[0].Title, c.title);
     EXPECT_EQ(ui_.Messages[0].Icon, c.icon);
-    EXPECT_EQ(s.Message, c.text);
+    EXPECT_EQ(result_.Message, c.text);
     EXPECT_FALSE(TargetExists());
     EXPECT_TRUE(ui_.UtilityModes.empty());
   }
@@ -182,7 +183,7 @@ TEST_F(ConversionJobTest, EachTargetFormatWritesItsOwnLines) {
     s.TargetFormat = c.format;
     s.TargetZone = static_cast<std::int16_t>(c.zone);
     Run();
-    EXPECT_TRUE(s.Message.empty()) << s.Message;
+    EXPECT_TRUE(result_.Message.empty()) << result_.Message;
     EXPECT_EQ(Target().substr(0, std::string(c.start).size()), c.start);
   }
 }
@@ -223,7 +224,7 @@ TEST_F(ConversionJobTest, GeopakInputFilesEndWithEndOnlyWhenTheJobFinishes) {
   const std::string second = "102                123456.789      2512345.678                          0.000\r\n";
   Source(GeopakReport(first + "           Description: EDGE OF PAVEMENT\r\n" + second));
   Run();
-  EXPECT_TRUE(s.Message.empty()) << s.Message;
+  EXPECT_TRUE(result_.Message.empty()) << result_.Message;
   EXPECT_EQ(Target(),
             "STO POI 101  N 1234567.891  E 512345.678  EL 256.125  DES \"EDGE OF PAVEMENT\"\r\n"
             "STO POI 102  N 123456.789  E 2512345.678  EL 0.000\r\n"
@@ -235,7 +236,7 @@ TEST_F(ConversionJobTest, GeopakInputFilesEndWithEndOnlyWhenTheJobFinishes) {
   Source(GeopakReport(first + "102                  123O56.789      2512345.678\r\n"));
   s.BatchMode = BatchMode::Quiet;
   Run();
-  EXPECT_EQ(s.Message, "The Northing on line 4 is not a number in\r\n" + s.SourceFile);
+  EXPECT_EQ(result_.Message, "The Northing on line 4 is not a number in\r\n" + s.SourceFile);
   EXPECT_EQ(Target(), before);
 }
 
@@ -250,7 +251,7 @@ TEST_F(ConversionJobTest, AGeopakReportWithoutPointsIsRefusedBeforeAnyPointIsRea
   EXPECT_EQ(ui_.Messages[0].Text, "No Geopak Points Found in\r\n" + s.SourceFile);
   EXPECT_EQ(ui_.Messages[0].Title, "Invalid Geopak File");
   EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Warning);
-  EXPECT_EQ(s.Message, ui_.Messages[0].Text);
+  EXPECT_EQ(result_.Message, ui_.Messages[0].Text);
   EXPECT_EQ(s.BatchMode, BatchMode::Interactive);
   EXPECT_EQ(Target(), "");
 }
@@ -263,7 +264,7 @@ TEST_F(ConversionJobTest, ScreenOnlyWithReportsDisabledIsOnlyAWarningInteractive
   EXPECT_EQ(ui_.Messages[0].Text, "Reports are Disabled");
   EXPECT_EQ(ui_.Messages[0].Title, "Warning");
   EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Warning);
-  EXPECT_TRUE(session_.Settings.Message.empty());
+  EXPECT_TRUE(result_.Message.empty());
 }
 
 TEST_F(ConversionJobTest, SameNamesConflictButNamesDifferingInCaseDoNot) {
@@ -301,7 +302,7 @@ TEST_F(ConversionJobTest, ReportJobErrorFollowsTheBatchMode) {
   Run();
   EXPECT_TRUE(ui_.Messages.empty());
   EXPECT_EQ(ui_.MainWindowShown, 0);
-  EXPECT_EQ(s.Message, "For ACP or CPI batch calculations only");
+  EXPECT_EQ(result_.Message, "For ACP or CPI batch calculations only");
   EXPECT_EQ(s.BatchMode, BatchMode::Quiet);
 
   s.BatchMode = BatchMode::Batch;
@@ -378,7 +379,7 @@ TEST_F(ConversionJobTest, DatumNoticeIsShownOnlyInteractively) {
   s.SourceZone = zones::LatLongNad27;
   Run();
   EXPECT_TRUE(ui_.Messages.empty());
-  EXPECT_TRUE(s.Message.empty());
+  EXPECT_TRUE(result_.Message.empty());
 
   s.BatchMode = BatchMode::Interactive;
   ui_.UtilityAnswers = {{true, 0}, {true, 0}};
@@ -452,7 +453,7 @@ TEST_F(ConversionJobTest, AThousandAndFiveHundredPointsFillAGridOf999AndOneOf501
   Source(points);
   session_.Settings.ReportsEnabled = true;
   Run();
-  EXPECT_TRUE(session_.Settings.Message.empty());
+  EXPECT_TRUE(result_.Message.empty());
   EXPECT_EQ(ui_.OutputWindowDiscarded, 2);  // before point 1 and before point 1000
   const OutputGrid& grid = session_.Output;
   EXPECT_EQ(grid.Text(1, 0), "P1000");
@@ -510,7 +511,7 @@ TEST_F(ConversionJobTest, KeyboardPointsAreShownOneByOneUntilDone) {
   EXPECT_EQ(session_.Output.Text(2, 0), "Gate");
   EXPECT_EQ(s.NextPointNumber, 2);
   EXPECT_TRUE(ui_.Messages.empty());
-  EXPECT_TRUE(s.Message.empty());
+  EXPECT_TRUE(result_.Message.empty());
 }
 
 TEST_F(ConversionJobTest, UnreadableKeyboardCoordinatesEndTheJobWithAMessage) {
@@ -535,7 +536,7 @@ TEST_F(ConversionJobTest, AMissingSourceLeavesAnExistingTargetAlone) {
   session_.Settings.BatchMode = BatchMode::Quiet;
   Run();
   EXPECT_TRUE(ui_.Messages.empty());
-  EXPECT_NE(session_.Settings.Message.find("in.csv"), std::string::npos);
+  EXPECT_NE(result_.Message.find("in.csv"), std::string::npos);
   EXPECT_EQ(Target(), "kept\r\n");
 }
 
@@ -578,7 +579,7 @@ TEST_F(ConversionJobTest, APointOutsideTheShiftRangeIsMarkedAndToldInEveryMode) 
   const std::string target = Target();
   EXPECT_NE(target.find(",Lat/Long Out of Range--South,1,"), std::string::npos) << target;
   EXPECT_NE(target.find(",P1,2,"), std::string::npos) << target;
-  EXPECT_TRUE(s.Message.empty());
+  EXPECT_TRUE(result_.Message.empty());
 }
 
 // A session whose datum grid holds one cell, 45 to 45.25 N, 93.25 to 93 W.
@@ -712,10 +713,10 @@ TEST_F(ConversionJobTest, AJobWithoutPointsLeavesExistingFilesAsTheyWereInEveryM
       ui_.UtilityAnswers = {{true, 0}, {true, 0}};
       ui_.KeyboardEntries.clear();  // the keyboard window answers Done
       ConversionJob job(session_);
-      job.Run();
+      const JobResult result = job.Run();
       EXPECT_EQ(Target(), "old target\r\n");
       EXPECT_EQ(ReadBytes(s.ReportFile), "old report\r\n");
-      EXPECT_EQ(s.Message, "");
+      EXPECT_EQ(result.Message, "");
       EXPECT_TRUE(job.Finished());
       EXPECT_EQ(job.Summary().Kept, (std::vector<std::string>{"out.csv", "Ostrel.rpt"}));
       if (mode == BatchMode::Interactive) {

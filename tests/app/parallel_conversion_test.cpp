@@ -36,7 +36,7 @@ struct JobTrace {
   std::vector<std::string> Messages;
   std::vector<std::pair<std::int64_t, int>> Progress;
   std::string Summary;
-  std::string SettingsMessage;
+  std::string ResultMessage;
   BatchMode Mode = BatchMode::Interactive;
   std::int64_t NextNumber = 0;
   std::vector<std::string> Grid;
@@ -176,7 +176,7 @@ class ParallelConversionTest : public ::testing::TestWithParam<ParallelCase> {
     fs::remove(s.ReportFile);
 
     ConversionJob job(session);
-    job.Run();
+    const JobResult result = job.Run();
     JobTrace trace;
     trace.Target = testing::ReadBytes(s.TargetFile);
     if (c.reports) trace.Report = testing::ReadBytes(s.ReportFile);
@@ -186,7 +186,7 @@ class ParallelConversionTest : public ::testing::TestWithParam<ParallelCase> {
     }
     trace.Progress = ui.Progress;
     trace.Summary = SummaryText(job.Summary());
-    trace.SettingsMessage = s.Message;
+    trace.ResultMessage = result.Message;
     trace.Mode = s.BatchMode;
     trace.NextNumber = s.NextPointNumber;
     for (int row = 0; row < OutputGridRows; ++row) {
@@ -214,7 +214,7 @@ TEST_P(ParallelConversionTest, TwoCoresLeaveWhatOneLeaves) {
     EXPECT_EQ(several.Messages, one.Messages);
     EXPECT_TRUE(several.Progress == one.Progress);
     EXPECT_EQ(several.Summary, one.Summary);
-    EXPECT_EQ(several.SettingsMessage, one.SettingsMessage);
+    EXPECT_EQ(several.ResultMessage, one.ResultMessage);
     EXPECT_EQ(several.Mode, one.Mode);
     EXPECT_EQ(several.NextNumber, one.NextNumber);
     EXPECT_TRUE(several.Grid == one.Grid);

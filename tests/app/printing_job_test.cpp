@@ -93,11 +93,12 @@ class PrintingJobTest : public ::testing::Test {
     return names;
   }
 
-  void Run() { ConversionJob(session_).Run(); }
+  void Run() { result_ = ConversionJob(session_).Run(); }
 
   testing::TempFolder folder_{"print"};
   PrintingUi ui_;
   Session session_{ui_, std::filesystem::path(OSTREL_DATUM_GRID).parent_path()};
+  JobResult result_;  // how the last Run() ended
 };
 
 const std::vector<std::string> AllPoints = {"P1", "P2", "P3"};
@@ -135,7 +136,7 @@ TEST_F(PrintingJobTest, BatchPrintsOnlyToThePdfFileOfItsCommandLine) {
   EXPECT_EQ(PrintedNames(), AllPoints);
   EXPECT_EQ(ui_.Recording.DocumentsEnded, 1);
   EXPECT_EQ(ui_.DefaultPrinterOpened, 0);
-  EXPECT_TRUE(s.Message.empty());
+  EXPECT_TRUE(result_.Message.empty());
 }
 
 TEST_F(PrintingJobTest, WithoutDefaultPrinterTheJobOffersAPdfFile) {
@@ -168,7 +169,7 @@ TEST_F(PrintingJobTest, APdfFileThatCannotBeMadeEndsTheJobAndLeavesNoFile) {
   s.PrintFile = (folder_ / "no folder" / "out.pdf").string();
   ui_.PdfWritable = false;
   Run();
-  EXPECT_EQ(s.Message, "The printed report cannot be written to \"" + s.PrintFile +
+  EXPECT_EQ(result_.Message, "The printed report cannot be written to \"" + s.PrintFile +
                            "\".\r\nThe conversion was stopped; the files it would have replaced were "
                            "left as they were.");
   EXPECT_FALSE(std::filesystem::exists(s.TargetFile));
@@ -183,7 +184,7 @@ TEST_F(PrintingJobTest, APdfFileNamedAfterAFileOfTheJobIsRefused) {
   for (const std::string& name : {s.SourceFile, s.TargetFile, s.ReportFile}) {
     s.PrintFile = name;
     Run();
-    EXPECT_EQ(s.Message.rfind("The printed report would replace \"" + name + "\"", 0), 0u);
+    EXPECT_EQ(result_.Message.rfind("The printed report would replace \"" + name + "\"", 0), 0u);
     EXPECT_TRUE(ui_.PdfFiles.empty());
   }
   EXPECT_EQ(testing::ReadBytes(s.SourceFile), source);
@@ -211,10 +212,10 @@ TEST_F(PrintingJobTest, ABatchRunWithoutPointsKeepsAnExistingPdfFile) {
 
   s.PrintFile = (folder_ / "new.pdf").string();
   ConversionJob made(session_);
-  made.Run();
+  const JobResult result = made.Run();
   EXPECT_EQ(ui_.Recording.DocumentsEnded, 1);
   EXPECT_EQ(made.Summary().Written, std::vector<std::string>{"new.pdf"});
-  EXPECT_TRUE(s.Message.empty());
+  EXPECT_TRUE(result.Message.empty());
 }
 
 }  // namespace

@@ -186,20 +186,21 @@ TEST_F(StartUpTest, CompanionFormatsFromTheLine) {
 
 TEST_F(StartUpTest, AfterBatchJob) {
   settings.BatchMode = BatchMode::Quiet;
-  StartUpDecision decision = AfterBatchJob(window, settings, ui);
+  JobResult job;
+  StartUpDecision decision = AfterBatchJob(window, settings, job, ui);
   EXPECT_EQ(decision.Step, StartUpStep::End);
   EXPECT_EQ(decision.ExitStatus, 0);
   EXPECT_TRUE(ui.Messages.empty());
 
-  settings.Message = "Source file has same name as target file.";
-  decision = AfterBatchJob(window, settings, ui);
+  job.Message = "Source file has same name as target file.";
+  decision = AfterBatchJob(window, settings, job, ui);
   EXPECT_EQ(decision.Step, StartUpStep::End);
   EXPECT_EQ(decision.ExitStatus, 1);
   ASSERT_EQ(ui.Messages.size(), 1u);
   EXPECT_EQ(ui.Messages[0].Title, "Batch Mode Error");
 
   settings.BatchMode = BatchMode::Interactive;  // the job turned the run interactive
-  decision = AfterBatchJob(window, settings, ui);
+  decision = AfterBatchJob(window, settings, job, ui);
   EXPECT_EQ(decision.Step, StartUpStep::ShowWindow);
   EXPECT_EQ(decision.ExitStatus, 1);
   EXPECT_TRUE(window.Visible());

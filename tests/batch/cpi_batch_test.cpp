@@ -52,12 +52,12 @@ TEST_F(CpiBatchTest, AWrongTargetFormatIsRefusedInEveryBatchMode) {
     ui_.Messages.clear();
     ui_.MainWindowShown = 0;
     session_.Settings.BatchMode = mode;
-    RunCpiBatch(session_);
+    const JobResult result = RunCpiBatch(session_);
     ASSERT_EQ(ui_.Messages.size(), 1u);
     EXPECT_EQ(ui_.Messages[0].Text, "The target format must be CPI Database Dump");
     EXPECT_EQ(ui_.Messages[0].Title, "Invalid target");
     EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Warning);
-    EXPECT_EQ(session_.Settings.Message, "The target format must be CPI Database Dump");
+    EXPECT_EQ(result.Message, "The target format must be CPI Database Dump");
     EXPECT_EQ(session_.Settings.BatchMode,
               mode == BatchMode::Batch ? BatchMode::Interactive : mode);
     EXPECT_EQ(ui_.MainWindowShown, mode == BatchMode::Batch ? 1 : 0);

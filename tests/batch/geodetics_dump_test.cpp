@@ -62,11 +62,11 @@ TEST(GeodeticsDump, RefusesAnotherTargetAndAMissingAdjustment) {
       job.session.Settings.TargetFormat = c.target;
       job.session.Settings.Adjustment = c.adjustment;
       job.SetSource(Station(1, "A", Ambrose, AmbroseWest, "Ambrose"));
-      RunGeodeticsDump(job.session);
+      const JobResult result = RunGeodeticsDump(job.session);
       ASSERT_EQ(job.ui.Messages.size(), 1u);
       EXPECT_EQ(job.ui.Messages[0].Text, c.text);
       EXPECT_EQ(job.ui.Messages[0].Title, c.title);
-      EXPECT_EQ(job.session.Settings.Message, c.text);
+      EXPECT_EQ(result.Message, c.text);
       EXPECT_EQ(job.ui.MainWindowShown, mode == BatchMode::Batch ? 1 : 0);
       EXPECT_EQ(job.session.EndRequested, mode == BatchMode::Quiet);
       EXPECT_EQ(job.ui.GeodeticsDumpDialogShown, 0);

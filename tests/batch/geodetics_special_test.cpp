@@ -28,12 +28,12 @@ TEST(GeodeticsSpecial, RefusesAnotherTargetFormatInEveryBatchMode) {
     JobSession job("special_refusal");
     job.session.Settings.BatchMode = c.mode;
     job.session.Settings.TargetFormat = TargetFormat::GeodeticsDump;
-    RunGeodeticsSpecial(job.session);
+    const JobResult result = RunGeodeticsSpecial(job.session);
     ASSERT_EQ(job.ui.Messages.size(), 1u);
     EXPECT_EQ(job.ui.Messages[0].Text, "The target format must be Geodetics Special");
     EXPECT_EQ(job.ui.Messages[0].Title, "Invalid target");
     EXPECT_EQ(job.ui.Messages[0].Icon, MessageIcon::Warning);
-    EXPECT_EQ(job.session.Settings.Message, "The target format must be Geodetics Special");
+    EXPECT_EQ(result.Message, "The target format must be Geodetics Special");
     EXPECT_EQ(job.session.Settings.BatchMode, c.modeAfter);
     EXPECT_EQ(job.ui.MainWindowShown, c.mainWindowShown);
     EXPECT_EQ(job.session.EndRequested, c.endRequested);

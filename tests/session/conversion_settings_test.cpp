@@ -66,13 +66,6 @@ TEST(ConversionSettings, JobLabelsFromUnitsAndRows) {
   EXPECT_EQ(s.DefaultWaypointElevation, "1000");
 }
 
-TEST(ConversionSettings, MessageLinesJoinedByCrLf) {
-  ConversionSettings s;
-  AppendMessage(s, "One.");
-  AppendMessage(s, "Two.");
-  EXPECT_EQ(s.Message, "One.\r\nTwo.");
-}
-
 TEST(ConversionSettings, StartTimeStamp) {
   ConversionSettings s;
   std::tm now{};
