@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
     ui.ExitStatusWithoutDisplay = 1;
     const JobResult job = ConversionJob(session).Run();
     if (session.EndRequested) return 1;
-    decision = AfterBatchJob(window, session.Settings, job, ui);
+    decision = AfterBatchJob(window, session.Settings.Choice, job, ui);
   }
   switch (decision.Step) {
     case StartUpStep::ShowHelp:

@@ -36,7 +36,7 @@ StartUpDecision StartUp(std::string_view commandText, MainWindowModel& window,
 // After the batch job that RunBatch asked for, which ended as `job` says: the
 // program goes on interactively when the job turned it so, else shows the
 // job's error as "Batch Mode Error" and ends.
-StartUpDecision AfterBatchJob(MainWindowModel& window, const ConversionSettings& settings,
+StartUpDecision AfterBatchJob(MainWindowModel& window, const JobChoice& choice,
                               const JobResult& job, Ui& ui);
 
 }  // namespace ostrel

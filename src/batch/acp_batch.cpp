@@ -95,7 +95,7 @@ JobResult RunAcpBatch(Session& job) { return AcpBatch(job).Run(); }
 
 JobResult AcpBatch::Run() {
   ConversionSettings& settings = job_.Settings;
-  if (settings.TargetFormat != TargetFormat::AcpBatch) {
+  if (settings.Choice.TargetFormat != TargetFormat::AcpBatch) {
     RefuseWholeFileJob(job_, result_, "The target format must be ACP Database Dump", "Invalid target");
     return result_;
   }
@@ -132,7 +132,7 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
   const bool metres = !code.empty() && (code.front() == 'M' || code.front() == 'm');
   const std::string_view zoneWord = ZoneWordOfCode(code);
   ConversionSettings& settings = job_.Settings;
-  settings.SourceUnitsLabel = metres ? "(m)" : "(ft)";
+  settings.Labels.SourceUnitsLabel = metres ? "(m)" : "(ft)";
 
   if (county == OutOfStateCounty) {
     WriteMarkedLine(out, NotInState, line);
@@ -161,7 +161,7 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
     return true;
   }
 
-  settings.TargetUnitsLabel = "(ft)";
+  settings.Labels.TargetUnitsLabel = "(ft)";
   const bool nad27 = system != System::County && code.find("27") != std::string_view::npos;
   const int sourceRow = system == System::County
                             ? countyRowFound

@@ -31,12 +31,12 @@ void AppendField(std::string& text, std::string_view field) {
 
 bool OpenBatchFiles(Session& session, JobResult& result, LineReader& in, LineWriter& out) {
   // Creating the target must never replace the source or the program's files.
-  if (RefuseConflictingOutput(session, result, session.Settings.TargetFile)) return false;
-  if (!in.Open(session.Settings.SourceFile)) {
+  if (RefuseConflictingOutput(session, result, session.Settings.Choice.TargetFile)) return false;
+  if (!in.Open(session.Settings.Choice.SourceFile)) {
     RefuseWholeFileJob(session, result, in.Failure(), "Source file error");
     return false;
   }
-  if (!out.Create(session.Settings.TargetFile)) {
+  if (!out.Create(session.Settings.Choice.TargetFile)) {
     RefuseWholeFileJob(session, result, out.Failure(), "Target file error");
     return false;
   }
@@ -45,7 +45,7 @@ bool OpenBatchFiles(Session& session, JobResult& result, LineReader& in, LineWri
 }
 
 bool KeepsOldTarget(Session& session, LineWriter& out, bool converted) {
-  const std::string& target = session.Settings.TargetFile;
+  const std::string& target = session.Settings.Choice.TargetFile;
   if (converted || !IsExistingFile(target)) return false;
   out.Discard();
   session.ui.ShowMessage({"Finished", NoPointsText({FileName(target)}), MessageIcon::Information});

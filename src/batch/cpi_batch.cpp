@@ -118,7 +118,7 @@ JobResult RunCpiBatch(Session& job) { return CpiBatch(job).Run(); }
 
 JobResult CpiBatch::Run() {
   ConversionSettings& settings = job_.Settings;
-  if (settings.TargetFormat != TargetFormat::CpiBatch) {
+  if (settings.Choice.TargetFormat != TargetFormat::CpiBatch) {
     RefuseWholeFileJob(job_, result_, "The target format must be CPI Database Dump", "Invalid target");
     return result_;
   }
@@ -204,15 +204,15 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
   const std::string_view system = TrimBlanks(columns[SystemColumn]);
   const bool nad27 = ContainsIgnoringCase(system, "NAD27") || ContainsIgnoringCase(system, "NAD 27");
   const bool metres = ContainsIgnoringCase(TrimBlanks(columns[UnitsColumn]), "METERS");
-  settings.SourceUnitsLabel = metres ? "(m)" : "(ft)";
-  settings.TargetUnitsLabel = "(ft)";
+  settings.Labels.SourceUnitsLabel = metres ? "(m)" : "(ft)";
+  settings.Labels.TargetUnitsLabel = "(ft)";
   const std::string_view accuracyText = columns[AccuracyColumn];
   double accuracy = ParseLenient(accuracyText);
   const std::string_view adjustment = TrimBlanks(columns[AdjustmentColumn]);
-  settings.Adjustment = NadAdjustment::None;
+  settings.Choice.Adjustment = NadAdjustment::None;
   for (NadAdjustment year : {NadAdjustment::Y1986, NadAdjustment::Y1996, NadAdjustment::Y2007}) {
     if (adjustment.find(std::to_string(static_cast<int>(year))) != std::string_view::npos)
-      settings.Adjustment = year;
+      settings.Choice.Adjustment = year;
   }
   if ((metres || ContainsIgnoringCase(accuracyText, "M")) &&
       !ContainsIgnoringCase(accuracyText, "F"))

@@ -81,9 +81,9 @@ constexpr LoadLayout HarnPositions{
 constexpr std::string_view ViewWorkExtension = ".~~v";
 constexpr std::string_view PositionWorkExtension = ".~~w";
 
-std::string GeoidCode(std::uint8_t geoidModel) {
-  if (geoidModel == 0) return "E99";
-  if (geoidModel == 1) return "E";
+std::string GeoidCode(GeoidChoice geoidModel) {
+  if (geoidModel == GeoidChoice::Geoid99) return "E99";
+  if (geoidModel == GeoidChoice::OlderGeoid) return "E";
   return " ";
 }
 
@@ -123,9 +123,9 @@ class DatabaseDump {
   explicit DatabaseDump(Session& session)
       : session_(session),
         settings_(session.Settings),
-        info_(session.Settings.BatchInfo),
-        harn_(session.Settings.Adjustment == NadAdjustment::Y1996),
-        projector_(session, session.Settings.TargetUnitsLabel == "(ft)") {}
+        info_(session.Settings.Dialogs.BatchInfo),
+        harn_(session.Settings.Choice.Adjustment == NadAdjustment::Y1996),
+        projector_(session, session.Settings.Labels.TargetUnitsLabel == "(ft)") {}
 
   JobResult Run();
 
@@ -171,17 +171,17 @@ class DatabaseDump {
 };
 
 JobResult DatabaseDump::Run() {
-  if (settings_.TargetFormat != TargetFormat::GeodeticsDump) {
+  if (settings_.Choice.TargetFormat != TargetFormat::GeodeticsDump) {
     RefuseWholeFileJob(session_, result_, "The target format must be Geodetics Database Dump",
                        "Invalid target");
     return result_;
   }
-  if (settings_.Adjustment == NadAdjustment::None) {
+  if (settings_.Choice.Adjustment == NadAdjustment::None) {
     RefuseWholeFileJob(session_, result_, "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.",
                        "No Adjustment Selected");
     return result_;
   }
-  base_ = BaseName(settings_.TargetFile);
+  base_ = BaseName(settings_.Choice.TargetFile);
   if (OverwritesSource()) {
     RefuseWholeFileJob(session_, result_, "Source file has same name as target file.",
                        "Conflicting file names");
@@ -199,7 +199,7 @@ bool DatabaseDump::OverwritesSource() const {
   const LoadLayout& positions = harn_ ? HarnPositions : Nad83Positions;
   for (std::string_view extension :
        {std::string_view(".vue"), Updates.Extension, Elevations.Extension, positions.Extension}) {
-    if (SameFile(settings_.SourceFile, FileName(extension))) return true;
+    if (SameFile(settings_.Choice.SourceFile, FileName(extension))) return true;
   }
   return false;
 }
@@ -207,7 +207,7 @@ bool DatabaseDump::OverwritesSource() const {
 // The project year stands in an "*A1*" record before the first station; the
 // reader then finds the first station again from the top.
 bool DatabaseDump::ScanProjectYear() {
-  if (!source_.Open(settings_.SourceFile, LineReader::Passes::Twice)) {
+  if (!source_.Open(settings_.Choice.SourceFile, LineReader::Passes::Twice)) {
     RefuseWholeFileJob(session_, result_, source_.Failure(), "Source file error");
     return false;
   }
@@ -220,10 +220,11 @@ bool DatabaseDump::ScanProjectYear() {
   source_.Close();
   FormatContext context;
   context.NextDefaultNumber = [&settings = settings_] {
-    return TakeDefaultNumber(settings.NextPointNumber, settings.PointNumberIncrement);
+    return TakeDefaultNumber(settings.Dialogs.NextPointNumber,
+                             settings.Dialogs.PointNumberIncrement);
   };
   reader_ = BlueBookReader(context);
-  if (!source_.Open(settings_.SourceFile)) {
+  if (!source_.Open(settings_.Choice.SourceFile)) {
     RefuseWholeFileJob(session_, result_, source_.Failure(), "Source file error");
     return false;
   }
@@ -237,8 +238,8 @@ bool DatabaseDump::ScanProjectYear() {
 
 // Quiet batch uses what the last accepted dialog of this run left.
 bool DatabaseDump::AskBatchInformation() {
-  if (settings_.BatchMode == BatchMode::Quiet) return true;
-  LeaveBatchMode(settings_, session_.ui);
+  if (settings_.Choice.BatchMode == BatchMode::Quiet) return true;
+  LeaveBatchMode(settings_.Choice, session_.ui);
   std::optional<GeodeticsBatchInfo> answer = session_.ui.ShowGeodeticsDumpDialog(info_);
   if (!answer) {
     source_.Close();
@@ -312,8 +313,8 @@ void DatabaseDump::RecordLoop() {
 }
 
 bool DatabaseDump::AskAboutFaultyRecord(const std::string& text, const std::string& title) {
-  LeaveBatchMode(settings_, session_.ui);
-  if (!firstError_ || settings_.BatchMode != BatchMode::Interactive) return true;
+  LeaveBatchMode(settings_.Choice, session_.ui);
+  if (!firstError_ || settings_.Choice.BatchMode != BatchMode::Interactive) return true;
   const MessageAnswer answer =
       session_.ui.ShowMessage({title, text, MessageIcon::Warning}, MessageButtons::OkCancel);
   if (answer != MessageAnswer::Ok) return false;

@@ -54,8 +54,7 @@ bool BeginsWithDigit(std::string_view line) {
 class GeodeticsSpecialJob {
  public:
   GeodeticsSpecialJob(Session& session, LineWriter& target)
-      : target_(target),
-        projector_(session, session.Settings.TargetUnitsLabel == "(ft)") {}
+      : target_(target), projector_(session, session.Settings.Labels.TargetUnitsLabel == "(ft)") {}
 
   void WriteStation(std::string_view line);
   // Whether a station was written without a marker.
@@ -142,16 +141,16 @@ bool ReadStations(LineReader& source, GeodeticsSpecialJob& job, const bool& canc
 JobResult RunGeodeticsSpecial(Session& session) {
   JobResult result;
   const ConversionSettings& settings = session.Settings;
-  if (settings.TargetFormat != TargetFormat::GeodeticsSpecial) {
+  if (settings.Choice.TargetFormat != TargetFormat::GeodeticsSpecial) {
     RefuseWholeFileJob(session, result, "The target format must be Geodetics Special", "Invalid target");
     return result;
   }
   // Creating the target must never replace the station list or the program's files.
-  if (RefuseConflictingOutput(session, result, settings.TargetFile)) return result;
+  if (RefuseConflictingOutput(session, result, settings.Choice.TargetFile)) return result;
   // The station list is opened before the target is created, so a list that
   // cannot be read leaves an existing target as it was.
   LineReader source;
-  if (!source.Open(settings.SourceFile)) {
+  if (!source.Open(settings.Choice.SourceFile)) {
     RefuseWholeFileJob(session, result, source.Failure(), "Source file error");
     return result;
   }
@@ -159,7 +158,7 @@ JobResult RunGeodeticsSpecial(Session& session) {
   LineWriter target;
   std::string failure;
   std::string failureTitle = "Target file error";
-  if (!target.Create(settings.TargetFile)) {
+  if (!target.Create(settings.Choice.TargetFile)) {
     failure = target.Failure();
   } else {
     target.WriteLine(Heading);

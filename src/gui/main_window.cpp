@@ -445,7 +445,7 @@ void MainWindow::Convert() {
     ConversionJob job(session_);
     job.Run();
     // A file job that reached its end says what it did in the status line.
-    if (job.Finished() && ReadsFile(session_.Settings.SourceFormat)) {
+    if (job.Finished() && ReadsFile(session_.Settings.Choice.SourceFormat)) {
       statusBar()->showMessage(Utf8ToQString(SummaryText(job.Summary())));
     }
   });

@@ -126,7 +126,7 @@ DelormeSymbology QtUi::ShowDelormeDialog(const DelormeSymbology& current) {
 
 WaypointNameChoice QtUi::ShowWaypointNameDialog() {
   if (!open_ || session_ == nullptr) return withoutWindows_.ShowWaypointNameDialog();
-  return RunWaypointNameDialog(Parent(), session_->Settings.WaypointNameSource);
+  return RunWaypointNameDialog(Parent(), session_->Settings.Dialogs.WaypointNameSource);
 }
 
 DelimitedUtilityChoice QtUi::ShowDelimitedFormatUtility(char utilityMode) {

@@ -40,9 +40,9 @@ using testing::TabChain;
 
 ConversionSettings GeographicSource() {
   ConversionSettings settings;
-  settings.SourceZone = zones::LatLongNad83;
-  settings.SourceUnits = UnitOption::Feet;
-  DeriveJobLabels(settings);
+  settings.Choice.SourceZone = zones::LatLongNad83;
+  settings.Choice.SourceUnits = UnitOption::Feet;
+  DeriveJobLabels(settings.Choice, settings.Labels);
   return settings;
 }
 
@@ -132,7 +132,7 @@ TEST_F(MainWindowFlow, FilterShowsTheMatchingRowsAndChoosingOneSelectsItsRow) {
   const QRect last = list.visualItemRect(list.item(268));
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, last.center());
   EXPECT_EQ(model.SelectedSourceZone(), 268);
-  EXPECT_EQ(session.Settings.SourceZone, 268);
+  EXPECT_EQ(session.Settings.Choice.SourceZone, 268);
 
   filter.clear();
   EXPECT_FALSE(list.isRowHidden(0));
