@@ -6,6 +6,7 @@
 #   ONLY=sp27 bench/...   runs only the configurations whose name holds that text
 #   NEW_OPTIONS=-J2 bench/...   adds those options to the new binary's command
 #                               lines (e.g. the cores of a file job)
+#   OLD_OPTIONS=-J1 bench/...   likewise for the old binary's command lines
 # Each binary needs VlDatum.dat beside it. Dates and times of the run are
 # masked; nothing else is. Exits 1 when any file differs.
 set -euo pipefail
@@ -57,7 +58,7 @@ run() {
   local side binary status extra
   for side in old new; do
     binary=$old
-    extra=()
+    read -ra extra <<<"${OLD_OPTIONS:-}"
     if [ "$side" = new ]; then
       binary=$new
       read -ra extra <<<"${NEW_OPTIONS:-}"

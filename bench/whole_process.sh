@@ -3,13 +3,18 @@
 # compares them with PROJ (proj-bin, installed for this comparison only).
 #   bench/whole_process.sh [points]     (default 1000000)
 #   bench/whole_process.sh --memory     (peak memory for 1,000 and 10,000,000 points)
+#   bench/whole_process.sh --gis [points]
+#                                       (GeoPackage, Shapefile and GeoJSON targets against
+#                                        ogr2ogr writing the same points from a CSV file)
 # Prints elapsed and CPU (user + system) seconds, points per CPU second and
 # peak resident memory of each run. The machine is shared, so the CPU time is
 # the steadier figure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 memory=false
+gis=false
 if [ "${1:-}" = --memory ]; then memory=true; shift; fi
+if [ "${1:-}" = --gis ]; then gis=true; shift; fi
 points=${1:-1000000}
 ostrel=$PWD/build/ostrel
 work=$(mktemp -d)
@@ -44,6 +49,30 @@ if $memory; then
     measure "ostrel $n points, reports disabled" "$n" "$ostrel" "p$n.csv" out.csv -Q -SF2 -TF2 -SP1 -TP3 -SUE -TUE -F4 -A1
     measure "ostrel $n points, report file (-R)" "$n" "$ostrel" "p$n.csv" out.csv -Q -SF2 -TF2 -SP1 -TP3 -SUE -TUE -F4 -A1 -Rreport.rpt
     rm -f "p$n.csv" "p$n.txt" out.csv report.rpt
+  done
+  exit 0
+fi
+if $gis; then
+  # ogr2ogr reads the same points from a CSV file with a heading; it converts
+  # from NAD83 to Ambrose County (row 7) with Ostrel's own definition, and
+  # writes GeoJSON with the latitudes and longitudes taken as WGS 84, as
+  # Ostrel does.
+  "$ostrel" --definition 7 --as wkt2 -TUE >row7.wkt
+  for n in 1000 "$points"; do
+    generate "$n" dd.csv dd.txt
+    { echo "lat,lon,name,number"; cut -d, -f1-4 dd.csv | tr -d '\r'; } >ogr.csv
+    csv=(ogr.csv -oo X_POSSIBLE_NAMES=lon -oo Y_POSSIBLE_NAMES=lat)
+    for target in 18:gpkg:GPKG 19:shp:"ESRI Shapefile" 20:geojson:GeoJSON; do
+      IFS=: read -r format extension driver <<<"$target"
+      row=7
+      srs=(-s_srs EPSG:4269 -t_srs row7.wkt)
+      if [ "$extension" = geojson ]; then row=1 srs=(-a_srs EPSG:4326); fi
+      rm -rf out.* ogr.gpkg ogr.shp ogr.shx ogr.dbf ogr.prj ogr.cpg ogr.geojson
+      measure "ostrel  $n points -> $driver" "$n" "$ostrel" dd.csv "out.$extension" \
+        -Q -SF2 -TF"$format" -SP1 -TP"$row" -SUE -TUE -F4 -A1
+      measure "ogr2ogr $n points -> $driver" "$n" ogr2ogr -f "$driver" "ogr.$extension" "${csv[@]}" \
+        "${srs[@]}"
+    done
   done
   exit 0
 fi

@@ -69,6 +69,12 @@ class ScriptedUi : public StandardErrorUi {
                                                 const std::string&) override {
     return NextFileName();
   }
+  std::optional<ChosenFile> ShowSaveFileTypeDialog(const std::string&, const std::string&,
+                                                   const std::string&) override {
+    std::optional<std::string> name = NextFileName();
+    if (!name) return std::nullopt;
+    return ChosenFile{*name, Next(FileTypes, 0)};
+  }
   void SetBusy(bool busy) override { Busy = busy; }
   void ShowMainWindow() override { ++MainWindowShown; }
 
@@ -83,6 +89,7 @@ class ScriptedUi : public StandardErrorUi {
   std::deque<std::optional<GeodeticsBatchInfo>> GeodeticsDumpAnswers;
   std::deque<bool> OptOutAnswers;  // "Do not show this again" ticked
   std::deque<std::string> FileNames;  // an empty name cancels the file dialog
+  std::deque<int> FileTypes;          // the file type of a save dialog that offers several
 
   // What the run showed.
   std::vector<ShownMessage> Messages;

@@ -1,5 +1,9 @@
 #include "app/conversion_job.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "app/definition_program.h"
 #include "app/gis_format_rows.h"
 #include "app/job_rules.h"
 #include "app/point_formats.h"
@@ -73,7 +77,7 @@ JobResult ConversionJob::Run() {
   }
   if (!PassesRules()) return result_;
   ShowDatumNotice();
-  if (!LookupZones() || !DatumGridReady()) return result_;
+  if (!LookupZones() || !DatumGridReady() || !ReadyPrjBeside()) return result_;
   // Every job starts from an empty grid, so a job without points shows no
   // row of an earlier one.
   session_.Output.Clear();
@@ -203,6 +207,54 @@ bool ConversionJob::DatumGridReady() {
   return false;
 }
 
+bool ConversionJob::ReadyPrjBeside() {
+  prjText_.clear();
+  const ConversionSettings& s = settings_;
+  if (!s.Choice.WritePrjBeside || !WritesFile(s.Choice.TargetFormat) ||
+      GisTargetFormat(s.Choice.TargetFormat)) {
+    return true;
+  }
+  // A device or a pipe as the target has no file name to set a .prj beside.
+  std::error_code error;
+  const auto kind = std::filesystem::status(s.Choice.TargetFile, error).type();
+  if (kind != std::filesystem::file_type::not_found &&
+      kind != std::filesystem::file_type::regular) {
+    return true;
+  }
+  if (const auto conflict = PrjBesideConflict(s)) {
+    ReportJobError({"Conflicting file names", *conflict, MessageIcon::Warning});
+    return false;
+  }
+  const DefinitionAnswer answer = DefinitionProgram::In(s.Facts.AppFolder)
+                                      .Definition(s.Choice.TargetZone, session_.UserDefinedZone,
+                                                  s.Choice.TargetUnits != UnitOption::Meters,
+                                                  DefinitionFileTypes[EsriFileType].Form);
+  if (!answer.Refusal.Text.empty()) {
+    ReportJobError({answer.Refusal.Title,
+                    answer.Refusal.Text +
+                        "\r\nNo .prj can be written beside the target file; the conversion was "
+                        "stopped before any file was written.",
+                    MessageIcon::Warning});
+    return false;
+  }
+  prjText_ = answer.Text;
+  return true;
+}
+
+// The .prj is staged with the target and holds what `ostrel --definition N
+// --as esri` prints.
+bool ConversionJob::CreatePrjBeside() {
+  if (prjText_.empty()) return true;
+  prjFile_.emplace();
+  if (!prjFile_->Create(PrjBesidePath(settings_.Choice.TargetFile))) {
+    StopWithFileError(prjFile_->Failure(), "Target file error");
+    return false;
+  }
+  prjFile_->Write(prjText_);
+  prjFile_->Put('\n');
+  return true;
+}
+
 void ConversionJob::ShowGridFailure() {
   const DatumGrid& grid = session_.Grid;
   const Message message = GridFailureMessage(grid.AppFolder(), grid.LoadFailure());
@@ -292,6 +344,7 @@ bool ConversionJob::CreateFiles() {
       return false;
     }
     filesOpen_ = true;
+    if (!CreatePrjBeside()) return false;
   }
   if (reader_ && !reader_->Prescan(sourceFile_)) {
     const Message refusal = reader_->Failure();
@@ -671,10 +724,16 @@ bool ConversionJob::CloseAll() {
   if (keepTarget) targetFile_.Discard();
   if (keepTarget && gisTarget_) gisTarget_->Discard();
   if (keepReport) report_->Discard();
-  const bool target = gisTarget_ ? gisTarget_->Finish() : targetFile_.Finish();
+  // The .prj describes converted points: a job without any writes none.
+  if (noPoints) prjFile_.reset();
+  const bool target = (gisTarget_ ? gisTarget_->Finish() : targetFile_.Finish()) &&
+                      (!prjFile_ || prjFile_->Finish());
   const bool report = !report_ || report_->Finish();
   if (target && report && !EndPrintJob()) return false;
-  const auto placeTarget = [&] { return gisTarget_ ? gisTarget_->Place() : targetFile_.Place(); };
+  const auto placeTarget = [&] {
+    return (gisTarget_ ? gisTarget_->Place() : targetFile_.Place()) &&
+           (!prjFile_ || prjFile_->Place());
+  };
   if (target && report && placeTarget() && (!report_ || report_->Place())) {
     filesOpen_ = false;
     if (printer_ && !printer_->Place()) {
@@ -685,6 +744,8 @@ bool ConversionJob::CloseAll() {
       (keepTarget ? summary_.Kept : summary_.Written)
           .push_back(FileName(settings_.Choice.TargetFile));
     }
+    if (prjFile_) summary_.Written.push_back(FileName(PrjBesidePath(settings_.Choice.TargetFile)));
+    prjFile_.reset();
     if (report_) {
       (keepReport ? summary_.Kept : summary_.Written)
           .push_back(FileName(settings_.Choice.ReportFile));
@@ -705,6 +766,7 @@ bool ConversionJob::CloseAll() {
 void ConversionJob::DiscardFiles() {
   sourceFile_.Close();
   targetFile_.Discard();
+  prjFile_.reset();
   if (gisTarget_) gisTarget_->Discard();
   if (report_) report_->Discard();
   printed_.reset();
@@ -714,7 +776,7 @@ void ConversionJob::DiscardFiles() {
 
 // A file that cannot be opened, created or written ends the job with no
 // half-written file put in place.
-void ConversionJob::StopWithFileError(const std::string& text, const std::string& title) {
+void ConversionJob::StopWithFileError(std::string text, const std::string& title) {
   ui_.SetBusy(false);
   const bool wasWriting = filesOpen_;
   DiscardFiles();
@@ -744,7 +806,9 @@ void ConversionJob::StopCancelled() {
 }
 
 const std::string& ConversionJob::TargetFailure() const {
-  return gisTarget_ ? gisTarget_->Failure() : targetFile_.Failure();
+  if (gisTarget_) return gisTarget_->Failure();
+  if (targetFile_.Ok() && prjFile_) return prjFile_->Failure();
+  return targetFile_.Failure();
 }
 
 // The GIS formats live in a plugin that only their jobs load.

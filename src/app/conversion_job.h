@@ -57,6 +57,10 @@ class ConversionJob {
   void ShowDatumNotice();
   bool LookupZones();
   bool DatumGridReady();
+  // "Write .prj beside the target file": asks for the target system's ESRI
+  // definition before any file is made; false when the job stops without it.
+  bool ReadyPrjBeside();
+  bool CreatePrjBeside();
   // The grid file cannot be used: its message in every batch mode, then the program ends.
   void ShowGridFailure();
   bool RunDialogs();
@@ -90,7 +94,8 @@ class ConversionJob {
   void PlotPoint(bool farOutside);
   void Finish();
 
-  void StopWithFileError(const std::string& text, const std::string& title);
+  // `text` is taken by value: it may be the failure of a file that the stop drops.
+  void StopWithFileError(std::string text, const std::string& title);
   void StopWithReaderFailure(const Message& failure);
   void StopCancelled();
   bool CloseAll();
@@ -111,6 +116,8 @@ class ConversionJob {
   PointRecord record_;
   LineReader sourceFile_;
   LineWriter targetFile_;
+  std::string prjText_;                 // the .prj beside the target, when one is wanted
+  std::optional<LineWriter> prjFile_;   // staged with the target
   std::unique_ptr<PointReader> reader_;
   const EightyColumnReader* eightyColumnReader_ = nullptr;  // reader_, when it reads 80 columns
   std::unique_ptr<PointWriter> writer_;

@@ -1,5 +1,6 @@
 #include "app/job_rules.h"
 
+#include <filesystem>
 #include <initializer_list>
 
 #include "engine/zone_index.h"
@@ -154,6 +155,22 @@ std::optional<std::string> FileNameConflict(const ConversionSettings& s) {
         !own.empty()) {
       return "Report file has same name as program file " + std::string(own) + ".";
     }
+  }
+  return std::nullopt;
+}
+
+std::string PrjBesidePath(const std::string& targetFile) {
+  return std::filesystem::path(targetFile).replace_extension(".prj").string();
+}
+
+std::optional<std::string> PrjBesideConflict(const ConversionSettings& s) {
+  const std::string prj = PrjBesidePath(s.Choice.TargetFile);
+  if (SameFile(prj, s.Choice.TargetFile)) return ".prj file has same name as target file.";
+  if (s.Choice.SourceFormat != SourceFormat::Keyboard && SameFile(prj, s.Choice.SourceFile)) {
+    return ".prj file has same name as source file.";
+  }
+  if (s.Choice.ReportsEnabled && SameFile(prj, s.Choice.ReportFile)) {
+    return ".prj file has same name as report file.";
   }
   return std::nullopt;
 }

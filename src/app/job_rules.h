@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "session/conversion_settings.h"
 #include "session/ui.h"
@@ -23,5 +24,13 @@ std::optional<Message> TargetCombinationBreach(const JobChoice& choice);
 // report file against the source and the target, then the target and the
 // report file against the program's files.
 std::optional<std::string> FileNameConflict(const ConversionSettings& settings);
+
+// "Write .prj beside the target file": the target's name with ".prj" in
+// place of its extension.
+std::string PrjBesidePath(const std::string& targetFile);
+
+// The .prj beside the target against the source, the target and the report
+// file; the text of its "Conflicting file names" box.
+std::optional<std::string> PrjBesideConflict(const ConversionSettings& settings);
 
 }  // namespace ostrel

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/file_queries.h"
+#include "app/gis_format_rows.h"
 #include "engine/zone_index.h"
 #include "text/number_text.h"
 
@@ -44,6 +45,17 @@ void MainWindowModel::Remember(RememberedSettings& remembered) {
     printFileText_ = *file;
   }
   if (const auto& title = remembered.ReportTitle()) settings_.Choice.ReportTitle = *title;
+  settings_.Choice.WritePrjBeside = remembered.PrjBeside();
+}
+
+void MainWindowModel::SetWritePrjBeside(bool ticked) {
+  settings_.Choice.WritePrjBeside = ticked;
+  if (remembered_ != nullptr) remembered_->NotePrjBeside(ticked);
+}
+
+bool MainWindowModel::WritePrjBesideEnabled() const {
+  return WritesFile(settings_.Choice.TargetFormat) &&
+         !GisTargetFormat(settings_.Choice.TargetFormat);
 }
 
 void MainWindowModel::RememberReport() {

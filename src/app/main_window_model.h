@@ -65,6 +65,7 @@ class MainWindowModel {
   void SetTargetAdjustment(NadAdjustment year);  // out86btn, out96btn, out07btn
   void SetPrint(bool ticked);                    // chkPrint
   void SetReportsDisabled(bool ticked);          // ChkSuppress
+  void SetWritePrjBeside(bool ticked);           // chkWritePrj
 
   // Text boxes as the user (or a job) edits them.
   void SetSourceFileText(std::string text);  // txtSourceFile
@@ -89,23 +90,18 @@ class MainWindowModel {
 
   // What the controls show; a window repaints from these alone.
   bool Visible() const { return visible_; }
-  int SelectedSourceZone() const { return settings_.Choice.SourceZone; }  // lstInProj, -1 none
-  int SelectedTargetZone() const { return settings_.Choice.TargetZone; }  // lstOutProj
-  int SelectedSourceFormat() const {
-    return SourceFormatToRow(settings_.Choice.SourceFormat);
-  }  // lstSourceFormat
-  int SelectedTargetFormat() const {
-    return TargetFormatToRow(settings_.Choice.TargetFormat);
-  }                                                                   // lstTargetFormat
-  int SelectedAccuracy() const { return settings_.Choice.Accuracy; }  // lstAccuracy
-  UnitOption SourceUnits() const {
-    return settings_.Choice.SourceUnits;
-  }  // optInMeters / optInFeet
-  UnitOption TargetUnits() const {
-    return settings_.Choice.TargetUnits;
-  }                                                                  // optOutMeters / optOutFeet
-  bool PrintTicked() const { return settings_.Choice.PrintReport; }  // chkPrint
+  int SelectedSourceZone() const { return settings_.Choice.SourceZone; }      // lstInProj, -1 none
+  int SelectedTargetZone() const { return settings_.Choice.TargetZone; }      // lstOutProj
+  int SelectedSourceFormat() const { return SourceFormatToRow(settings_.Choice.SourceFormat); }  // lstSourceFormat
+  int SelectedTargetFormat() const { return TargetFormatToRow(settings_.Choice.TargetFormat); }  // lstTargetFormat
+  int SelectedAccuracy() const { return settings_.Choice.Accuracy; }          // lstAccuracy
+  UnitOption SourceUnits() const { return settings_.Choice.SourceUnits; }  // optInMeters / optInFeet
+  UnitOption TargetUnits() const { return settings_.Choice.TargetUnits; }  // optOutMeters / optOutFeet
+  bool PrintTicked() const { return settings_.Choice.PrintReport; }         // chkPrint
   bool ReportsDisabledTicked() const { return !settings_.Choice.ReportsEnabled; }  // ChkSuppress
+  bool WritePrjBesideTicked() const { return settings_.Choice.WritePrjBeside; }  // chkWritePrj
+  // The .prj goes beside a file target; a GIS target carries its own system.
+  bool WritePrjBesideEnabled() const;
   const std::string& ReportTitle() const { return settings_.Choice.ReportTitle; }  // txtPrintTitle
   const std::string& SourceFileText() const { return sourceFileText_; }
   const std::string& TargetFileText() const { return targetFileText_; }

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -13,7 +10,7 @@
 #include "definitions/standard_definitions.h"
 #include "engine/list_rows.h"
 #include "engine/zone_catalogue.h"
-#include "formats/staged_file.h"
+#include "formats/staged_text.h"
 #include "text/letter_case.h"
 #include "text/number_text.h"
 
@@ -190,19 +187,10 @@ int PrintDefinition(const DefinitionRequest& request, std::ostream& out, std::os
 // Writes one file through the staged-file path: an old file of the name is
 // replaced only by a complete one.
 bool WriteFile(const std::string& path, const std::string& text, std::ostream& err) {
-  StagedFile file;
-  std::FILE* stream = file.Begin(path);
-  bool written = stream != nullptr;
-  if (written) {
-    written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-              std::fputc('\n', stream) != EOF;
-    written = std::fclose(stream) == 0 && written;
-  }
-  if (written) written = file.Commit();
-  if (!written) {
-    err << DefinitionError << ": Cannot write " << path << ": " << std::strerror(errno) << '\n';
-  }
-  return written;
+  std::string failure;
+  if (WriteStagedText(path, text + '\n', failure)) return true;
+  err << DefinitionError << ": Cannot write " << path << ": " << failure << '\n';
+  return false;
 }
 
 int WriteDefinitions(const DefinitionRequest& request, std::ostream& err) {

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "formats/file_access.h"
+
 namespace ostrel {
 
 namespace fs = std::filesystem;
@@ -55,47 +57,6 @@ class SignalsHeld {
   sigset_t before_;
 };
 
-// The system follows a symbolic link in a sticky folder that everyone may
-// write only when it belongs to the user or to the folder's owner, so that
-// nobody can plant a link there that redirects another user's write.
-bool ForeignLinkInSharedFolder(const fs::path& link, const struct stat& linkStatus) {
-  const fs::path parent = link.has_parent_path() ? link.parent_path() : fs::path(".");
-  struct stat folder {};
-  if (::stat(parent.c_str(), &folder) != 0) return false;
-  constexpr mode_t Shared = S_ISVTX | S_IWOTH;
-  if ((folder.st_mode & Shared) != Shared) return false;
-  return linkStatus.st_uid != ::geteuid() && linkStatus.st_uid != folder.st_uid;
-}
-
-struct LinkEnd {
-  fs::path Path;
-  bool Foreign = false;  // a link on the way the system would refuse to follow
-};
-
-// Follows a chain of symbolic links (a dangling one too) to the name of the
-// file it ends at; a loop or an unreadable link leaves the name as it is
-// reached, and opening it then tells the user why.
-LinkEnd FollowLinks(fs::path path) {
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {path};
-    if (ForeignLinkInSharedFolder(path, link)) return {path, true};
-    std::error_code error;
-    const fs::path target = fs::read_symlink(path, error);
-    if (error) return {path};
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  return {path};
-}
-
-// Why the user may not write an existing file in place, after faccessat
-// failed with `error`.
-std::string NotWritableReason(int error, const struct stat& file) {
-  if (error == EROFS) return "the file system is read-only";
-  if (file.st_uid == ::geteuid()) return "the file is read-only";
-  return "the file belongs to another user";
-}
-
 // The hidden temporary name for a file: ".name.~XXXXXX", the name cut short
 // (never inside a UTF-8 character) where the whole would pass the system's
 // 255-byte limit for a name.
@@ -137,8 +98,7 @@ std::FILE* StagedFile::Begin(const std::string& path) {
   shownPath_ = path;
   const LinkEnd end = FollowLinks(path);
   if (end.Foreign) {
-    refusal_ = "Cannot write to " + path +
-               ": it is another user's symbolic link in a shared folder.";
+    refusal_ = ForeignLinkRefusal(path);
     errno = EACCES;
     return nullptr;
   }

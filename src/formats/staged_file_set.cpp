@@ -1,10 +1,16 @@
 #include "formats/staged_file_set.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+
+#include "formats/file_access.h"
 
 namespace ostrel {
 
@@ -17,12 +23,40 @@ fs::path KeptCopy(const fs::path& work, const fs::path& name) {
   return work / (".old." + name.filename().string());
 }
 
+// The refusal for an old member the user could not write in place; empty
+// when there is none or it may be replaced.
+std::string NotWritable(const fs::path& name) {
+  struct stat old {};
+  if (::lstat(name.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return {};
+  if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0) return {};
+  const std::string reason = NotWritableReason(errno, old);
+  return "Cannot write to " + name.string() + ": " + reason + ".";
+}
+
+// Gives a new member the permissions, and where the system lets the program
+// give them the owner and group, of the old member it replaces. A member that
+// stays the user's own does not take the old one's set-id bits.
+void TakeOldAttributes(const fs::path& made, const fs::path& old) {
+  struct stat kept {};
+  if (::lstat(old.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode)) return;
+  const bool owned = ::chown(made.c_str(), kept.st_uid, kept.st_gid) == 0;
+  const mode_t mode = owned ? kept.st_mode : kept.st_mode & ~(S_ISUID | S_ISGID);
+  ::chmod(made.c_str(), mode & 07777);
+}
+
 }  // namespace
 
 bool StagedFileSet::Begin(const std::string& target) {
   Discard();
   failure_.clear();
-  target_ = target;
+  const LinkEnd end = FollowLinks(target);
+  if (end.Foreign) {
+    failure_ = ForeignLinkRefusal(target);
+    return false;
+  }
+  target_ = end.Path;
+  failure_ = NotWritable(target_);
+  if (!failure_.empty()) return false;
   fs::path folder = target_.parent_path();
   if (folder.empty()) folder = ".";
   std::string pattern = (folder / ".ostrel-XXXXXX").string();
@@ -67,6 +101,11 @@ bool StagedFileSet::Place(const std::vector<std::string>& extensions) {
                "); the old files were left as they were.";
     return false;
   };
+  for (const fs::path& old : olds) {
+    failure_ = NotWritable(old);
+    if (!failure_.empty()) return false;
+  }
+  for (const fs::path& name : made) TakeOldAttributes(work_ / name, folder / name);
   for (const fs::path& old : olds) {
     if (!fs::exists(fs::symlink_status(old, error))) continue;
     if (std::find(movedAside.begin(), movedAside.end(), old) != movedAside.end()) continue;

@@ -13,6 +13,12 @@ namespace ostrel {
 // old member the new set lacks removed) or, when any step fails, every old
 // file is put back as it was. A set that is discarded leaves the old files
 // untouched.
+// As for a single staged file: a target given as a symbolic link is followed,
+// and the set is written beside the file it names; a replaced member keeps
+// its permissions, and its owner and group where the program may give them.
+// Refused before anything is replaced: a foreign link in a shared sticky
+// folder, and an old member the user could not write (read-only, another
+// user's), which a rename would otherwise replace all the same.
 class StagedFileSet {
  public:
   StagedFileSet() = default;
@@ -41,7 +47,7 @@ class StagedFileSet {
   std::filesystem::path Member(const std::filesystem::path& folder,
                                const std::string& extension) const;
 
-  std::filesystem::path target_;  // the name as the user gave it
+  std::filesystem::path target_;  // where the target really is, links followed
   std::filesystem::path work_;    // empty when there is none
   std::string failure_;
 };

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "app/conversion_job.h"
+#include "app/definition_saving.h"
 #include "app/main_window_lists.h"
 #include "app/main_window_model.h"
 #include "engine/list_rows.h"
@@ -36,6 +37,7 @@
 #include "gui/qt_text.h"
 #include "gui/survey_tool.h"
 #include "gui/window_style.h"
+#include "session/kept_files.h"
 #include "session/session.h"
 
 namespace ostrel {
@@ -173,6 +175,10 @@ void MainWindow::BuildMenus() {
   utility->setObjectName(QStringLiteral("mnuDelimited"));
   utility->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   connect(utility, &QAction::triggered, this, [this] { React([this] { model_.OpenDelimitedFileUtility(); }); });
+  QAction* definition = file->addAction(QStringLiteral("&Save Coordinate System Definition\u2026"));
+  definition->setObjectName(QStringLiteral("mnuSaveDefinition"));
+  definition->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(definition, &QAction::triggered, this, &MainWindow::SaveDefinition);
   QAction* exit = file->addAction(QStringLiteral("E&xit"));
   exit->setObjectName(QStringLiteral("mnuExit"));
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -228,6 +234,17 @@ void MainWindow::OpenInverse() {
   inverse_->show();
   inverse_->raise();
   inverse_->activateWindow();
+}
+
+void MainWindow::SaveDefinition() {
+  statusBar()->clearMessage();
+  const std::optional<std::string> saved =
+      SaveTargetDefinition(session_, DefinitionProgram::In(session_.Settings.Facts.AppFolder));
+  if (saved) {
+    statusBar()->showMessage(QStringLiteral("Definition written to ") +
+                             Utf8ToQString(FileName(*saved)));
+  }
+  Repaint();
 }
 
 template <typename Call>
@@ -358,7 +375,17 @@ QWidget* MainWindow::BuildTarget() {
                           AccuracyItems);
   connect(accuracyList_, &QComboBox::currentIndexChanged, this,
           [this](int row) { React([&] { model_.SelectAccuracy(row); }); });
-  layout->addLayout(CaptionedRow(Caption("Accuracy", accuracyList_), accuracyList_));
+  // The .prj box shares the accuracy's row, so the window grows no taller.
+  writePrjBox_ =
+      Named(new QCheckBox(QStringLiteral("Write .prj beside the target file")), "chkWritePrj",
+            "Also write the target coordinate system's ESRI definition (.prj) beside a "
+            "target file");
+  connect(writePrjBox_, &QCheckBox::toggled, this,
+          [this](bool ticked) { React([&] { model_.SetWritePrjBeside(ticked); }); });
+  QHBoxLayout* accuracyRow = CaptionedRow(Caption("Accuracy", accuracyList_), accuracyList_);
+  accuracyRow->addSpacing(12);
+  accuracyRow->addWidget(writePrjBox_);
+  layout->addLayout(accuracyRow);
   return box;
 }
 
@@ -465,14 +492,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::Repaint() {
   const QSignalBlocker blocks[] = {
-      QSignalBlocker(sourceFormatList_),  QSignalBlocker(targetFormatList_),
-      QSignalBlocker(sourceFileBox_),     QSignalBlocker(targetFileBox_),
-      QSignalBlocker(sourceZoneList_),    QSignalBlocker(targetZoneList_),
-      QSignalBlocker(sourceUnits_),       QSignalBlocker(targetUnits_),
-      QSignalBlocker(sourceAdjustment_),  QSignalBlocker(targetAdjustment_),
-      QSignalBlocker(notationList_),      QSignalBlocker(accuracyList_),
-      QSignalBlocker(printReportBox_),    QSignalBlocker(disableReportsBox_),
-      QSignalBlocker(reportFileBox_),     QSignalBlocker(reportTitleBox_)};
+      QSignalBlocker(sourceFormatList_), QSignalBlocker(targetFormatList_),
+      QSignalBlocker(sourceFileBox_),    QSignalBlocker(targetFileBox_),
+      QSignalBlocker(sourceZoneList_),   QSignalBlocker(targetZoneList_),
+      QSignalBlocker(sourceUnits_),      QSignalBlocker(targetUnits_),
+      QSignalBlocker(sourceAdjustment_), QSignalBlocker(targetAdjustment_),
+      QSignalBlocker(notationList_),     QSignalBlocker(accuracyList_),
+      QSignalBlocker(printReportBox_),   QSignalBlocker(disableReportsBox_),
+      QSignalBlocker(writePrjBox_),      QSignalBlocker(reportFileBox_),
+      QSignalBlocker(reportTitleBox_)};
 
   SetRow(*sourceFormatList_, model_.SelectedSourceFormat());
   SetRow(*targetFormatList_, model_.SelectedTargetFormat());
@@ -513,6 +541,8 @@ void MainWindow::Repaint() {
   convertButton_->setEnabled(model_.ConvertEnabled());
   browseSourceButton_->setEnabled(model_.BrowseSourceEnabled());
   browseTargetButton_->setEnabled(model_.BrowseTargetEnabled());
+  writePrjBox_->setChecked(model_.WritePrjBesideTicked());
+  writePrjBox_->setEnabled(model_.WritePrjBesideEnabled());
 }
 
 }  // namespace ostrel

@@ -41,6 +41,8 @@ class MainWindow : public QMainWindow {
   // source system and units chosen here.
   void OpenPointInspector();
   void OpenInverse();
+  // File > Save Coordinate System Definition…
+  void SaveDefinition();
   QWidget* BuildSource();
   QWidget* BuildTarget();
   QWidget* BuildReports();
@@ -70,6 +72,7 @@ class MainWindow : public QMainWindow {
   QGroupBox* targetAdjustmentBox_ = nullptr;
   QButtonGroup* sourceAdjustment_ = nullptr;
   QButtonGroup* targetAdjustment_ = nullptr;
+  QCheckBox* writePrjBox_ = nullptr;
   QLabel* notationCaption_ = nullptr;
   QComboBox* notationList_ = nullptr;
   QComboBox* accuracyList_ = nullptr;

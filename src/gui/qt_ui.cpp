@@ -167,6 +167,13 @@ std::optional<std::string> QtUi::ShowSaveFileDialog(const std::string& title,
   return dialogs_->SaveFile(Parent(), title, filter, initialFolder, true);
 }
 
+std::optional<ChosenFile> QtUi::ShowSaveFileTypeDialog(const std::string& title,
+                                                      const std::string& filter,
+                                                      const std::string& initialFolder) {
+  if (!open_) return withoutWindows_.ShowSaveFileTypeDialog(title, filter, initialFolder);
+  return dialogs_->SaveFileOfType(Parent(), title, filter, initialFolder);
+}
+
 std::optional<std::string> QtUi::ShowReportFileDialog(const std::string& title,
                                                       const std::string& filter,
                                                       const std::string& initialName) {

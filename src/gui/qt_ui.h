@@ -64,6 +64,9 @@ class QtUi : public Ui {
   std::optional<std::string> ShowSaveFileDialog(const std::string& title,
                                                 const std::string& filter,
                                                 const std::string& initialFolder) override;
+  std::optional<ChosenFile> ShowSaveFileTypeDialog(const std::string& title,
+                                                   const std::string& filter,
+                                                   const std::string& initialFolder) override;
   std::optional<std::string> ShowReportFileDialog(const std::string& title,
                                                   const std::string& filter,
                                                   const std::string& initialName) override;

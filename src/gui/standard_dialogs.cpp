@@ -1,5 +1,7 @@
 #include "gui/standard_dialogs.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -109,6 +111,18 @@ std::optional<std::string> QtStandardDialogs::SaveFile(QWidget* parent, const st
       askBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
   return Chosen(QFileDialog::getSaveFileName(parent, Utf8ToQString(title), Utf8ToQString(initial),
                                              QtFileFilter(filter), nullptr, options));
+}
+
+std::optional<ChosenFile> QtStandardDialogs::SaveFileOfType(QWidget* parent,
+                                                             const std::string& title,
+                                                             const std::string& filter,
+                                                             const std::string& initial) {
+  const QString filters = QtFileFilter(filter);
+  QString type;
+  const std::optional<std::string> path = Chosen(QFileDialog::getSaveFileName(
+      parent, Utf8ToQString(title), Utf8ToQString(initial), filters, &type));
+  if (!path) return std::nullopt;
+  return ChosenFile{*path, static_cast<int>(std::max<qsizetype>(0, filters.split(QStringLiteral(";;")).indexOf(type)))};
 }
 
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QString>
 
@@ -31,6 +32,16 @@ class StandardDialogs {
   virtual std::optional<std::string> SaveFile(QWidget* parent, const std::string& title,
                                               const std::string& filter, const std::string& initial,
                                               bool askBeforeReplacing) = 0;
+  // A save dialog that asks before replacing a file and says which file
+  // type of `filter` the name was chosen under; one without file types
+  // answers the first.
+  virtual std::optional<ChosenFile> SaveFileOfType(QWidget* parent, const std::string& title,
+                                                   const std::string& filter,
+                                                   const std::string& initial) {
+    std::optional<std::string> path = SaveFile(parent, title, filter, initial, true);
+    if (!path) return std::nullopt;
+    return ChosenFile{std::move(*path), 0};
+  }
 };
 
 // The dialogs of Qt.
@@ -45,6 +56,9 @@ class QtStandardDialogs : public StandardDialogs {
   std::optional<std::string> SaveFile(QWidget* parent, const std::string& title,
                                       const std::string& filter, const std::string& initial,
                                       bool askBeforeReplacing) override;
+  std::optional<ChosenFile> SaveFileOfType(QWidget* parent, const std::string& title,
+                                           const std::string& filter,
+                                           const std::string& initial) override;
 };
 
 // A filter of the form "All Files (*.*)|*.*" as the Qt file dialogs take it:

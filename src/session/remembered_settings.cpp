@@ -20,6 +20,7 @@ constexpr std::string_view PlaceKey = "window.";
 constexpr std::string_view ReportFileKey = "report.file";
 constexpr std::string_view ReportTitleKey = "report.title";
 constexpr std::string_view DatumNoticeKey = "notice.datum";
+constexpr std::string_view PrjBesideKey = "target.prj";
 
 // One value per line: a line break or a backslash in a value is written as
 // "\n" or "\\", so a file name of any characters comes back unchanged.
@@ -97,6 +98,8 @@ void RememberedSettings::Read() {
       reportTitle_ = value;
     } else if (key == DatumNoticeKey) {
       datumNoticeWanted_ = value != "0";
+    } else if (key == PrjBesideKey) {
+      prjBeside_ = value == "1";
     }
   }
 }
@@ -113,6 +116,7 @@ bool RememberedSettings::Save() const {
     text << PlaceKey << window << '=' << p.X << ',' << p.Y << ',' << p.Width << ',' << p.Height << '\n';
   }
   text << DatumNoticeKey << '=' << (datumNoticeWanted_ ? '1' : '0') << '\n';
+  if (prjBeside_) text << PrjBesideKey << "=1\n";
 
   StagedFile file;
   std::FILE* out = file.Begin((folder_ / FileName).string());
@@ -150,6 +154,12 @@ std::optional<WindowPlace> RememberedSettings::Place(std::string_view window) co
 
 void RememberedSettings::NotePlace(std::string_view window, const WindowPlace& place) {
   places_[std::string(window)] = place;
+  Save();
+}
+
+void RememberedSettings::NotePrjBeside(bool wanted) {
+  if (prjBeside_ == wanted) return;
+  prjBeside_ = wanted;
   Save();
 }
 

@@ -49,6 +49,10 @@ class RememberedSettings {
   std::optional<WindowPlace> Place(std::string_view window) const;
   void NotePlace(std::string_view window, const WindowPlace& place);
 
+  // "Write .prj beside the target file", off until the user sets it.
+  bool PrjBeside() const { return prjBeside_; }
+  void NotePrjBeside(bool wanted);
+
   bool DatumNoticeWanted() const { return datumNoticeWanted_; }
   void StopDatumNotice();
 
@@ -61,6 +65,7 @@ class RememberedSettings {
   std::optional<std::string> reportTitle_;
   std::map<std::string, WindowPlace, std::less<>> places_;
   bool datumNoticeWanted_ = true;
+  bool prjBeside_ = false;
 };
 
 }  // namespace ostrel

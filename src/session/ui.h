@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/zone_catalogue.h"
 #include "formats/message.h"
@@ -59,6 +60,12 @@ struct PointNumbering {
   std::int32_t increment = 1;
 };
 
+// A file chosen in a save dialog, and the file type it was chosen under.
+struct ChosenFile {
+  std::string Path;
+  int FileType = 0;
+};
+
 // The platform side of the program as the rules see it: message boxes, the
 // modal windows and dialogs (each a call that returns its public members), the
 // file dialogs and the busy pointer. The Qt windows implement it; so does the
@@ -103,6 +110,16 @@ class Ui {
   virtual std::optional<std::string> ShowSaveFileDialog(const std::string& title,
                                                         const std::string& filter,
                                                         const std::string& initialFolder) = 0;
+  // A save dialog that offers the file types of `filter`; the answer names
+  // the file and the type chosen (its place in the filter, from 0). A run
+  // without such a dialog offers the first type.
+  virtual std::optional<ChosenFile> ShowSaveFileTypeDialog(const std::string& title,
+                                                           const std::string& filter,
+                                                           const std::string& initialFolder) {
+    std::optional<std::string> path = ShowSaveFileDialog(title, filter, initialFolder);
+    if (!path) return std::nullopt;
+    return ChosenFile{std::move(*path), 0};
+  }
   // The report file's save dialog, which does not ask before replacing a
   // file: the report is written anew by every job.
   virtual std::optional<std::string> ShowReportFileDialog(const std::string& title,

@@ -1,6 +1,9 @@
 #include "formats/staged_file_set.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -63,6 +66,62 @@ TEST(StagedFileSet, ADiscardedSetOrAFailedStartLeavesTheOldFiles) {
   EXPECT_FALSE(set.Begin((folder.Path() / "no such folder" / "p.shp").string()));
   EXPECT_NE(set.Failure().find("could not create a work folder beside"), std::string::npos)
       << set.Failure();
+}
+
+// A target given as a link is followed: the set is written beside the file it
+// names, under that file's stem, and the link stays a link. Each replaced
+// member keeps its permissions, and under root its owner and group.
+TEST(StagedFileSet, FollowsALinkedTargetAndKeepsTheOldMembersAttributes) {
+  const TempFolder folder;
+  const fs::path real = folder.Path() / "real";
+  fs::create_directory(real);
+  WriteOldSet(real);
+  ASSERT_EQ(::chmod((real / "p.shp").c_str(), 0640), 0);
+  const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+  if (nobody != nullptr) {
+    ASSERT_EQ(::chown((real / "p.dbf").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  }
+  fs::create_symlink("real/p.shp", folder.Path() / "link.shp");
+
+  StagedFileSet set;
+  ASSERT_TRUE(set.Begin((folder.Path() / "link.shp").string())) << set.Failure();
+  for (const char* extension : {".shp", ".shx", ".dbf"}) {
+    WriteBytes(set.WorkPath(extension), std::string("new") + extension);
+  }
+  ASSERT_TRUE(set.Place(ShapefileSet)) << set.Failure();
+
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "link.shp"));
+  EXPECT_EQ(ReadBytes(folder.Path() / "link.shp"), "new.shp");
+  EXPECT_EQ(ReadBytes(real / "p.dbf"), "new.dbf");
+  EXPECT_FALSE(fs::exists(real / "p.prj"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "link.dbf"));
+  struct stat status {};
+  ASSERT_EQ(::stat((real / "p.shp").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  if (nobody != nullptr) {
+    ASSERT_EQ(::stat((real / "p.dbf").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, nobody->pw_uid);
+    EXPECT_EQ(status.st_gid, nobody->pw_gid);
+  }
+}
+
+// A read-only member is refused as a single staged file would be: the
+// rename that replaces a set could otherwise replace it all the same.
+TEST(StagedFileSet, RefusesAReadOnlyOldMemberAndKeepsTheSet) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
+  const TempFolder folder;
+  WriteOldSet(folder.Path());
+  ASSERT_EQ(::chmod((folder.Path() / "p.dbf").c_str(), 0444), 0);
+  StagedFileSet set;
+  ASSERT_TRUE(set.Begin((folder.Path() / "p.shp").string())) << set.Failure();
+  WriteBytes(set.WorkPath(".shp"), "new");
+  WriteBytes(set.WorkPath(".dbf"), "new");
+  EXPECT_FALSE(set.Place(ShapefileSet));
+  EXPECT_NE(set.Failure().find("p.dbf: the file is read-only."), std::string::npos)
+      << set.Failure();
+  for (const std::string& extension : ShapefileSet) {
+    EXPECT_EQ(ReadBytes(folder.Path() / ("p" + extension)), "old") << extension;
+  }
 }
 
 }  // namespace

@@ -16,31 +16,6 @@ namespace fs = std::filesystem;
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
-// The file dialog Qt shows, once it is open; null when none is.
-QFileDialog* OpenFileDialog() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-      return dialog;
-    }
-  }
-  return nullptr;
-}
-
-// Acts on Qt's file dialog as soon as it is open; counts the dialogs seen.
-void WhenFileDialogOpens(QObject& owner, int& seen, std::function<void(QFileDialog&)> act) {
-  auto* timer = new QTimer(&owner);
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, &seen, act] {
-    if (QFileDialog* dialog = OpenFileDialog()) {
-      timer->stop();
-      timer->deleteLater();
-      ++seen;
-      act(*dialog);
-    }
-  });
-  timer->start();
-}
-
 // Picks `path` in Qt's file dialog as a person would, and confirms the
 // replacing of an existing file when the dialog asks.
 void PickInFileDialog(QObject& owner, int& seen, const std::string& path) {

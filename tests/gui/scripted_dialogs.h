@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
 
@@ -77,6 +78,31 @@ inline void WhenModalOpens(QObject& owner, const QString& name,
         act(*widget);
         return;
       }
+    }
+  });
+  timer->start();
+}
+
+// The file dialog Qt shows, once it is open; null when none is.
+inline QFileDialog* OpenFileDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+      return dialog;
+    }
+  }
+  return nullptr;
+}
+
+// Acts on Qt's file dialog as soon as it is open; counts the dialogs seen.
+inline void WhenFileDialogOpens(QObject& owner, int& seen, std::function<void(QFileDialog&)> act) {
+  auto* timer = new QTimer(&owner);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, &seen, act] {
+    if (QFileDialog* dialog = OpenFileDialog()) {
+      timer->stop();
+      timer->deleteLater();
+      ++seen;
+      act(*dialog);
     }
   });
   timer->start();

@@ -1,3 +1,4 @@
+#include <cpl_conv.h>
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 
@@ -50,7 +51,14 @@ class GdalTarget : public GisPointTarget {
     } else if (spec_.Format == GisFormat::Gpx) {
       datasetOptions = CSLSetNameValue(datasetOptions, "GPX_USE_EXTENSIONS", "YES");
     }
-    dataset_.reset(driver->Create(workPath.c_str(), 0, 0, 0, GDT_Unknown, datasetOptions));
+    {
+      // SQLite's own page cache (2 MiB) makes a GeoPackage of a million
+      // points read its pages back over and over; 16 MiB keeps them. The
+      // cache is a fixed ceiling, so memory stays bounded however many
+      // points a job writes. A value set in the environment wins.
+      const CPLConfigOptionSetter pageCache("OGR_SQLITE_CACHE", "16", true);
+      dataset_.reset(driver->Create(workPath.c_str(), 0, 0, 0, GDT_Unknown, datasetOptions));
+    }
     CSLDestroy(datasetOptions);
     if (!dataset_) return Fail(GdalMessage("could not be created"));
 
