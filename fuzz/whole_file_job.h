@@ -68,12 +68,12 @@ void RunJobOn(const std::uint8_t* data, std::size_t size, SourceFormat sourceFor
   }
   session.EndRequested = false;
   ConversionSettings& settings = session.Settings;
-  settings.BatchMode = BatchMode::Quiet;
-  settings.SourceFormat = sourceFormat;
-  settings.TargetFormat = targetFormat;
-  settings.SourceFile = source;
-  settings.TargetFile = (folder / "target.out").string();
-  settings.TargetUnitsLabel = size % 2 == 0 ? "(m)" : "(ft)";
+  settings.Choice.BatchMode = BatchMode::Quiet;
+  settings.Choice.SourceFormat = sourceFormat;
+  settings.Choice.TargetFormat = targetFormat;
+  settings.Choice.SourceFile = source;
+  settings.Choice.TargetFile = (folder / "target.out").string();
+  settings.Labels.TargetUnitsLabel = size % 2 == 0 ? "(m)" : "(ft)";
   configure(settings);
   RunWholeFileJob(session, sourceFormat);
 }

@@ -169,13 +169,13 @@ int main(int argc, char* argv[]) {
   saved &= Save(*ui.Window(), folder / "main_window.png");
 
   QWidget* main = ui.Window();
-  session.Settings.SourceZone = 0;
-  session.Settings.SourceUnitsLabel = "(ft)";
-  session.Settings.SourceDatumLabel = "NAD83";
+  session.Settings.Choice.SourceZone = 0;
+  session.Settings.Labels.SourceUnitsLabel = "(ft)";
+  session.Settings.Labels.SourceDatumLabel = "NAD83";
   saved &= SaveModal(folder / "keyboard_entry_window.png",
                      [&] { RunKeyboardEntryWindow(main, session.Settings, ui); });
   saved &= SaveModal(folder / "user_zone_dialog.png",
-                     [&] { RunUserZoneDialog(main, {}, session.Settings, ui); });
+                     [&] { RunUserZoneDialog(main, {}, ui); });
   saved &= SaveModal(folder / "delorme_dialog.png",
                      [&] { RunDelormeDialog(main, {1, 4, 4, 1, 1}, ui); });
   saved &= SaveModal(folder / "waypoint_name_dialog.png",
@@ -186,7 +186,7 @@ int main(int argc, char* argv[]) {
   saved &= SaveModal(folder / "delimited_utility_window.png",
                      [&] { RunDelimitedFormatUtility(main, session, 'M'); });
   // For a job's source: with the file's first lines in the layout's fields.
-  session.Settings.SourceFile = source.string();
+  session.Settings.Choice.SourceFile = source.string();
   saved &= SaveModal(folder / "delimited_utility_input.png",
                      [&] { RunDelimitedFormatUtility(main, session, 'I'); });
   ShowHelpWindow(main);

@@ -87,9 +87,9 @@ int main(int argc, char* argv[]) {
   if (decision.Step == StartUpStep::RunBatch) {
     window.ReadJobSettings();
     ui.ExitStatusWithoutDisplay = 1;
-    ConversionJob(session).Run();
+    const JobResult job = ConversionJob(session).Run();
     if (session.EndRequested) return 1;
-    decision = AfterBatchJob(window, session.Settings, ui);
+    decision = AfterBatchJob(window, session.Settings.Choice, job, ui);
   }
   switch (decision.Step) {
     case StartUpStep::ShowHelp:

@@ -19,6 +19,7 @@
 #include "session/conversion_messages.h"
 #include "session/kept_files.h"
 #include "session/same_file.h"
+#include "text/angle_text.h"
 #include "text/constants.h"
 #include "text/number_text.h"
 
@@ -38,90 +39,88 @@ void SetLayout(FormatSpec& format, const FormatSpec& layout) {
 ConversionJob::ConversionJob(Session& session)
     : session_(session), settings_(session.Settings), ui_(session.ui) {}
 
-bool ConversionJob::Interactive() const { return settings_.BatchMode == BatchMode::Interactive; }
+bool ConversionJob::Interactive() const {
+  return settings_.Choice.BatchMode == BatchMode::Interactive;
+}
 
 void ConversionJob::ReportJobError(const Message& message) {
-  settings_.Message = message.Text;
-  if (settings_.BatchMode == BatchMode::Quiet) return;
-  LeaveBatchMode(settings_, ui_);
+  result_.Message = message.Text;
+  if (settings_.Choice.BatchMode == BatchMode::Quiet) return;
+  LeaveBatchMode(settings_.Choice, ui_);
   ui_.ShowMessage(message);
 }
 
-void ConversionJob::Run() {
+JobResult ConversionJob::Run() {
   session_.CancelRequested = false;
-  DeriveJobLabels(settings_);
+  DeriveJobLabels(settings_.Choice, settings_.Labels);
   if (!Interactive()) {
     SetLayout(session_.InputFormat, StandardFormat());
     SetLayout(session_.OutputFormat, StandardFormat());
   }
-  switch (settings_.SourceFormat) {
+  switch (settings_.Choice.SourceFormat) {
     case SourceFormat::Maptech:
-      settings_.LatLongNotation = 3;
-      settings_.LatLongSelectorShown = true;
+      settings_.Choice.LatLongNotation = DecimalDegrees;
+      settings_.Choice.LatLongSelectorShown = true;
       SetLayout(session_.InputFormat, MxfFormat());
       break;
     case SourceFormat::WayPointsPlus:
-      settings_.LatLongNotation = 2;
-      settings_.LatLongSelectorShown = true;
+      settings_.Choice.LatLongNotation = SpacedDms;
+      settings_.Choice.LatLongSelectorShown = true;
       SetLayout(session_.InputFormat, WayPointsInputFormat());
       break;
     default:
-      if (IsWholeFileJob(settings_.SourceFormat)) {
-        RunWholeFileJob();
-        return;
+      // A whole-file job shows its own messages.
+      if (IsWholeFileJob(settings_.Choice.SourceFormat)) {
+        return RunWholeFileJob(session_, settings_.Choice.SourceFormat);
       }
       break;
   }
-  if (!PassesRules()) return;
+  if (!PassesRules()) return result_;
   ShowDatumNotice();
-  if (!LookupZones() || !DatumGridReady() || !ReadyPrjBeside()) return;
+  if (!LookupZones() || !DatumGridReady() || !ReadyPrjBeside()) return result_;
   // Every job starts from an empty grid, so a job without points shows no
   // row of an earlier one.
   session_.Output.Clear();
-  session_.Output.StartJob(source_.Name, settings_.SourceDatumLabel, target_.Name,
-                           settings_.TargetDatumLabel);
-  session_.Plot.StartJob(ZoneIndex(settings_.TargetZone).IsGeographic(),
-                         settings_.TargetUnits == UnitOption::Feet ? "ft" : "m");
-  converter_.emplace(source_, settings_.SourceUnits == UnitOption::Feet, target_,
-                     settings_.TargetUnits == UnitOption::Feet);
+  session_.Output.StartJob(source_.Name, settings_.Labels.SourceDatumLabel, target_.Name,
+                           settings_.Labels.TargetDatumLabel);
+  session_.Plot.StartJob(ZoneIndex(settings_.Choice.TargetZone).IsGeographic(),
+                         settings_.Choice.TargetUnits == UnitOption::Feet ? "ft" : "m");
+  converter_.emplace(source_, settings_.Choice.SourceUnits == UnitOption::Feet, target_,
+                     settings_.Choice.TargetUnits == UnitOption::Feet);
 
   record_.ActionLine = "AC:SS";
   gridRow_ = -1;
 
-  if (!RunDialogs() || !CreateFiles() || !WriteHeader()) return;
+  if (!RunDialogs() || !CreateFiles() || !WriteHeader()) return result_;
   ui_.SetBusy(true);
   RecordLoop();
-}
-
-void ConversionJob::RunWholeFileJob() {
-  ostrel::RunWholeFileJob(session_, settings_.SourceFormat);
-  settings_.Message.clear();
+  return result_;
 }
 
 bool ConversionJob::PassesRules() {
   const ConversionSettings& s = settings_;
-  if (s.SourceZone < 0 || s.TargetZone < 0 || s.SourceFormat == SourceFormat::None ||
-      s.TargetFormat == TargetFormat::None) {
+  if (s.Choice.SourceZone < 0 || s.Choice.TargetZone < 0 ||
+      s.Choice.SourceFormat == SourceFormat::None || s.Choice.TargetFormat == TargetFormat::None) {
     ReportJobError({"Incomplete selection",
                     "Choose the source and target formats and map projections first.",
                     MessageIcon::Warning});
     return false;
   }
-  if (s.SourceZone > BadCountyRow || s.TargetZone > BadCountyRow) {
+  if (s.Choice.SourceZone > BadCountyRow || s.Choice.TargetZone > BadCountyRow) {
     ReportJobError(
         {"Invalid map projection", "For ACP or CPI batch calculations only", MessageIcon::None});
     return false;
   }
-  if (const auto breach = SourceCombinationBreach(s)) {
+  if (const auto breach = SourceCombinationBreach(s.Choice)) {
     ReportJobError(*breach);
     return false;
   }
-  if (s.TargetFormat == TargetFormat::ScreenOnly) {
-    if (!s.ReportsEnabled && Interactive()) {
+  if (s.Choice.TargetFormat == TargetFormat::ScreenOnly) {
+    if (!s.Choice.ReportsEnabled && Interactive()) {
       ui_.ShowMessage({"Warning", "Reports are Disabled", MessageIcon::Warning});
       return false;
     }
-  } else if (const auto breach = TargetCombinationBreach(s)) {
+  } else if (const auto breach = TargetCombinationBreach(s.Choice)) {
     ReportJobError(*breach);
     return false;
   }
@@ -129,8 +128,9 @@ bool ConversionJob::PassesRules() {
     ReportJobError({"Conflicting file names", *conflict, MessageIcon::Warning});
     return false;
   }
-  const bool geographicTarget = ZoneIndex(s.TargetZone).IsGeographic();
-  if (geographicTarget && s.TargetFormat == TargetFormat::TrimbleWaypoints && Interactive()) {
+  const bool geographicTarget = ZoneIndex(s.Choice.TargetZone).IsGeographic();
+  if (geographicTarget && s.Choice.TargetFormat == TargetFormat::TrimbleWaypoints &&
+      Interactive()) {
     const MessageAnswer answer = ui_.ShowMessage(
         {"Warning",
          "Trimble documentation indicates that latitude and longitude are not valid\r\n"
@@ -140,8 +140,8 @@ bool ConversionJob::PassesRules() {
         MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return false;
   }
-  if (geographicTarget && (s.TargetFormat == TargetFormat::GeodimeterControl ||
-                           s.TargetFormat == TargetFormat::GeodimeterAlignment)) {
+  if (geographicTarget && (s.Choice.TargetFormat == TargetFormat::GeodimeterControl ||
+                           s.Choice.TargetFormat == TargetFormat::GeodimeterAlignment)) {
     ReportJobError({"Invalid target combination",
                     "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
                     MessageIcon::Warning});
@@ -151,15 +151,17 @@ bool ConversionJob::PassesRules() {
 }
 
 void ConversionJob::ShowDatumNotice() {
-  if (ZoneIndex(settings_.SourceZone).Datum() == ZoneIndex(settings_.TargetZone).Datum()) return;
-  settings_.Message =
+  if (ZoneIndex(settings_.Choice.SourceZone).Datum() ==
+      ZoneIndex(settings_.Choice.TargetZone).Datum())
+    return;
+  result_.Message =
       "You are converting between the 1927 and 1983 North American Datums,\r\n"
       "  and the conversion will not retain survey level accuracy.\r\n"
       "Results are based on the NADCON method of interpolation, which\r\n"
       "  introduces about 0.15 m of uncertainty at the 67% confidence level.";
   // Titled "Warning", it carries the warning icon; the user may turn it off.
   if (Interactive() && session_.Remembered.DatumNoticeWanted() &&
-      ui_.ShowNoticeWithOptOut({"Warning", settings_.Message, MessageIcon::Warning})) {
+      ui_.ShowNoticeWithOptOut({"Warning", result_.Message, MessageIcon::Warning})) {
     session_.Remembered.StopDatumNotice();
   }
 }
@@ -184,8 +186,8 @@ class DialogZoneProvider : public UserDefinedZoneProvider {
 
 bool ConversionJob::LookupZones() {
   DialogZoneProvider provider(session_);
-  for (auto [row, zone] : {std::pair{settings_.SourceZone, &source_},
-                           std::pair{settings_.TargetZone, &target_}}) {
+  for (auto [row, zone] : {std::pair{settings_.Choice.SourceZone, &source_},
+                           std::pair{settings_.Choice.TargetZone, &target_}}) {
     EndOfData = 0;
     const LookupOutcome outcome = LookupZone(row, *zone, provider);
     if (outcome.Status == LookupStatus::EndOfData) EndOfData = 1;
@@ -208,22 +210,25 @@ bool ConversionJob::DatumGridReady() {
 bool ConversionJob::ReadyPrjBeside() {
   prjText_.clear();
   const ConversionSettings& s = settings_;
-  if (!s.WritePrjBeside || !WritesFile(s.TargetFormat) || GisTargetFormat(s.TargetFormat)) {
+  if (!s.Choice.WritePrjBeside || !WritesFile(s.Choice.TargetFormat) ||
+      GisTargetFormat(s.Choice.TargetFormat)) {
     return true;
   }
   // A device or a pipe as the target has no file name to set a .prj beside.
   std::error_code error;
-  const auto kind = std::filesystem::status(s.TargetFile, error).type();
-  if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+  const auto kind = std::filesystem::status(s.Choice.TargetFile, error).type();
+  if (kind != std::filesystem::file_type::not_found &&
+      kind != std::filesystem::file_type::regular) {
     return true;
   }
   if (const auto conflict = PrjBesideConflict(s)) {
     ReportJobError({"Conflicting file names", *conflict, MessageIcon::Warning});
     return false;
   }
-  const DefinitionAnswer answer = DefinitionProgram::In(s.AppFolder).Definition(
-      s.TargetZone, session_.UserDefinedZone, s.TargetUnits != UnitOption::Meters,
-      DefinitionFileTypes[EsriFileType].Form);
+  const DefinitionAnswer answer = DefinitionProgram::In(s.Facts.AppFolder)
+                                      .Definition(s.Choice.TargetZone, session_.UserDefinedZone,
+                                                  s.Choice.TargetUnits != UnitOption::Meters,
+                                                  DefinitionFileTypes[EsriFileType].Form);
   if (!answer.Refusal.Text.empty()) {
     ReportJobError({answer.Refusal.Title,
                     answer.Refusal.Text +
@@ -241,7 +246,7 @@ bool ConversionJob::ReadyPrjBeside() {
 bool ConversionJob::CreatePrjBeside() {
   if (prjText_.empty()) return true;
   prjFile_.emplace();
-  if (!prjFile_->Create(PrjBesidePath(settings_.TargetFile))) {
+  if (!prjFile_->Create(PrjBesidePath(settings_.Choice.TargetFile))) {
     StopWithFileError(prjFile_->Failure(), "Target file error");
     return false;
   }
@@ -253,7 +258,7 @@ bool ConversionJob::CreatePrjBeside() {
 void ConversionJob::ShowGridFailure() {
   const DatumGrid& grid = session_.Grid;
   const Message message = GridFailureMessage(grid.AppFolder(), grid.LoadFailure());
-  settings_.Message = message.Text;
+  result_.Message = message.Text;
   ui_.ShowMessage(message);
   session_.EndRequested = true;
 }
@@ -261,17 +266,18 @@ void ConversionJob::ShowGridFailure() {
 bool ConversionJob::RunDialogs() {
   if (!Interactive()) return true;
   for (auto [delimited, mode, chosen] :
-       {std::tuple{settings_.SourceFormat == SourceFormat::CommaDelimited, 'I', &session_.InputFormat},
-        std::tuple{settings_.TargetFormat == TargetFormat::CommaDelimited, 'O',
+       {std::tuple{settings_.Choice.SourceFormat == SourceFormat::CommaDelimited, 'I',
+                   &session_.InputFormat},
+        std::tuple{settings_.Choice.TargetFormat == TargetFormat::CommaDelimited, 'O',
                    &session_.OutputFormat}}) {
     if (!delimited) continue;
     // The source's layout is chosen with its first lines in view: a source
     // that cannot be read stops the job before the dialog opens.
-    if (mode == 'I' && !sourceFile_.Open(settings_.SourceFile)) {
+    if (mode == 'I' && !sourceFile_.Open(settings_.Choice.SourceFile)) {
       StopWithFileError(sourceFile_.Failure(), "Source file error");
       return false;
     }
-    settings_.UtilityMode = mode;
+    settings_.Dialogs.UtilityMode = mode;
     const DelimitedUtilityChoice choice = ui_.ShowDelimitedFormatUtility(mode);
     if (!choice.accepted) return false;
     if (choice.formatIndex < 0 ||
@@ -280,59 +286,60 @@ bool ConversionJob::RunDialogs() {
     }
     *chosen = session_.Formats[static_cast<std::size_t>(choice.formatIndex)];
   }
-  if (settings_.TargetFormat == TargetFormat::Delorme) {
-    const DelormeSymbology answer = ui_.ShowDelormeDialog(
-        {false, settings_.DelormeSym, settings_.DelormeIdx, settings_.DelormeSize,
-         settings_.DelormeColor});
+  if (settings_.Choice.TargetFormat == TargetFormat::Delorme) {
+    const DelormeSymbology answer =
+        ui_.ShowDelormeDialog({false, settings_.Dialogs.DelormeSym, settings_.Dialogs.DelormeIdx,
+                               settings_.Dialogs.DelormeSize, settings_.Dialogs.DelormeColor});
     if (!answer.accepted) return false;
-    settings_.DelormeSym = answer.symbol;
-    settings_.DelormeIdx = answer.symbolRow;
-    settings_.DelormeSize = answer.sizeRow;
-    settings_.DelormeColor = answer.colorRow;
+    settings_.Dialogs.DelormeSym = answer.symbol;
+    settings_.Dialogs.DelormeIdx = answer.symbolRow;
+    settings_.Dialogs.DelormeSize = answer.sizeRow;
+    settings_.Dialogs.DelormeColor = answer.colorRow;
   }
   return true;
 }
 
 bool ConversionJob::CreateFiles() {
   ConversionSettings& s = settings_;
-  if (s.TargetFormat == TargetFormat::WayPointsPlus && !HasTxtExtension(s.TargetFile)) {
+  if (s.Choice.TargetFormat == TargetFormat::WayPointsPlus &&
+      !HasTxtExtension(s.Choice.TargetFile)) {
     if (Interactive() &&
         ui_.ShowMessage({std::string(WayPointsFileNameTitle),
                          std::string(WayPointsFileNameQuestion), MessageIcon::Question},
                         MessageButtons::YesNo) != MessageAnswer::Yes) {
       return false;
     }
-    s.TargetFile += ".txt";
+    s.Choice.TargetFile += ".txt";
     // The new name may now be another file's.
     if (const auto conflict = FileNameConflict(s)) {
       ReportJobError({"Conflicting file names", *conflict, MessageIcon::Warning});
       return false;
     }
   }
-  if (s.TargetFormat == TargetFormat::TrimbleWaypoints && Interactive()) {
+  if (s.Choice.TargetFormat == TargetFormat::TrimbleWaypoints && Interactive()) {
     const WaypointNameChoice choice = ui_.ShowWaypointNameDialog();
     if (!choice.accepted) return false;
-    s.WaypointNameSource = choice.source;
+    s.Dialogs.WaypointNameSource = choice.source;
   }
 
   const FormatContext context = MakeFormatContext();
   // The source is opened before the target is created, so that a wrong
   // source name never costs an existing target file.
-  if (const auto gis = GisSourceFormat(s.SourceFormat)) {
+  if (const auto gis = GisSourceFormat(s.Choice.SourceFormat)) {
     if (!OpenGisSource(*gis)) return false;
-  } else if (s.SourceFormat != SourceFormat::Keyboard) {
-    if (!sourceFile_.Open(s.SourceFile)) {
+  } else if (s.Choice.SourceFormat != SourceFormat::Keyboard) {
+    if (!sourceFile_.Open(s.Choice.SourceFile)) {
       StopWithFileError(sourceFile_.Failure(), "Source file error");
       return false;
     }
-    reader_ = MakePointReader(s.SourceFormat, session_.InputFormat, context,
-                              s.TargetFormat == TargetFormat::Sdms ? &targetFile_ : nullptr);
+    reader_ = MakePointReader(s.Choice.SourceFormat, session_.InputFormat, context,
+                              s.Choice.TargetFormat == TargetFormat::Sdms ? &targetFile_ : nullptr);
     eightyColumnReader_ = dynamic_cast<const EightyColumnReader*>(reader_.get());
   }
-  if (const auto gis = GisTargetFormat(s.TargetFormat)) {
+  if (const auto gis = GisTargetFormat(s.Choice.TargetFormat)) {
     if (!CreateGisTarget(*gis)) return false;
-  } else if (s.TargetFormat != TargetFormat::ScreenOnly) {
-    if (!targetFile_.Create(s.TargetFile)) {
+  } else if (s.Choice.TargetFormat != TargetFormat::ScreenOnly) {
+    if (!targetFile_.Create(s.Choice.TargetFile)) {
       StopWithFileError(targetFile_.Failure(), "Target file error");
       return false;
     }
@@ -346,10 +353,10 @@ bool ConversionJob::CreateFiles() {
     return false;
   }
   reportContext_ = MakeReportContext();
-  if (s.ReportsEnabled) {
+  if (s.Choice.ReportsEnabled) {
     report_.emplace(reportContext_);
     filesOpen_ = true;
-    if (!report_->Create(s.ReportFile)) {
+    if (!report_->Create(s.Choice.ReportFile)) {
       StopWithFileError(report_->Failure(), "Report file error");
       return false;
     }
@@ -360,15 +367,15 @@ bool ConversionJob::CreateFiles() {
 // An interactive job prints when reports are enabled and "Send Output to
 // Default Printer" is ticked; a batch run only to the PDF file of -P.
 bool ConversionJob::Prints() const {
-  if (Interactive()) return settings_.ReportsEnabled && settings_.PrintReport;
-  return !settings_.PrintFile.empty();
+  if (Interactive()) return settings_.Choice.ReportsEnabled && settings_.Choice.PrintReport;
+  return !settings_.Choice.PrintFile.empty();
 }
 
 // The printer of the printed report. Without a default printer an
 // interactive job offers a PDF file instead; declining prints nothing and the
 // job goes on.
 bool ConversionJob::OpenPrinter() {
-  std::string pdfFile = settings_.PrintFile;
+  std::string pdfFile = settings_.Choice.PrintFile;
   if (Interactive()) {
     pdfFile.clear();
     printer_ = ui_.OpenDefaultPrinter();
@@ -381,7 +388,7 @@ bool ConversionJob::OpenPrinter() {
           MessageButtons::YesNo);
       if (answer != MessageAnswer::Yes) return true;
       const std::optional<std::string> chosen = ui_.ShowSaveFileDialog(
-          "Write Printed Report To", "PDF Files (*.pdf)|*.pdf", settings_.InitialFolder);
+          "Write Printed Report To", "PDF Files (*.pdf)|*.pdf", settings_.Dialogs.InitialFolder);
       if (!chosen) return true;
       pdfFile = *chosen;
     }
@@ -390,14 +397,17 @@ bool ConversionJob::OpenPrinter() {
     // The PDF replaces a file of its name when it is complete: never one the
     // job reads or writes.
     const ConversionSettings& s = settings_;
-    if ((s.SourceFormat != SourceFormat::Keyboard && SameFile(pdfFile, s.SourceFile)) ||
-        (s.TargetFormat != TargetFormat::ScreenOnly && SameFile(pdfFile, s.TargetFile)) ||
-        (s.ReportsEnabled && SameFile(pdfFile, s.ReportFile))) {
+    if ((s.Choice.SourceFormat != SourceFormat::Keyboard &&
+         SameFile(pdfFile, s.Choice.SourceFile)) ||
+        (s.Choice.TargetFormat != TargetFormat::ScreenOnly &&
+         SameFile(pdfFile, s.Choice.TargetFile)) ||
+        (s.Choice.ReportsEnabled && SameFile(pdfFile, s.Choice.ReportFile))) {
       StopWithFileError("The printed report would replace \"" + pdfFile + "\", a file of the job.",
                         "Conflicting file names");
       return false;
     }
-    if (const std::string_view own = ProgramFileNamed(pdfFile, s.AppFolder, s.FilesFolder);
+    if (const std::string_view own =
+            ProgramFileNamed(pdfFile, s.Facts.AppFolder, s.Facts.FilesFolder);
         !own.empty()) {
       StopWithFileError("PDF file has same name as program file " + std::string(own) + ".",
                         "Conflicting file names");
@@ -436,7 +446,7 @@ bool ConversionJob::EndPrintJob() {
 }
 
 bool ConversionJob::WriteHeader() {
-  switch (settings_.TargetFormat) {
+  switch (settings_.Choice.TargetFormat) {
     case TargetFormat::Maptech:
       SetLayout(session_.OutputFormat, MxfFormat());
       session_.OutputFormat.LatLongNotation = MxfFormat().LatLongNotation;
@@ -449,7 +459,8 @@ bool ConversionJob::WriteHeader() {
       break;
   }
   if (!gisTarget_) {
-    writer_ = MakePointWriter(settings_.TargetFormat, session_.OutputFormat, MakeFormatContext());
+    writer_ =
+        MakePointWriter(settings_.Choice.TargetFormat, session_.OutputFormat, MakeFormatContext());
   }
   if (writer_ && !writer_->WriteHeader(targetFile_)) {
     StopWithFileError(TargetFailure(), "Target file error");
@@ -459,7 +470,7 @@ bool ConversionJob::WriteHeader() {
 }
 
 void ConversionJob::RecordLoop() {
-  const bool keyboard = settings_.SourceFormat == SourceFormat::Keyboard;
+  const bool keyboard = settings_.Choice.SourceFormat == SourceFormat::Keyboard;
   summary_.SkippedByLine = !keyboard;
   if (!keyboard && ConvertsOnSeveralCores()) {
     RunChunks();
@@ -513,7 +524,7 @@ bool ConversionJob::StopsAtTab() {
   if (eightyColumnReader_ == nullptr || !eightyColumnReader_->TabFound()) return false;
   const Message notice = EightyColumnReader::TabMessage();
   ReportJobError(notice);
-  if (settings_.BatchMode == BatchMode::Quiet) {
+  if (settings_.Choice.BatchMode == BatchMode::Quiet) {
     ui_.SetBusy(false);
     // The print job is dropped unsent; the files are put in place.
     printed_.reset();
@@ -564,7 +575,7 @@ bool ConversionJob::ConvertReadPoint(std::int64_t line) {
     case Conversion::Converted:
       if (!WriteAndReport()) return false;
       ++summary_.Converted;
-      PlotPoint(FarOutsideZone(settings_.TargetZone, record_,
+      PlotPoint(FarOutsideZone(settings_.Choice.TargetZone, record_,
                                session_.Geodetic.TargetScaleFactor));
       break;
     case Conversion::Skipped:
@@ -579,7 +590,8 @@ bool ConversionJob::ConvertReadPoint(std::int64_t line) {
 // keeps the number too.
 void ConversionJob::NumberPoint() {
   if (!record_.Number.empty()) return;
-  record_.Number = TakeDefaultNumber(settings_.NextPointNumber, settings_.PointNumberIncrement);
+  record_.Number =
+      TakeDefaultNumber(settings_.Dialogs.NextPointNumber, settings_.Dialogs.PointNumberIncrement);
 }
 
 // The engine tells what happened besides the plain conversion; the job shows
@@ -606,16 +618,16 @@ bool ConversionJob::TellOutcome(ConversionEvent event, const std::string& name) 
       break;
     case ConversionEvent::DataMissing: {
       const Message message = OutcomeMessage(event, name);
-      settings_.Message = message.Text;
-      if (settings_.BatchMode == BatchMode::Quiet) break;
-      LeaveBatchMode(settings_, ui_);
+      result_.Message = message.Text;
+      if (settings_.Choice.BatchMode == BatchMode::Quiet) break;
+      LeaveBatchMode(settings_.Choice, ui_);
       ui_.ShowMessage(message);
       break;
     }
     case ConversionEvent::IterationFailed:
     case ConversionEvent::NotConvertible: {
       const Message message = OutcomeMessage(event, name);
-      settings_.Message = message.Text;
+      result_.Message = message.Text;
       ui_.ShowMessage(message);
       break;
     }
@@ -624,12 +636,12 @@ bool ConversionJob::TellOutcome(ConversionEvent event, const std::string& name) 
 }
 
 // Only the output window shows the plot: a batch job keeps no point.
-bool ConversionJob::KeepsPlot() const { return settings_.ReportsEnabled && Interactive(); }
+bool ConversionJob::KeepsPlot() const { return settings_.Choice.ReportsEnabled && Interactive(); }
 
 void ConversionJob::PlotPoint(bool farOutside) {
   if (farOutside) ++summary_.FarOutside;
   if (!KeepsPlot()) return;
-  if (ZoneIndex(settings_.TargetZone).IsGeographic()) {
+  if (ZoneIndex(settings_.Choice.TargetZone).IsGeographic()) {
     session_.Plot.Add(record_.OutLongEastX * DegreesPerRadian, record_.OutLatNorthY * DegreesPerRadian,
                       record_.Name, farOutside);
   } else {
@@ -642,7 +654,7 @@ bool ConversionJob::WriteAndReport() {
     StopWithFileError(TargetFailure(), "Target file error");
     return false;
   }
-  if (settings_.ReportsEnabled) {
+  if (settings_.Choice.ReportsEnabled) {
     if (AdvanceGridRow(gridRow_)) {
       ui_.DiscardOutputWindow();
       SetupOutputGrid(session_.Output, reportContext_);
@@ -661,12 +673,12 @@ bool ConversionJob::WriteAndReport() {
 
 void ConversionJob::Finish() {
   ConversionSettings& s = settings_;
-  if (s.SourceFormat == SourceFormat::Maptech ||
-      s.SourceFormat == SourceFormat::WayPointsPlus ||
-      s.TargetFormat == TargetFormat::Maptech ||
-      s.TargetFormat == TargetFormat::WayPointsPlus) {
-    s.LatLongNotation = 0;
-    s.LatLongSelectorShown = false;
+  if (s.Choice.SourceFormat == SourceFormat::Maptech ||
+      s.Choice.SourceFormat == SourceFormat::WayPointsPlus ||
+      s.Choice.TargetFormat == TargetFormat::Maptech ||
+      s.Choice.TargetFormat == TargetFormat::WayPointsPlus) {
+    s.Choice.LatLongNotation = PackedDms;
+    s.Choice.LatLongSelectorShown = false;
     session_.InputFormat.FieldList.clear();
     session_.InputFormat.Delimiter = ' ';
   }
@@ -686,15 +698,15 @@ void ConversionJob::Finish() {
     if (Interactive()) {
       ui_.ShowMessage({"Finished", NoPointsText(summary_.Kept), MessageIcon::Information});
     }
-  } else if (s.ReportsEnabled) {
+  } else if (s.Choice.ReportsEnabled) {
     if (Interactive()) {
-      if (s.SourceFormat != SourceFormat::Keyboard) ui_.ShowOutputWindow();
+      if (s.Choice.SourceFormat != SourceFormat::Keyboard) ui_.ShowOutputWindow();
       ui_.DiscardOutputWindow();
     }
   } else if (Interactive()) {
     ui_.ShowMessage({"Finished", "Output File Written", MessageIcon::Information});
   }
-  s.Message.clear();
+  result_.Message.clear();
 }
 
 // The end of a job that wrote everything: the print job ends once the
@@ -706,9 +718,9 @@ void ConversionJob::Finish() {
 bool ConversionJob::CloseAll() {
   sourceFile_.Close();
   const bool noPoints = summary_.Converted == 0;
-  const bool targetMade = settings_.TargetFormat != TargetFormat::ScreenOnly;
-  const bool keepTarget = noPoints && targetMade && IsExistingFile(settings_.TargetFile);
-  const bool keepReport = noPoints && report_ && IsExistingFile(settings_.ReportFile);
+  const bool targetMade = settings_.Choice.TargetFormat != TargetFormat::ScreenOnly;
+  const bool keepTarget = noPoints && targetMade && IsExistingFile(settings_.Choice.TargetFile);
+  const bool keepReport = noPoints && report_ && IsExistingFile(settings_.Choice.ReportFile);
   if (keepTarget) targetFile_.Discard();
   if (keepTarget && gisTarget_) gisTarget_->Discard();
   if (keepReport) report_->Discard();
@@ -729,12 +741,14 @@ bool ConversionJob::CloseAll() {
       return false;
     }
     if (targetMade) {
-      (keepTarget ? summary_.Kept : summary_.Written).push_back(FileName(settings_.TargetFile));
+      (keepTarget ? summary_.Kept : summary_.Written)
+          .push_back(FileName(settings_.Choice.TargetFile));
     }
-    if (prjFile_) summary_.Written.push_back(FileName(PrjBesidePath(settings_.TargetFile)));
+    if (prjFile_) summary_.Written.push_back(FileName(PrjBesidePath(settings_.Choice.TargetFile)));
     prjFile_.reset();
     if (report_) {
-      (keepReport ? summary_.Kept : summary_.Written).push_back(FileName(settings_.ReportFile));
+      (keepReport ? summary_.Kept : summary_.Written)
+          .push_back(FileName(settings_.Choice.ReportFile));
     }
     if (printer_ && !pdfFile_.empty()) summary_.Written.push_back(FileName(pdfFile_));
     printer_.reset();
@@ -800,7 +814,7 @@ const std::string& ConversionJob::TargetFailure() const {
 // The GIS formats live in a plugin that only their jobs load.
 GisPlugin* ConversionJob::GisFormats() {
   std::string failure;
-  GisPlugin* plugin = LoadGisPlugin(settings_.AppFolder, failure);
+  GisPlugin* plugin = LoadGisPlugin(settings_.Facts.AppFolder, failure);
   if (plugin == nullptr) StopWithFileError(failure, "GIS formats error");
   return plugin;
 }
@@ -808,8 +822,8 @@ GisPlugin* ConversionJob::GisFormats() {
 bool ConversionJob::OpenGisSource(GisFormat format) {
   GisPlugin* plugin = GisFormats();
   if (plugin == nullptr) return false;
-  reader_ = plugin->CreateSource({format, settings_.SourceFile, settings_.LayerName, source_,
-                                  settings_.SourceUnits == UnitOption::Feet});
+  reader_ = plugin->CreateSource({format, settings_.Choice.SourceFile, settings_.Choice.LayerName,
+                                  source_, settings_.Choice.SourceUnits == UnitOption::Feet});
   return true;
 }
 
@@ -817,9 +831,10 @@ bool ConversionJob::CreateGisTarget(GisFormat format) {
   GisPlugin* plugin = GisFormats();
   if (plugin == nullptr) return false;
   std::string failure;
-  std::unique_ptr<GisPointTarget> target = plugin->CreateTarget(
-      {format, settings_.TargetFile, target_, settings_.TargetUnits == UnitOption::Feet},
-      failure);
+  std::unique_ptr<GisPointTarget> target =
+      plugin->CreateTarget({format, settings_.Choice.TargetFile, target_,
+                            settings_.Choice.TargetUnits == UnitOption::Feet},
+                           failure);
   if (!target) {
     StopWithFileError(failure, "Target file error");
     return false;
@@ -833,29 +848,29 @@ bool ConversionJob::CreateGisTarget(GisFormat format) {
 FormatContext ConversionJob::MakeFormatContext() {
   const ConversionSettings& s = settings_;
   FormatContext context;
-  context.Accuracy = s.Accuracy;
-  context.InputNotation = s.LatLongSelectorShown ? s.LatLongNotation : 0;
+  context.Accuracy = s.Choice.Accuracy;
+  context.InputNotation = s.Choice.LatLongSelectorShown ? s.Choice.LatLongNotation : 0;
   context.SourceType = source_.Type;
   context.TargetType = target_.Type;
-  context.SourceUnitsTag = s.SourceUnitsTag;
-  context.TargetUnitsTag = s.TargetUnitsTag;
-  context.SourceDatumLabel = s.SourceDatumLabel;
-  context.TargetDatumLabel = s.TargetDatumLabel;
-  context.RunDate = s.RunDate;
-  context.RunTime = s.RunTime;
-  context.SourceFile = s.SourceFile;
-  context.TargetFile = s.TargetFile;
-  context.SourceZoneRow = s.SourceZone;
+  context.SourceUnitsTag = s.Labels.SourceUnitsTag;
+  context.TargetUnitsTag = s.Labels.TargetUnitsTag;
+  context.SourceDatumLabel = s.Labels.SourceDatumLabel;
+  context.TargetDatumLabel = s.Labels.TargetDatumLabel;
+  context.RunDate = s.Facts.RunDate;
+  context.RunTime = s.Facts.RunTime;
+  context.SourceFile = s.Choice.SourceFile;
+  context.TargetFile = s.Choice.TargetFile;
+  context.SourceZoneRow = s.Choice.SourceZone;
   context.TargetZoneName = target_.Name;
-  context.WaypointNameSource = s.WaypointNameSource;
-  context.DefaultWaypointElevation = s.DefaultWaypointElevation;
-  context.TargetRow = s.TargetZone;
-  context.DelormeSym = s.DelormeSym;
-  context.DelormeSize = s.DelormeSize;
-  context.DelormeColor = s.DelormeColor;
+  context.WaypointNameSource = s.Dialogs.WaypointNameSource;
+  context.DefaultWaypointElevation = s.Labels.DefaultWaypointElevation;
+  context.TargetRow = s.Choice.TargetZone;
+  context.DelormeSym = s.Dialogs.DelormeSym;
+  context.DelormeSize = s.Dialogs.DelormeSize;
+  context.DelormeColor = s.Dialogs.DelormeColor;
   context.EightyColumn = &eightyColumnStyle_;
-  context.NextDefaultNumber = [&next = settings_.NextPointNumber,
-                               increment = settings_.PointNumberIncrement] {
+  context.NextDefaultNumber = [&next = settings_.Dialogs.NextPointNumber,
+                               increment = settings_.Dialogs.PointNumberIncrement] {
     return TakeDefaultNumber(next, increment);
   };
   return context;
@@ -864,23 +879,23 @@ FormatContext ConversionJob::MakeFormatContext() {
 ReportContext ConversionJob::MakeReportContext() const {
   const ConversionSettings& s = settings_;
   ReportContext context;
-  context.Accuracy = s.Accuracy;
-  context.SourceRow = s.SourceZone;
-  context.TargetRow = s.TargetZone;
+  context.Accuracy = s.Choice.Accuracy;
+  context.SourceRow = s.Choice.SourceZone;
+  context.TargetRow = s.Choice.TargetZone;
   context.SourceZoneName = source_.Name;
   context.TargetZoneName = target_.Name;
-  context.SourceUnitsTag = s.SourceUnitsTag;
-  context.SourceUnitsLabel = s.SourceUnitsLabel;
-  context.TargetUnitsTag = s.TargetUnitsTag;
-  context.TargetUnitsLabel = s.TargetUnitsLabel;
-  context.SourceDatumLabel = s.SourceDatumLabel;
-  context.TargetDatumLabel = s.TargetDatumLabel;
-  if (s.SourceFormat != SourceFormat::Keyboard) context.SourceFile = s.SourceFile;
-  if (s.TargetFormat != TargetFormat::ScreenOnly) context.TargetFile = s.TargetFile;
-  context.Description = s.ReportTitle;
+  context.SourceUnitsTag = s.Labels.SourceUnitsTag;
+  context.SourceUnitsLabel = s.Labels.SourceUnitsLabel;
+  context.TargetUnitsTag = s.Labels.TargetUnitsTag;
+  context.TargetUnitsLabel = s.Labels.TargetUnitsLabel;
+  context.SourceDatumLabel = s.Labels.SourceDatumLabel;
+  context.TargetDatumLabel = s.Labels.TargetDatumLabel;
+  if (s.Choice.SourceFormat != SourceFormat::Keyboard) context.SourceFile = s.Choice.SourceFile;
+  if (s.Choice.TargetFormat != TargetFormat::ScreenOnly) context.TargetFile = s.Choice.TargetFile;
+  context.Description = s.Choice.ReportTitle;
   context.Version = session_.Version;
-  context.ConversionDate = s.RunDate;
-  context.PrintDate = PrintedDateText(s.RunDate, s.RunTime);
+  context.ConversionDate = s.Facts.RunDate;
+  context.PrintDate = PrintedDateText(s.Facts.RunDate, s.Facts.RunTime);
   return context;
 }
 

@@ -22,6 +22,7 @@
 #include "reports/printer.h"
 #include "reports/report_context.h"
 #include "reports/report_file.h"
+#include "session/job_result.h"
 #include "session/session.h"
 
 namespace ostrel {
@@ -29,15 +30,15 @@ namespace ostrel {
 // One run of the Convert command: checks the chosen formats, systems and
 // files, looks up the two zones, runs the dialogs the formats need, then
 // reads, numbers, converts, writes and reports every point, and finishes.
-// What it produced is in the files, the windows and Settings.Message (empty
-// after a normal end, the last error otherwise).
+// What it produced is in the files and the windows; Run() returns how it
+// ended (no message after a normal end, the last error otherwise).
 class ConversionJob {
  public:
   explicit ConversionJob(Session& session);
 
-  void Run();
+  JobResult Run();
 
-  // How every error of a job is told: Message holds the text; quiet batch
+  // How every error of a job is told: the result keeps the text; quiet batch
   // ends at once; batch turns the program interactive and then, like an
   // interactive run, shows the box. The caller ends the job.
   void ReportJobError(const Message& message);
@@ -52,7 +53,6 @@ class ConversionJob {
   enum class Conversion { Converted, Skipped, ProgramEnds };
 
   bool Interactive() const;
-  void RunWholeFileJob();
   bool PassesRules();
   void ShowDatumNotice();
   bool LookupZones();
@@ -133,6 +133,7 @@ class ConversionJob {
   std::string pdfFile_;     // the PDF file the printed report goes to, if any
   JobSummary summary_;
   bool finished_ = false;
+  JobResult result_;
 };
 
 }  // namespace ostrel

@@ -18,7 +18,7 @@
 namespace ostrel {
 
 int ConversionJob::ThreadCount() const {
-  if (settings_.Threads > 0) return settings_.Threads;
+  if (settings_.Choice.Threads > 0) return settings_.Choice.Threads;
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
@@ -28,13 +28,13 @@ int ConversionJob::ThreadCount() const {
 bool ConversionJob::ConvertsOnSeveralCores() {
   const ConversionSettings& s = settings_;
   if (ThreadCount() < 2 || printed_ || KeepsPlot()) return false;
-  switch (s.SourceFormat) {
+  switch (s.Choice.SourceFormat) {
     case SourceFormat::CommaDelimited:
     case SourceFormat::Maptech:
     case SourceFormat::WayPointsPlus: break;
     default: return false;
   }
-  switch (s.TargetFormat) {
+  switch (s.Choice.TargetFormat) {
     case TargetFormat::CommaDelimited:
     case TargetFormat::Maptech:
     case TargetFormat::WayPointsPlus:
@@ -44,20 +44,20 @@ bool ConversionJob::ConvertsOnSeveralCores() {
   }
   if (source_.Datum != target_.Datum && session_.Grid.Nodes() == nullptr) return false;
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(s.SourceFile, error);
-  return !error && size >= s.ParallelFromBytes;
+  const std::uintmax_t size = std::filesystem::file_size(s.Choice.SourceFile, error);
+  return !error && size >= s.Choice.ParallelFromBytes;
 }
 
 void ConversionJob::RunChunks() {
   ChunkJobParts parts;
   parts.InputFormat = session_.InputFormat;
-  parts.TargetFormat = settings_.TargetFormat;
+  parts.TargetFormat = settings_.Choice.TargetFormat;
   parts.OutputFormat = session_.OutputFormat;
   parts.Context = MakeFormatContext();
   parts.Context.NextDefaultNumber = nullptr;
   parts.Report = reportContext_;
-  parts.Reports = settings_.ReportsEnabled;
-  parts.TargetRow = settings_.TargetZone;
+  parts.Reports = settings_.Choice.ReportsEnabled;
+  parts.TargetRow = settings_.Choice.TargetZone;
   parts.Converter = &*converter_;
   parts.Grid = &session_.Grid;
   parts.FirstRecord = record_;
@@ -105,7 +105,7 @@ bool ConversionJob::CommitChunk(const Chunk& chunk, std::int64_t& pointsDone) {
         StopWithFileError(targetFile_.Failure(), "Target file error");
         return false;
       }
-      if (settings_.ReportsEnabled) {
+      if (settings_.Choice.ReportsEnabled) {
         if (AdvanceGridRow(gridRow_)) {
           ui_.DiscardOutputWindow();
           SetupOutputGrid(session_.Output, reportContext_);

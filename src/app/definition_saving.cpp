@@ -27,7 +27,8 @@ std::string FileTypeFilter() {
 bool WriteDefinition(const std::string& path, const std::string& text, Ui& ui) {
   std::string failure;
   if (WriteStagedText(path, text + '\n', failure)) return true;
-  ui.ShowMessage({"Definition Error", "Cannot write " + path + ": " + failure, MessageIcon::Warning});
+  ui.ShowMessage(
+      {"Definition Error", "Cannot write " + path + ": " + failure, MessageIcon::Warning});
   return false;
 }
 
@@ -37,22 +38,23 @@ std::optional<std::string> SaveTargetDefinition(Session& session,
                                                 const DefinitionProgram& definitions) {
   const ConversionSettings& s = session.Settings;
   Ui& ui = session.ui;
-  if (s.TargetZone < 0) {
-    ui.ShowMessage({"Definition Error", "Choose a target coordinate system first.",
-                    MessageIcon::Warning});
+  if (s.Choice.TargetZone < 0) {
+    ui.ShowMessage(
+        {"Definition Error", "Choose a target coordinate system first.", MessageIcon::Warning});
     return std::nullopt;
   }
-  if (s.TargetZone == UserDefinedRow) {
+  if (s.Choice.TargetZone == UserDefinedRow) {
     const UserDefinedZoneAnswer zone = ui.ShowUserDefinedZoneDialog(session.UserDefinedZone);
     if (zone.Back) return std::nullopt;
     session.UserDefinedZone = zone;
   }
   // The dialog starts in the command line's folder, else where a definition
   // or else a target file was last chosen.
-  std::string start = s.InitialFolder;
+  std::string start = s.Dialogs.InitialFolder;
   if (start.empty()) start = session.Remembered.LastFolder(DialogName);
   if (start.empty()) start = session.Remembered.LastFolder("target");
-  std::optional<ChosenFile> chosen = ui.ShowSaveFileTypeDialog(DialogTitle, FileTypeFilter(), start);
+  std::optional<ChosenFile> chosen =
+      ui.ShowSaveFileTypeDialog(DialogTitle, FileTypeFilter(), start);
   if (!chosen || chosen->Path.empty()) return std::nullopt;
   const int types = static_cast<int>(std::size(DefinitionFileTypes));
   const DefinitionFileType& type =
@@ -61,8 +63,9 @@ std::optional<std::string> SaveTargetDefinition(Session& session,
   if (!path.has_extension()) path += type.Extension;
   session.Remembered.NoteChosenFile(DialogName, path.string());
 
-  const DefinitionAnswer answer = definitions.Definition(
-      s.TargetZone, session.UserDefinedZone, s.TargetUnits != UnitOption::Meters, type.Form);
+  const DefinitionAnswer answer =
+      definitions.Definition(s.Choice.TargetZone, session.UserDefinedZone,
+                             s.Choice.TargetUnits != UnitOption::Meters, type.Form);
   if (!answer.Refusal.Text.empty()) {
     ui.ShowMessage(answer.Refusal);
     return std::nullopt;

@@ -108,9 +108,9 @@ DelimitedUtilityModel::DelimitedUtilityModel(Session& session, char mode)
 void DelimitedUtilityModel::ReadPreviewLines() {
   // A pipe or a device would lose to the preview the lines the job needs.
   std::error_code error;
-  if (!std::filesystem::is_regular_file(session_.Settings.SourceFile, error)) return;
+  if (!std::filesystem::is_regular_file(session_.Settings.Choice.SourceFile, error)) return;
   LineReader source;
-  if (!source.Open(session_.Settings.SourceFile)) return;
+  if (!source.Open(session_.Settings.Choice.SourceFile)) return;
   std::string_view line;
   while (previewLines_.size() < PreviewLineCount && source.ReadLine(line)) {
     previewLines_.emplace_back(line.substr(0, PreviewLineLength));
@@ -332,7 +332,7 @@ void DelimitedUtilityModel::RemoveFormat() {
 }
 
 void DelimitedUtilityModel::SaveFormats() {
-  const std::filesystem::path folder = FilesFolder(session_.Settings.AppFolder);
+  const std::filesystem::path folder = FilesFolder(session_.Settings.Facts.AppFolder);
   if (const auto failed = ostrel::SaveFormats(folder, session_.Formats)) {
     saveStatus_.clear();
     session_.ui.ShowMessage(*failed);

@@ -11,7 +11,9 @@ namespace ostrel {
 GeodeticsDumpModel::GeodeticsDumpModel(const GeodeticsBatchInfo& start)
     : ProjectId(start.ProjectId),
       ProjectYear(start.ProjectYear),
-      GeoidRow(start.GeoidModel < GeoidRows.size() ? start.GeoidModel : 0),
+      GeoidRow(static_cast<std::size_t>(start.GeoidModel) < GeoidRows.size()
+                   ? static_cast<int>(start.GeoidModel)
+                   : 0),
       EnteredBy(start.EnteredBy),
       EnteredDate(start.EnteredDate),
       defaultCountyRows_(DefaultCountyList()) {}
@@ -20,7 +22,7 @@ void GeodeticsDumpModel::Continue() {
   GeodeticsBatchInfo info;
   info.ProjectYear = ProjectYear;
   info.ProjectId = UpperCase(ProjectId);
-  info.GeoidModel = static_cast<std::uint8_t>(GeoidRow);
+  info.GeoidModel = static_cast<GeoidChoice>(GeoidRow);
   info.EnteredBy = UpperCase(EnteredBy);
   info.EnteredDate = EnteredDate;
   const bool chosen = DefaultCountyRow >= 0 &&

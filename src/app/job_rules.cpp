@@ -48,7 +48,7 @@ std::optional<Message> FirstBreach(std::initializer_list<Rule<Format>> rules, Fo
 
 }  // namespace
 
-std::optional<Message> SourceCombinationBreach(const ConversionSettings& s) {
+std::optional<Message> SourceCombinationBreach(const JobChoice& choice) {
   constexpr MessageIcon none = MessageIcon::None;
   constexpr MessageIcon warning = MessageIcon::Warning;
   return FirstBreach<SourceFormat>(
@@ -91,10 +91,10 @@ std::optional<Message> SourceCombinationBreach(const ConversionSettings& s) {
            "GeoJSON, KML and GPX formats valid only with the NAD83 lat/long map projection",
            warning},
       },
-      s.SourceFormat, s.SourceZone, s.SourceUnits, "Invalid source combination");
+      choice.SourceFormat, choice.SourceZone, choice.SourceUnits, "Invalid source combination");
 }
 
-std::optional<Message> TargetCombinationBreach(const ConversionSettings& s) {
+std::optional<Message> TargetCombinationBreach(const JobChoice& choice) {
   constexpr MessageIcon none = MessageIcon::None;
   constexpr MessageIcon warning = MessageIcon::Warning;
   return FirstBreach<TargetFormat>(
@@ -126,30 +126,32 @@ std::optional<Message> TargetCombinationBreach(const ConversionSettings& s) {
            "GeoJSON, KML and GPX formats valid only with the NAD83 lat/long map projection",
            warning},
       },
-      s.TargetFormat, s.TargetZone, s.TargetUnits, "Invalid target combination");
+      choice.TargetFormat, choice.TargetZone, choice.TargetUnits, "Invalid target combination");
 }
 
 std::optional<std::string> FileNameConflict(const ConversionSettings& s) {
-  const bool source = s.SourceFormat != SourceFormat::Keyboard;
-  const bool target = s.TargetFormat != TargetFormat::ScreenOnly;
-  const bool report = s.ReportsEnabled;
-  if (source && target && SameFile(s.SourceFile, s.TargetFile)) {
+  const bool source = s.Choice.SourceFormat != SourceFormat::Keyboard;
+  const bool target = s.Choice.TargetFormat != TargetFormat::ScreenOnly;
+  const bool report = s.Choice.ReportsEnabled;
+  if (source && target && SameFile(s.Choice.SourceFile, s.Choice.TargetFile)) {
     return "Source file has same name as target file.";
   }
-  if (report && source && SameFile(s.ReportFile, s.SourceFile)) {
+  if (report && source && SameFile(s.Choice.ReportFile, s.Choice.SourceFile)) {
     return "Report file has same name as source file.";
   }
-  if (report && target && SameFile(s.ReportFile, s.TargetFile)) {
+  if (report && target && SameFile(s.Choice.ReportFile, s.Choice.TargetFile)) {
     return "Report file has same name as target file.";
   }
   if (target) {
-    if (const std::string_view own = ProgramFileNamed(s.TargetFile, s.AppFolder, s.FilesFolder);
+    if (const std::string_view own =
+            ProgramFileNamed(s.Choice.TargetFile, s.Facts.AppFolder, s.Facts.FilesFolder);
         !own.empty()) {
       return "Target file has same name as program file " + std::string(own) + ".";
     }
   }
   if (report) {
-    if (const std::string_view own = ProgramFileNamed(s.ReportFile, s.AppFolder, s.FilesFolder);
+    if (const std::string_view own =
+            ProgramFileNamed(s.Choice.ReportFile, s.Facts.AppFolder, s.Facts.FilesFolder);
         !own.empty()) {
       return "Report file has same name as program file " + std::string(own) + ".";
     }
@@ -162,12 +164,12 @@ std::string PrjBesidePath(const std::string& targetFile) {
 }
 
 std::optional<std::string> PrjBesideConflict(const ConversionSettings& s) {
-  const std::string prj = PrjBesidePath(s.TargetFile);
-  if (SameFile(prj, s.TargetFile)) return ".prj file has same name as target file.";
-  if (s.SourceFormat != SourceFormat::Keyboard && SameFile(prj, s.SourceFile)) {
+  const std::string prj = PrjBesidePath(s.Choice.TargetFile);
+  if (SameFile(prj, s.Choice.TargetFile)) return ".prj file has same name as target file.";
+  if (s.Choice.SourceFormat != SourceFormat::Keyboard && SameFile(prj, s.Choice.SourceFile)) {
     return ".prj file has same name as source file.";
   }
-  if (s.ReportsEnabled && SameFile(prj, s.ReportFile)) {
+  if (s.Choice.ReportsEnabled && SameFile(prj, s.Choice.ReportFile)) {
     return ".prj file has same name as report file.";
   }
   return std::nullopt;

@@ -12,11 +12,11 @@ namespace ostrel {
 // each with the message box that says so.
 
 // The source format against the source row: the first rule that holds.
-std::optional<Message> SourceCombinationBreach(const ConversionSettings& settings);
+std::optional<Message> SourceCombinationBreach(const JobChoice& choice);
 
 // A file target format against the target row: the first rule that holds.
 // Screen output has no rule here.
-std::optional<Message> TargetCombinationBreach(const ConversionSettings& settings);
+std::optional<Message> TargetCombinationBreach(const JobChoice& choice);
 
 // The first of the files a job names that would write over another one or
 // over one of the program's own files beside it: the text of its

@@ -114,11 +114,12 @@ std::optional<double> KeyboardAngleDegrees(std::string_view text, int notation, 
 
 KeyboardEntryModel::KeyboardEntryModel(const ConversionSettings& settings, Ui& ui)
     : ui_(ui),
-      geographic_(ZoneIndex(settings.SourceZone).IsGeographic()),
-      notation_(settings.LatLongSelectorShown ? settings.LatLongNotation : 0),
-      sourceZoneCaption_(settings.SourceDatumLabel + "  " + SystemName(settings.SourceZone)),
-      heightUnits_(settings.SourceUnitsLabel) {
-  const auto [lat, lon] = CoordinateLabels(settings.SourceZone);
+      geographic_(ZoneIndex(settings.Choice.SourceZone).IsGeographic()),
+      notation_(settings.Choice.LatLongSelectorShown ? settings.Choice.LatLongNotation : 0),
+      sourceZoneCaption_(settings.Labels.SourceDatumLabel + "  " +
+                         SystemName(settings.Choice.SourceZone)),
+      heightUnits_(settings.Labels.SourceUnitsLabel) {
+  const auto [lat, lon] = CoordinateLabels(settings.Choice.SourceZone);
   latLabel_ = lat;
   longLabel_ = lon;
   if (geographic_) {

@@ -41,31 +41,33 @@ MainWindowModel::MainWindowModel(ConversionSettings& settings, Ui& ui, FormatLis
 void MainWindowModel::Remember(RememberedSettings& remembered) {
   remembered_ = &remembered;
   if (const auto& file = remembered.ReportFile(); file && !file->empty()) {
-    settings_.ReportFile = *file;
+    settings_.Choice.ReportFile = *file;
     printFileText_ = *file;
   }
-  if (const auto& title = remembered.ReportTitle()) settings_.ReportTitle = *title;
-  settings_.WritePrjBeside = remembered.PrjBeside();
+  if (const auto& title = remembered.ReportTitle()) settings_.Choice.ReportTitle = *title;
+  settings_.Choice.WritePrjBeside = remembered.PrjBeside();
 }
 
 void MainWindowModel::SetWritePrjBeside(bool ticked) {
-  settings_.WritePrjBeside = ticked;
+  settings_.Choice.WritePrjBeside = ticked;
   if (remembered_ != nullptr) remembered_->NotePrjBeside(ticked);
 }
 
 bool MainWindowModel::WritePrjBesideEnabled() const {
-  return WritesFile(settings_.TargetFormat) && !GisTargetFormat(settings_.TargetFormat);
+  return WritesFile(settings_.Choice.TargetFormat) &&
+         !GisTargetFormat(settings_.Choice.TargetFormat);
 }
 
 void MainWindowModel::RememberReport() {
-  if (remembered_ != nullptr) remembered_->NoteReport(printFileText_, settings_.ReportTitle);
+  if (remembered_ != nullptr) remembered_->NoteReport(printFileText_, settings_.Choice.ReportTitle);
 }
 
 // A file dialog starts at the name in its box, else at the folder of the
 // command line, else where the same dialog last chose a file.
 std::string MainWindowModel::DialogStart(const std::string& boxText, std::string_view dialog) const {
   if (!boxText.empty()) return boxText;
-  if (!settings_.InitialFolder.empty() || remembered_ == nullptr) return settings_.InitialFolder;
+  if (!settings_.Dialogs.InitialFolder.empty() || remembered_ == nullptr)
+    return settings_.Dialogs.InitialFolder;
   return remembered_->LastFolder(dialog);
 }
 
@@ -74,26 +76,27 @@ std::string MainWindowModel::DialogStart(const std::string& boxText, std::string
 // hidden. Start-up then gives the settings their start-up values: no rows and
 // reports disabled.
 void MainWindowModel::LoadStep(FormatList& formats) {
-  const std::string folder = FilesFolder(settings_.AppFolder);
+  const std::string folder = FilesFolder(settings_.Facts.AppFolder);
   filesFolder_ = folder;
-  settings_.FilesFolder = folder;
-  if (settings_.ReportFile.empty()) {
-    settings_.ReportFile = folder;
-    if (!EndsWithSeparator(folder)) settings_.ReportFile += std::filesystem::path::preferred_separator;
-    settings_.ReportFile += "Ostrel.rpt";
+  settings_.Facts.FilesFolder = folder;
+  if (settings_.Choice.ReportFile.empty()) {
+    settings_.Choice.ReportFile = folder;
+    if (!EndsWithSeparator(folder))
+      settings_.Choice.ReportFile += std::filesystem::path::preferred_separator;
+    settings_.Choice.ReportFile += "Ostrel.rpt";
   }
-  printFileText_ = settings_.ReportFile;
+  printFileText_ = settings_.Choice.ReportFile;
   if (const auto problem = LoadFormats(folder, formats)) {
     ui_.ShowMessage(*problem);
   }
 }
 
 void MainWindowModel::SelectSourceZone(int row) {
-  if (TakeRow(row, ProjectionRowCount, settings_.SourceZone)) SourceZoneRule();
+  if (TakeRow(row, ProjectionRowCount, settings_.Choice.SourceZone)) SourceZoneRule();
 }
 
 void MainWindowModel::SelectTargetZone(int row) {
-  if (TakeRow(row, ProjectionRowCount, settings_.TargetZone)) TargetZoneRule();
+  if (TakeRow(row, ProjectionRowCount, settings_.Choice.TargetZone)) TargetZoneRule();
 }
 
 void MainWindowModel::SelectSourceFormat(int row) {
@@ -105,14 +108,14 @@ void MainWindowModel::SelectTargetFormat(int row) {
 }
 
 void MainWindowModel::SelectSourceFormat(SourceFormat format) {
-  if (format == settings_.SourceFormat) return;
-  settings_.SourceFormat = format;
+  if (format == settings_.Choice.SourceFormat) return;
+  settings_.Choice.SourceFormat = format;
   SourceFormatRule();
 }
 
 void MainWindowModel::SelectTargetFormat(TargetFormat format) {
-  if (format == settings_.TargetFormat) return;
-  settings_.TargetFormat = format;
+  if (format == settings_.Choice.TargetFormat) return;
+  settings_.Choice.TargetFormat = format;
   TargetFormatRule();
 }
 
@@ -133,24 +136,25 @@ void MainWindowModel::MoveTargetFormat(int row) {
 // whose cancelling leaves no format selected.
 void MainWindowModel::ChooseSourceFormat(int row) {
   const SourceFormat format = SourceFormatFromRow(row);
-  if (ReadsFile(format) && format == settings_.SourceFormat) {
+  if (ReadsFile(format) && format == settings_.Choice.SourceFormat) {
     if (NamesFile(true, sourceFileText_, SourcePlaceholder)) return BrowseSourceFile();
-    settings_.SourceFormat = SourceFormat::None;
+    settings_.Choice.SourceFormat = SourceFormat::None;
   }
   SelectSourceFormat(row);
 }
 
 void MainWindowModel::ChooseTargetFormat(int row) {
   const TargetFormat format = TargetFormatFromRow(row);
-  if (WritesFile(format) && format == settings_.TargetFormat) {
+  if (WritesFile(format) && format == settings_.Choice.TargetFormat) {
     if (NamesFile(true, targetFileText_, TargetPlaceholder)) return BrowseTargetFile();
-    settings_.TargetFormat = TargetFormat::None;
+    settings_.Choice.TargetFormat = TargetFormat::None;
   }
   SelectTargetFormat(row);
 }
 
 std::optional<std::string> MainWindowModel::AskSourceFile() {
-  const bool named = NamesFile(ReadsFile(settings_.SourceFormat), sourceFileText_, SourcePlaceholder);
+  const bool named =
+      NamesFile(ReadsFile(settings_.Choice.SourceFormat), sourceFileText_, SourcePlaceholder);
   auto chosen = ui_.ShowOpenFileDialog("Source Coordinate Input file", AllFilesFilter,
                               DialogStart(named ? sourceFileText_ : std::string(), "source"));
   if (chosen && remembered_ != nullptr) remembered_->NoteChosenFile("source", *chosen);
@@ -158,7 +162,8 @@ std::optional<std::string> MainWindowModel::AskSourceFile() {
 }
 
 std::optional<std::string> MainWindowModel::AskTargetFile() {
-  const bool named = NamesFile(WritesFile(settings_.TargetFormat), targetFileText_, TargetPlaceholder);
+  const bool named =
+      NamesFile(WritesFile(settings_.Choice.TargetFormat), targetFileText_, TargetPlaceholder);
   auto chosen = ui_.ShowSaveFileDialog("Converted Coordinate Output file", AllFilesFilter,
                               DialogStart(named ? targetFileText_ : std::string(), "target"));
   if (chosen && remembered_ != nullptr) remembered_->NoteChosenFile("target", *chosen);
@@ -184,7 +189,8 @@ bool MainWindowModel::NamesFile(bool needsFile, const std::string& text,
 }
 
 void MainWindowModel::SelectAccuracy(int row) {
-  if (row >= 0 && row < AccuracyRowCount) settings_.Accuracy = static_cast<std::int16_t>(row);
+  if (row >= 0 && row < AccuracyRowCount)
+    settings_.Choice.Accuracy = static_cast<std::int16_t>(row);
 }
 
 void MainWindowModel::SelectNotation(int row) {
@@ -193,12 +199,12 @@ void MainWindowModel::SelectNotation(int row) {
 
 void MainWindowModel::SetNotationSelector(bool shown) {
   notationVisible_ = shown;
-  settings_.LatLongSelectorShown = shown;
+  settings_.Choice.LatLongSelectorShown = shown;
 }
 
 void MainWindowModel::SourceZoneRule() {
-  const int row = settings_.SourceZone;
-  const SourceFormat format = settings_.SourceFormat;
+  const int row = settings_.Choice.SourceZone;
+  const SourceFormat format = settings_.Choice.SourceFormat;
   if (!ZoneIndex(row).IsGeographic()) {
     sourceUnitsCaption_ = "Horizontal + Vertical";
     SetNotationSelector(false);
@@ -215,33 +221,33 @@ void MainWindowModel::SourceZoneRule() {
 }
 
 void MainWindowModel::TargetZoneRule() {
-  const int row = settings_.TargetZone;
+  const int row = settings_.Choice.TargetZone;
   targetUnitsCaption_ = ZoneIndex(row).IsGeographic() ? "Vertical Only" : "Horizontal + Vertical";
   outAdjVisible_ = ShowsAdjustment(row);
   ConsistencyRule();
 }
 
 void MainWindowModel::SourceFormatRule() {
-  const SourceFormat format = settings_.SourceFormat;
+  const SourceFormat format = settings_.Choice.SourceFormat;
   if (format == SourceFormat::Maptech) SelectNotation(3);
   if (format == SourceFormat::WayPointsPlus) SelectNotation(2);
   SetNotationSelector(
       format == SourceFormat::Maptech || format == SourceFormat::WayPointsPlus ||
-      (ZoneIndex(settings_.SourceZone).IsGeographic() &&
+      (ZoneIndex(settings_.Choice.SourceZone).IsGeographic() &&
        (format == SourceFormat::Keyboard || format == SourceFormat::CommaDelimited)));
 
-  if (!visible_ && !settings_.SourceFile.empty()) {
-    sourceFileText_ = settings_.SourceFile;
+  if (!visible_ && !settings_.Choice.SourceFile.empty()) {
+    sourceFileText_ = settings_.Choice.SourceFile;
   } else if (ReadsFile(format)) {
-    if (!sourceFileText_.empty() && settings_.SourceNameGiven) {
-      settings_.SourceNameGiven = false;
+    if (!sourceFileText_.empty() && settings_.Choice.SourceNameGiven) {
+      settings_.Choice.SourceNameGiven = false;
     } else if (browsing_) {
       sourceFileText_ = SourcePlaceholder;
     } else {
       const auto chosen = AskSourceFile();
       if (!chosen) {
         sourceFileText_ = SourcePlaceholder;
-        settings_.SourceFormat = SourceFormat::None;
+        settings_.Choice.SourceFormat = SourceFormat::None;
         ConsistencyRule();
         return;
       }
@@ -284,19 +290,19 @@ void MainWindowModel::SourceFormatRule() {
 }
 
 void MainWindowModel::TargetFormatRule() {
-  const TargetFormat format = settings_.TargetFormat;
-  if (!visible_ && !settings_.TargetFile.empty()) {
-    targetFileText_ = settings_.TargetFile;
+  const TargetFormat format = settings_.Choice.TargetFormat;
+  if (!visible_ && !settings_.Choice.TargetFile.empty()) {
+    targetFileText_ = settings_.Choice.TargetFile;
   } else if (WritesFile(format)) {
-    if (!targetFileText_.empty() && settings_.TargetNameGiven) {
-      settings_.TargetNameGiven = false;
+    if (!targetFileText_.empty() && settings_.Choice.TargetNameGiven) {
+      settings_.Choice.TargetNameGiven = false;
     } else if (browsing_) {
       targetFileText_ = TargetPlaceholder;
     } else {
       const auto chosen = AskTargetFile();
       if (!chosen) {
         targetFileText_ = TargetPlaceholder;
-        settings_.TargetFormat = TargetFormat::None;
+        settings_.Choice.TargetFormat = TargetFormat::None;
         ConsistencyRule();
         return;
       }
@@ -340,16 +346,16 @@ void MainWindowModel::TargetFormatRule() {
 }
 
 void MainWindowModel::SetSourceUnits(UnitOption units) {
-  if (units == UnitOption::None || units == settings_.SourceUnits) return;
-  settings_.SourceUnits = units;
-  SetUnitTags(units, settings_.SourceUnitsTag, settings_.SourceUnitsLabel);
+  if (units == UnitOption::None || units == settings_.Choice.SourceUnits) return;
+  settings_.Choice.SourceUnits = units;
+  SetUnitTags(units, settings_.Labels.SourceUnitsTag, settings_.Labels.SourceUnitsLabel);
   ConsistencyRule();
 }
 
 void MainWindowModel::SetTargetUnits(UnitOption units) {
-  if (units == UnitOption::None || units == settings_.TargetUnits) return;
-  settings_.TargetUnits = units;
-  SetUnitTags(units, settings_.TargetUnitsTag, settings_.TargetUnitsLabel);
+  if (units == UnitOption::None || units == settings_.Choice.TargetUnits) return;
+  settings_.Choice.TargetUnits = units;
+  SetUnitTags(units, settings_.Labels.TargetUnitsTag, settings_.Labels.TargetUnitsLabel);
   ConsistencyRule();
 }
 
@@ -366,7 +372,7 @@ void MainWindowModel::SetTargetAdjustment(NadAdjustment year) {
 }
 
 void MainWindowModel::AdjustmentRule(NadAdjustment year) {
-  settings_.Adjustment = year;
+  settings_.Choice.Adjustment = year;
   ConsistencyRule();
 }
 
@@ -375,35 +381,36 @@ void MainWindowModel::AdjustmentRule(NadAdjustment year) {
 // Convert waits for four rows and both unit options.
 void MainWindowModel::ConsistencyRule() {
   if (inAdjVisible_) {
-    if (settings_.Adjustment == NadAdjustment::None) {
+    if (settings_.Choice.Adjustment == NadAdjustment::None) {
       inAdjOption_ = NadAdjustment::None;
     } else {
-      SetSourceAdjustment(settings_.Adjustment);
+      SetSourceAdjustment(settings_.Choice.Adjustment);
     }
   }
   if (outAdjVisible_) {
-    if (settings_.Adjustment == NadAdjustment::None) {
+    if (settings_.Choice.Adjustment == NadAdjustment::None) {
       outAdjOption_ = NadAdjustment::None;
     } else {
-      SetTargetAdjustment(settings_.Adjustment);
+      SetTargetAdjustment(settings_.Choice.Adjustment);
     }
   }
-  convertEnabled_ = settings_.SourceZone >= 0 && settings_.TargetZone >= 0 &&
-                    settings_.SourceFormat != SourceFormat::None &&
-                    settings_.TargetFormat != TargetFormat::None &&
-                    settings_.SourceUnits != UnitOption::None &&
-                    settings_.TargetUnits != UnitOption::None &&
-                    NamesFile(ReadsFile(settings_.SourceFormat), sourceFileText_, SourcePlaceholder) &&
-                    NamesFile(WritesFile(settings_.TargetFormat), targetFileText_, TargetPlaceholder);
+  convertEnabled_ =
+      settings_.Choice.SourceZone >= 0 && settings_.Choice.TargetZone >= 0 &&
+      settings_.Choice.SourceFormat != SourceFormat::None &&
+      settings_.Choice.TargetFormat != TargetFormat::None &&
+      settings_.Choice.SourceUnits != UnitOption::None &&
+      settings_.Choice.TargetUnits != UnitOption::None &&
+      NamesFile(ReadsFile(settings_.Choice.SourceFormat), sourceFileText_, SourcePlaceholder) &&
+      NamesFile(WritesFile(settings_.Choice.TargetFormat), targetFileText_, TargetPlaceholder);
 }
 
-void MainWindowModel::SetPrint(bool ticked) { settings_.PrintReport = ticked; }
+void MainWindowModel::SetPrint(bool ticked) { settings_.Choice.PrintReport = ticked; }
 
-void MainWindowModel::SetReportsDisabled(bool ticked) { settings_.ReportsEnabled = !ticked; }
+void MainWindowModel::SetReportsDisabled(bool ticked) { settings_.Choice.ReportsEnabled = !ticked; }
 
 std::string MainWindowModel::PrintTitleCaption() const {
-  return settings_.PrintReport ? "Report File and Print Description"
-                               : "Report File Header Description";
+  return settings_.Choice.PrintReport ? "Report File and Print Description"
+                                      : "Report File Header Description";
 }
 
 void MainWindowModel::SetSourceFileText(std::string text) {
@@ -418,19 +425,21 @@ void MainWindowModel::SetTargetFileText(std::string text) {
 
 void MainWindowModel::SetPrintFileText(std::string text) { printFileText_ = std::move(text); }
 
-void MainWindowModel::SetReportTitle(std::string text) { settings_.ReportTitle = std::move(text); }
+void MainWindowModel::SetReportTitle(std::string text) {
+  settings_.Choice.ReportTitle = std::move(text);
+}
 
 void MainWindowModel::DropSourceFiles(const std::vector<std::string>& paths) {
   if (paths.empty()) return;
   sourceFileText_ = paths.front();
-  settings_.SourceNameGiven = true;
+  settings_.Choice.SourceNameGiven = true;
   ConsistencyRule();
 }
 
 void MainWindowModel::DropTargetFiles(const std::vector<std::string>& paths) {
   if (paths.empty()) return;
   targetFileText_ = paths.front();
-  settings_.TargetNameGiven = true;
+  settings_.Choice.TargetNameGiven = true;
   ConsistencyRule();
 }
 
@@ -438,7 +447,7 @@ void MainWindowModel::ChangeReportFile() {
   const auto chosen = ui_.ShowReportFileDialog("Set Default Report File To", AllFilesFilter,
                                                printFileText_);
   if (!chosen) return;
-  settings_.ReportFile = *chosen;
+  settings_.Choice.ReportFile = *chosen;
   printFileText_ = *chosen;
   RememberReport();
 }
@@ -447,15 +456,15 @@ void MainWindowModel::ChangePrinterSettings() { ui_.ShowPrinterDialog(); }
 
 void MainWindowModel::ChangeDefaultPointNumbering() {
   const PointNumbering answer = ui_.ShowDefaultPointNumberingDialog(
-      {false, settings_.NextPointNumber, settings_.PointNumberIncrement});
+      {false, settings_.Dialogs.NextPointNumber, settings_.Dialogs.PointNumberIncrement});
   if (!answer.accepted) return;
-  settings_.NextPointNumber = answer.next;
-  settings_.PointNumberIncrement = answer.increment;
+  settings_.Dialogs.NextPointNumber = answer.next;
+  settings_.Dialogs.PointNumberIncrement = answer.increment;
 }
 
 void MainWindowModel::OpenDelimitedFileUtility() {
-  settings_.UtilityMode = 'M';
-  ui_.ShowDelimitedFormatUtility(settings_.UtilityMode);
+  settings_.Dialogs.UtilityMode = 'M';
+  ui_.ShowDelimitedFormatUtility(settings_.Dialogs.UtilityMode);
 }
 
 void MainWindowModel::ShowAbout() { ui_.ShowAbout(); }
@@ -467,19 +476,19 @@ void MainWindowModel::Show() {
 }
 
 void MainWindowModel::ReadJobSettings() {
-  settings_.SourceFile = TrimBlanks(sourceFileText_);
-  settings_.TargetFile = TrimBlanks(targetFileText_);
-  settings_.LatLongNotation = static_cast<std::int16_t>(notationRow_);
-  DeriveJobLabels(settings_);
+  settings_.Choice.SourceFile = TrimBlanks(sourceFileText_);
+  settings_.Choice.TargetFile = TrimBlanks(targetFileText_);
+  settings_.Choice.LatLongNotation = static_cast<std::int16_t>(notationRow_);
+  DeriveJobLabels(settings_.Choice, settings_.Labels);
   RememberReport();
 }
 
 std::string MainWindowModel::NextPointNumberText() const {
-  return std::to_string(settings_.NextPointNumber);
+  return std::to_string(settings_.Dialogs.NextPointNumber);
 }
 
 std::string MainWindowModel::IncrementText() const {
-  return std::to_string(settings_.PointNumberIncrement);
+  return std::to_string(settings_.Dialogs.PointNumberIncrement);
 }
 
 }  // namespace ostrel

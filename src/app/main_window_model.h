@@ -90,19 +90,19 @@ class MainWindowModel {
 
   // What the controls show; a window repaints from these alone.
   bool Visible() const { return visible_; }
-  int SelectedSourceZone() const { return settings_.SourceZone; }      // lstInProj, -1 none
-  int SelectedTargetZone() const { return settings_.TargetZone; }      // lstOutProj
-  int SelectedSourceFormat() const { return SourceFormatToRow(settings_.SourceFormat); }  // lstSourceFormat
-  int SelectedTargetFormat() const { return TargetFormatToRow(settings_.TargetFormat); }  // lstTargetFormat
-  int SelectedAccuracy() const { return settings_.Accuracy; }          // lstAccuracy
-  UnitOption SourceUnits() const { return settings_.SourceUnits; }  // optInMeters / optInFeet
-  UnitOption TargetUnits() const { return settings_.TargetUnits; }  // optOutMeters / optOutFeet
-  bool PrintTicked() const { return settings_.PrintReport; }         // chkPrint
-  bool ReportsDisabledTicked() const { return !settings_.ReportsEnabled; }  // ChkSuppress
-  bool WritePrjBesideTicked() const { return settings_.WritePrjBeside; }  // chkWritePrj
+  int SelectedSourceZone() const { return settings_.Choice.SourceZone; }      // lstInProj, -1 none
+  int SelectedTargetZone() const { return settings_.Choice.TargetZone; }      // lstOutProj
+  int SelectedSourceFormat() const { return SourceFormatToRow(settings_.Choice.SourceFormat); }  // lstSourceFormat
+  int SelectedTargetFormat() const { return TargetFormatToRow(settings_.Choice.TargetFormat); }  // lstTargetFormat
+  int SelectedAccuracy() const { return settings_.Choice.Accuracy; }          // lstAccuracy
+  UnitOption SourceUnits() const { return settings_.Choice.SourceUnits; }  // optInMeters / optInFeet
+  UnitOption TargetUnits() const { return settings_.Choice.TargetUnits; }  // optOutMeters / optOutFeet
+  bool PrintTicked() const { return settings_.Choice.PrintReport; }         // chkPrint
+  bool ReportsDisabledTicked() const { return !settings_.Choice.ReportsEnabled; }  // ChkSuppress
+  bool WritePrjBesideTicked() const { return settings_.Choice.WritePrjBeside; }  // chkWritePrj
   // The .prj goes beside a file target; a GIS target carries its own system.
   bool WritePrjBesideEnabled() const;
-  const std::string& ReportTitle() const { return settings_.ReportTitle; }  // txtPrintTitle
+  const std::string& ReportTitle() const { return settings_.Choice.ReportTitle; }  // txtPrintTitle
   const std::string& SourceFileText() const { return sourceFileText_; }
   const std::string& TargetFileText() const { return targetFileText_; }
   const std::string& PrintFileText() const { return printFileText_; }
@@ -118,11 +118,11 @@ class MainWindowModel {
   NadAdjustment SourceAdjustmentOption() const { return inAdjOption_; }
   NadAdjustment TargetAdjustmentOption() const { return outAdjOption_; }
   bool ConvertEnabled() const { return convertEnabled_; }  // cmdExecute
-  bool BrowseSourceEnabled() const { return ReadsFile(settings_.SourceFormat); }
-  bool BrowseTargetEnabled() const { return WritesFile(settings_.TargetFormat); }
+  bool BrowseSourceEnabled() const { return ReadsFile(settings_.Choice.SourceFormat); }
+  bool BrowseTargetEnabled() const { return WritesFile(settings_.Choice.TargetFormat); }
   std::string PrintTitleCaption() const;                                        // lblPrintTitle
-  bool PrinterButtonVisible() const { return settings_.PrintReport; }          // cmdPrntDlg
-  bool ReportControlsEnabled() const { return settings_.ReportsEnabled; }
+  bool PrinterButtonVisible() const { return settings_.Choice.PrintReport; }    // cmdPrntDlg
+  bool ReportControlsEnabled() const { return settings_.Choice.ReportsEnabled; }
   std::string NextPointNumberText() const;  // tPNo
   std::string IncrementText() const;        // tPInc
 

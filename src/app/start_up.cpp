@@ -21,23 +21,23 @@ StartUpDecision StartInteractive(MainWindowModel& window) {
 // The options that take effect while the line is read: they set controls
 // whose rules only label and re-check the window.
 void ApplyOptions(const CommandLine& line, MainWindowModel& window, ConversionSettings& settings) {
-  settings.BatchMode = line.BatchMode;
+  settings.Choice.BatchMode = line.BatchMode;
   if (line.ClearPrint) window.SetPrint(false);
   window.SetSourceUnits(line.SourceUnits);
   window.SetTargetUnits(line.TargetUnits);
   if (line.Accuracy) window.SelectAccuracy(*line.Accuracy);
   if (line.Notation) {
     window.SelectNotation(*line.Notation);
-    if (*line.Notation > 0) settings.LatLongSelectorShown = true;
+    if (*line.Notation > 0) settings.Choice.LatLongSelectorShown = true;
   }
   if (!line.ReportFile.empty()) {
-    settings.ReportFile = line.ReportFile;
+    settings.Choice.ReportFile = line.ReportFile;
     window.SetPrintFileText(line.ReportFile);
     window.SetReportsDisabled(false);
   }
-  settings.PrintFile = line.PrintFile;
-  settings.LayerName = line.LayerName;
-  if (line.Threads) settings.Threads = *line.Threads;
+  settings.Choice.PrintFile = line.PrintFile;
+  settings.Choice.LayerName = line.LayerName;
+  if (line.Threads) settings.Choice.Threads = *line.Threads;
   window.SetSourceAdjustment(line.Adjustment);
   window.SetTargetAdjustment(line.Adjustment);
 }
@@ -63,30 +63,31 @@ StartUpDecision StartUp(std::string_view commandText, MainWindowModel& window,
     ui.ShowMessage({"Command Line Error", UnclosedQuoteText, MessageIcon::None});
     return {StartUpStep::End, 2};
   }
-  if (line.InitialFolder) settings.InitialFolder = *line.InitialFolder;
+  if (line.InitialFolder) settings.Dialogs.InitialFolder = *line.InitialFolder;
   ApplyOptions(line, window, settings);
 
   const std::vector<std::string> errors = CheckCommandLine(line);
-  for (const std::string& error : errors) AppendMessage(settings, error);
-  settings.SourceFile = line.SourceFile;
-  settings.TargetFile = line.TargetFile;
+  settings.Choice.SourceFile = line.SourceFile;
+  settings.Choice.TargetFile = line.TargetFile;
   if (!line.SourceFile.empty()) {
-    settings.SourceNameGiven = true;
+    settings.Choice.SourceNameGiven = true;
     window.SetSourceFileText(line.SourceFile);
   }
   if (!line.TargetFile.empty()) {
-    settings.TargetNameGiven = true;
+    settings.Choice.TargetNameGiven = true;
     window.SetTargetFileText(line.TargetFile);
   }
 
-  const bool refused = !errors.empty() && settings.BatchMode != BatchMode::Interactive;
+  const bool refused = !errors.empty() && settings.Choice.BatchMode != BatchMode::Interactive;
   if (refused) {
-    const bool quiet = settings.BatchMode == BatchMode::Quiet;
+    const bool quiet = settings.Choice.BatchMode == BatchMode::Quiet;
     if (!quiet) {
-      settings.BatchMode = BatchMode::Interactive;
+      settings.Choice.BatchMode = BatchMode::Interactive;
       window.Show();
     }
-    ui.ShowMessage({"Command Line Error", settings.Message, MessageIcon::None});
+    JobResult refusal;
+    for (const std::string& error : errors) refusal.AppendLine(error);
+    ui.ShowMessage({"Command Line Error", refusal.Message, MessageIcon::None});
     if (quiet) return {StartUpStep::End, 2};
   }
 
@@ -95,20 +96,21 @@ StartUpDecision StartUp(std::string_view commandText, MainWindowModel& window,
   SelectIfNamed(line.TargetFormat, &MainWindowModel::SelectTargetFormat, window);
   SelectIfNamed(line.SourceFormat, &MainWindowModel::SelectSourceFormat, window);
 
-  if (settings.BatchMode == BatchMode::Interactive) {
+  if (settings.Choice.BatchMode == BatchMode::Interactive) {
     window.Show();
     return {StartUpStep::ShowWindow, refused ? 2 : 0};
   }
   return {StartUpStep::RunBatch, 0};
 }
 
-StartUpDecision AfterBatchJob(MainWindowModel& window, ConversionSettings& settings, Ui& ui) {
-  if (settings.BatchMode == BatchMode::Interactive) {
+StartUpDecision AfterBatchJob(MainWindowModel& window, const JobChoice& choice,
+                              const JobResult& job, Ui& ui) {
+  if (choice.BatchMode == BatchMode::Interactive) {
     window.Show();
     return {StartUpStep::ShowWindow, 1};
   }
-  if (settings.Message.empty()) return {StartUpStep::End, 0};
-  ui.ShowMessage({"Batch Mode Error", settings.Message, MessageIcon::None});
+  if (!job.Failed()) return {StartUpStep::End, 0};
+  if (!job.MessageShown) ui.ShowMessage({"Batch Mode Error", job.Message, MessageIcon::None});
   return {StartUpStep::End, 1};
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/main_window_model.h"
 #include "session/conversion_settings.h"
+#include "session/job_result.h"
 #include "session/ui.h"
 
 namespace ostrel {
@@ -32,9 +33,10 @@ struct StartUpDecision {
 StartUpDecision StartUp(std::string_view commandText, MainWindowModel& window,
                         ConversionSettings& settings, Ui& ui);
 
-// After the batch job that RunBatch asked for: the program goes on
-// interactively when the job turned it so, else shows a left "Batch Mode
-// Error" and ends.
-StartUpDecision AfterBatchJob(MainWindowModel& window, ConversionSettings& settings, Ui& ui);
+// After the batch job that RunBatch asked for, which ended as `job` says: the
+// program goes on interactively when the job turned it so, else shows the
+// job's error as "Batch Mode Error" and ends.
+StartUpDecision AfterBatchJob(MainWindowModel& window, const JobChoice& choice,
+                              const JobResult& job, Ui& ui);
 
 }  // namespace ostrel

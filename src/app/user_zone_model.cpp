@@ -4,16 +4,14 @@
 
 namespace ostrel {
 
-UserZoneModel::UserZoneModel(const UserDefinedZoneAnswer& last, ConversionSettings& settings,
-                             Ui& ui)
-    : settings_(settings), ui_(ui), answer_(last) {
+UserZoneModel::UserZoneModel(const UserDefinedZoneAnswer& last, Ui& ui)
+    : ui_(ui), answer_(last) {
   answer_.Back = false;
 }
 
 bool UserZoneModel::Refuse(std::string_view text, Control control) {
-  settings_.Message = text;
   focus_ = control;
-  ui_.ShowMessage({"Data entry error", settings_.Message, MessageIcon::Warning});
+  ui_.ShowMessage({"Data entry error", std::string(text), MessageIcon::Warning});
   return false;
 }
 

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/zone_catalogue.h"
-#include "session/conversion_settings.h"
 #include "session/ui.h"
 
 namespace ostrel {
@@ -23,8 +22,8 @@ class UserZoneModel {
   enum class Control { StatePlane, YConst, XConst, CombFact };
 
   // Loading the dialog: Done := 0; the boxes empty, no row selected. A
-  // refusal is shown through `ui` and kept in the settings' Message.
-  UserZoneModel(const UserDefinedZoneAnswer& last, ConversionSettings& settings, Ui& ui);
+  // refusal is shown through `ui`.
+  UserZoneModel(const UserDefinedZoneAnswer& last, Ui& ui);
 
   // The controls as the user leaves them.
   std::string ProjZoneName;  // txtProjZoneName
@@ -47,7 +46,6 @@ class UserZoneModel {
  private:
   bool Refuse(std::string_view text, Control control);
 
-  ConversionSettings& settings_;
   Ui& ui_;
   Control focus_ = Control::StatePlane;
   UserDefinedZoneAnswer answer_;

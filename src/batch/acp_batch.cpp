@@ -91,17 +91,17 @@ void AppendAngle(std::string& text, double radians) {
 
 AcpBatch::AcpBatch(Session& job) : job_(job), projector_(job, true) {}
 
-void RunAcpBatch(Session& job) { AcpBatch(job).Run(); }
+JobResult RunAcpBatch(Session& job) { return AcpBatch(job).Run(); }
 
-void AcpBatch::Run() {
+JobResult AcpBatch::Run() {
   ConversionSettings& settings = job_.Settings;
-  if (settings.TargetFormat != TargetFormat::AcpBatch) {
-    RefuseWholeFileJob(job_, "The target format must be ACP Database Dump", "Invalid target");
-    return;
+  if (settings.Choice.TargetFormat != TargetFormat::AcpBatch) {
+    RefuseWholeFileJob(job_, result_, "The target format must be ACP Database Dump", "Invalid target");
+    return result_;
   }
   LineReader in;
   LineWriter out;
-  if (!OpenBatchFiles(job_, in, out)) return;
+  if (!OpenBatchFiles(job_, result_, in, out)) return result_;
   bool gridFailed = false;
   std::string_view line;
   // A first line without a leading number is the heading; any other first
@@ -117,7 +117,8 @@ void AcpBatch::Run() {
   while (!gridFailed && !job_.CancelRequested && in.ReadLine(line)) {
     if (ParseLenient(line) != 0) gridFailed = !ConvertLine(line, out);
   }
-  FinishBatchJob(job_, in, out, gridFailed, converted_);
+  FinishBatchJob(job_, result_, in, out, gridFailed, converted_);
+  return result_;
 }
 
 bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
@@ -131,7 +132,7 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
   const bool metres = !code.empty() && (code.front() == 'M' || code.front() == 'm');
   const std::string_view zoneWord = ZoneWordOfCode(code);
   ConversionSettings& settings = job_.Settings;
-  settings.SourceUnitsLabel = metres ? "(m)" : "(ft)";
+  settings.Labels.SourceUnitsLabel = metres ? "(m)" : "(ft)";
 
   if (county == OutOfStateCounty) {
     WriteMarkedLine(out, NotInState, line);
@@ -160,7 +161,7 @@ bool AcpBatch::ConvertLine(std::string_view line, LineWriter& out) {
     return true;
   }
 
-  settings.TargetUnitsLabel = "(ft)";
+  settings.Labels.TargetUnitsLabel = "(ft)";
   const bool nad27 = system != System::County && code.find("27") != std::string_view::npos;
   const int sourceRow = system == System::County
                             ? countyRowFound

@@ -19,7 +19,7 @@ class AcpBatch {
 
   // The whole job: target check, then every line of SourceFile into
   // TargetFile.
-  void Run();
+  JobResult Run();
 
  private:
   // Converts one data line, or writes its marker line. False when the datum
@@ -27,6 +27,7 @@ class AcpBatch {
   bool ConvertLine(std::string_view line, LineWriter& out);
 
   Session& job_;
+  JobResult result_;
   CountyZoneRows rows_;
   StationProjector projector_;
   bool gridChecked_ = false;
@@ -34,6 +35,6 @@ class AcpBatch {
 };
 
 // Runs the ACP job over the session's settings.
-void RunAcpBatch(Session& job);
+JobResult RunAcpBatch(Session& job);
 
 }  // namespace ostrel

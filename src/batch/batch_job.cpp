@@ -29,15 +29,15 @@ void AppendField(std::string& text, std::string_view field) {
   text += field;
 }
 
-bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out) {
+bool OpenBatchFiles(Session& session, JobResult& result, LineReader& in, LineWriter& out) {
   // Creating the target must never replace the source or the program's files.
-  if (RefuseConflictingOutput(session, session.Settings.TargetFile)) return false;
-  if (!in.Open(session.Settings.SourceFile)) {
-    RefuseWholeFileJob(session, in.Failure(), "Source file error");
+  if (RefuseConflictingOutput(session, result, session.Settings.Choice.TargetFile)) return false;
+  if (!in.Open(session.Settings.Choice.SourceFile)) {
+    RefuseWholeFileJob(session, result, in.Failure(), "Source file error");
     return false;
   }
-  if (!out.Create(session.Settings.TargetFile)) {
-    RefuseWholeFileJob(session, out.Failure(), "Target file error");
+  if (!out.Create(session.Settings.Choice.TargetFile)) {
+    RefuseWholeFileJob(session, result, out.Failure(), "Target file error");
     return false;
   }
   session.ui.SetBusy(true);
@@ -45,15 +45,15 @@ bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out) {
 }
 
 bool KeepsOldTarget(Session& session, LineWriter& out, bool converted) {
-  const std::string& target = session.Settings.TargetFile;
+  const std::string& target = session.Settings.Choice.TargetFile;
   if (converted || !IsExistingFile(target)) return false;
   out.Discard();
   session.ui.ShowMessage({"Finished", NoPointsText({FileName(target)}), MessageIcon::Information});
   return true;
 }
 
-void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool gridFailed,
-                    bool converted) {
+void FinishBatchJob(Session& session, JobResult& result, LineReader& in, LineWriter& out,
+                    bool gridFailed, bool converted) {
   const std::string readFailure = in.Failure();
   in.Close();
   session.ui.SetBusy(false);
@@ -70,13 +70,13 @@ void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool grid
     // the program ends.
     const Message message =
         GridFailureMessage(session.Grid.AppFolder(), session.Grid.LoadFailure());
-    session.Settings.Message = message.Text;
+    result = {message.Text, true};
     session.ui.ShowMessage(message);
     session.EndRequested = true;
   } else if (!readFailure.empty()) {
-    RefuseWholeFileJob(session, readFailure, "Source file error");
+    RefuseWholeFileJob(session, result, readFailure, "Source file error");
   } else {
-    RefuseWholeFileJob(session, out.Failure(), "Target file error");
+    RefuseWholeFileJob(session, result, out.Failure(), "Target file error");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/zone_definition.h"
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
+#include "session/job_result.h"
 #include "session/session.h"
 
 namespace ostrel {
@@ -25,7 +26,7 @@ void AppendField(std::string& text, std::string_view field);
 // Opens SourceFile and creates TargetFile for a job that reads its records
 // line by line; false (refused with the file's message) when either fails or
 // when both name one file. Shows the hourglass pointer.
-bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out);
+bool OpenBatchFiles(Session& session, JobResult& result, LineReader& in, LineWriter& out);
 
 // Closes the job's files and restores the pointer. A job that went through
 // puts the target in place and shows "Output File Written" in every batch
@@ -33,9 +34,9 @@ bool OpenBatchFiles(Session& session, LineReader& in, LineWriter& out);
 // and says so instead. One that stopped on the datum grid, on a read or
 // write failure or at the user's request drops the target, which would hold
 // only part of the records, so the file it would have replaced stays as it
-// was; a failure is reported.
-void FinishBatchJob(Session& session, LineReader& in, LineWriter& out, bool gridFailed,
-                    bool converted);
+// was; a failure is reported and kept in `result`.
+void FinishBatchJob(Session& session, JobResult& result, LineReader& in, LineWriter& out,
+                    bool gridFailed, bool converted);
 
 // A whole-file job that converted no record drops its target when a file of
 // that name exists, so that file stays as it was, and says so in every batch

@@ -114,17 +114,17 @@ std::string AccuracyText(double feet) {
 
 CpiBatch::CpiBatch(Session& job) : job_(job), projector_(job, true) {}
 
-void RunCpiBatch(Session& job) { CpiBatch(job).Run(); }
+JobResult RunCpiBatch(Session& job) { return CpiBatch(job).Run(); }
 
-void CpiBatch::Run() {
+JobResult CpiBatch::Run() {
   ConversionSettings& settings = job_.Settings;
-  if (settings.TargetFormat != TargetFormat::CpiBatch) {
-    RefuseWholeFileJob(job_, "The target format must be CPI Database Dump", "Invalid target");
-    return;
+  if (settings.Choice.TargetFormat != TargetFormat::CpiBatch) {
+    RefuseWholeFileJob(job_, result_, "The target format must be CPI Database Dump", "Invalid target");
+    return result_;
   }
   LineReader in;
   LineWriter out;
-  if (!OpenBatchFiles(job_, in, out)) return;
+  if (!OpenBatchFiles(job_, result_, in, out)) return result_;
   out.WriteLine(Heading);
   county_.clear();
   bool gridFailed = false;
@@ -135,7 +135,8 @@ void CpiBatch::Run() {
       continue;
     gridFailed = !ConvertRecord(line, out);
   }
-  FinishBatchJob(job_, in, out, gridFailed, converted_);
+  FinishBatchJob(job_, result_, in, out, gridFailed, converted_);
+  return result_;
 }
 
 bool CpiBatch::FindRecordCounty(std::string_view column, std::string_view line, LineWriter& out) {
@@ -203,15 +204,15 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
   const std::string_view system = TrimBlanks(columns[SystemColumn]);
   const bool nad27 = ContainsIgnoringCase(system, "NAD27") || ContainsIgnoringCase(system, "NAD 27");
   const bool metres = ContainsIgnoringCase(TrimBlanks(columns[UnitsColumn]), "METERS");
-  settings.SourceUnitsLabel = metres ? "(m)" : "(ft)";
-  settings.TargetUnitsLabel = "(ft)";
+  settings.Labels.SourceUnitsLabel = metres ? "(m)" : "(ft)";
+  settings.Labels.TargetUnitsLabel = "(ft)";
   const std::string_view accuracyText = columns[AccuracyColumn];
   double accuracy = ParseLenient(accuracyText);
   const std::string_view adjustment = TrimBlanks(columns[AdjustmentColumn]);
-  settings.Adjustment = NadAdjustment::None;
+  settings.Choice.Adjustment = NadAdjustment::None;
   for (NadAdjustment year : {NadAdjustment::Y1986, NadAdjustment::Y1996, NadAdjustment::Y2007}) {
     if (adjustment.find(std::to_string(static_cast<int>(year))) != std::string_view::npos)
-      settings.Adjustment = year;
+      settings.Choice.Adjustment = year;
   }
   if ((metres || ContainsIgnoringCase(accuracyText, "M")) &&
       !ContainsIgnoringCase(accuracyText, "F"))

@@ -20,7 +20,7 @@ class CpiBatch {
 
   // The whole job: target check, then every record of SourceFile into
   // TargetFile.
-  void Run();
+  JobResult Run();
 
  private:
   // Converts one corner record, or writes its marker line. False when the
@@ -33,6 +33,7 @@ class CpiBatch {
   int CcsSourceRow(std::string_view system);
 
   Session& job_;
+  JobResult result_;
   CountyZoneRows rows_;
   StationProjector projector_;
   // The remembered county: its name (empty when the next record must search
@@ -47,6 +48,6 @@ class CpiBatch {
 };
 
 // Runs the CPI job over the session's settings.
-void RunCpiBatch(Session& job);
+JobResult RunCpiBatch(Session& job);
 
 }  // namespace ostrel

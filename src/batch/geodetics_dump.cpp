@@ -81,9 +81,9 @@ constexpr LoadLayout HarnPositions{
 constexpr std::string_view ViewWorkExtension = ".~~v";
 constexpr std::string_view PositionWorkExtension = ".~~w";
 
-std::string GeoidCode(std::uint8_t geoidModel) {
-  if (geoidModel == 0) return "E99";
-  if (geoidModel == 1) return "E";
+std::string GeoidCode(GeoidChoice geoidModel) {
+  if (geoidModel == GeoidChoice::Geoid99) return "E99";
+  if (geoidModel == GeoidChoice::OlderGeoid) return "E";
   return " ";
 }
 
@@ -123,11 +123,11 @@ class DatabaseDump {
   explicit DatabaseDump(Session& session)
       : session_(session),
         settings_(session.Settings),
-        info_(session.Settings.BatchInfo),
-        harn_(session.Settings.Adjustment == NadAdjustment::Y1996),
-        projector_(session, session.Settings.TargetUnitsLabel == "(ft)") {}
+        info_(session.Settings.Dialogs.BatchInfo),
+        harn_(session.Settings.Choice.Adjustment == NadAdjustment::Y1996),
+        projector_(session, session.Settings.Labels.TargetUnitsLabel == "(ft)") {}
 
-  void Run();
+  JobResult Run();
 
  private:
   // Whether one of the four files the job keeps is the Blue Book file itself.
@@ -167,37 +167,39 @@ class DatabaseDump {
   long recordsRead_ = 0;
   long recordsWritten_ = 0;
   bool firstError_ = true;
+  JobResult result_;
 };
 
-void DatabaseDump::Run() {
-  if (settings_.TargetFormat != TargetFormat::GeodeticsDump) {
-    RefuseWholeFileJob(session_, "The target format must be Geodetics Database Dump",
+JobResult DatabaseDump::Run() {
+  if (settings_.Choice.TargetFormat != TargetFormat::GeodeticsDump) {
+    RefuseWholeFileJob(session_, result_, "The target format must be Geodetics Database Dump",
                        "Invalid target");
-    return;
+    return result_;
   }
-  if (settings_.Adjustment == NadAdjustment::None) {
-    RefuseWholeFileJob(session_, "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.",
+  if (settings_.Choice.Adjustment == NadAdjustment::None) {
+    RefuseWholeFileJob(session_, result_, "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.",
                        "No Adjustment Selected");
-    return;
+    return result_;
   }
-  base_ = BaseName(settings_.TargetFile);
+  base_ = BaseName(settings_.Choice.TargetFile);
   if (OverwritesSource()) {
-    RefuseWholeFileJob(session_, "Source file has same name as target file.",
+    RefuseWholeFileJob(session_, result_, "Source file has same name as target file.",
                        "Conflicting file names");
-    return;
+    return result_;
   }
-  if (!ScanProjectYear() || !AskBatchInformation()) return;
+  if (!ScanProjectYear() || !AskBatchInformation()) return result_;
   geoidCode_ = GeoidCode(info_.GeoidModel);
   session_.ui.SetBusy(true);
   if (CreateFiles()) RecordLoop();
   session_.ui.SetBusy(false);
+  return result_;
 }
 
 bool DatabaseDump::OverwritesSource() const {
   const LoadLayout& positions = harn_ ? HarnPositions : Nad83Positions;
   for (std::string_view extension :
        {std::string_view(".vue"), Updates.Extension, Elevations.Extension, positions.Extension}) {
-    if (SameFile(settings_.SourceFile, FileName(extension))) return true;
+    if (SameFile(settings_.Choice.SourceFile, FileName(extension))) return true;
   }
   return false;
 }
@@ -205,8 +207,8 @@ bool DatabaseDump::OverwritesSource() const {
 // The project year stands in an "*A1*" record before the first station; the
 // reader then finds the first station again from the top.
 bool DatabaseDump::ScanProjectYear() {
-  if (!source_.Open(settings_.SourceFile, LineReader::Passes::Twice)) {
-    RefuseWholeFileJob(session_, source_.Failure(), "Source file error");
+  if (!source_.Open(settings_.Choice.SourceFile, LineReader::Passes::Twice)) {
+    RefuseWholeFileJob(session_, result_, source_.Failure(), "Source file error");
     return false;
   }
   std::string_view line;
@@ -218,16 +220,17 @@ bool DatabaseDump::ScanProjectYear() {
   source_.Close();
   FormatContext context;
   context.NextDefaultNumber = [&settings = settings_] {
-    return TakeDefaultNumber(settings.NextPointNumber, settings.PointNumberIncrement);
+    return TakeDefaultNumber(settings.Dialogs.NextPointNumber,
+                             settings.Dialogs.PointNumberIncrement);
   };
   reader_ = BlueBookReader(context);
-  if (!source_.Open(settings_.SourceFile)) {
-    RefuseWholeFileJob(session_, source_.Failure(), "Source file error");
+  if (!source_.Open(settings_.Choice.SourceFile)) {
+    RefuseWholeFileJob(session_, result_, source_.Failure(), "Source file error");
     return false;
   }
   if (!reader_.Prescan(source_)) {
     source_.Close();
-    RefuseWholeFileJob(session_, reader_.Failure().Text, reader_.Failure().Title);
+    RefuseWholeFileJob(session_, result_, reader_.Failure().Text, reader_.Failure().Title);
     return false;
   }
   return true;
@@ -235,8 +238,8 @@ bool DatabaseDump::ScanProjectYear() {
 
 // Quiet batch uses what the last accepted dialog of this run left.
 bool DatabaseDump::AskBatchInformation() {
-  if (settings_.BatchMode == BatchMode::Quiet) return true;
-  LeaveBatchMode(settings_, session_.ui);
+  if (settings_.Choice.BatchMode == BatchMode::Quiet) return true;
+  LeaveBatchMode(settings_.Choice, session_.ui);
   std::optional<GeodeticsBatchInfo> answer = session_.ui.ShowGeodeticsDumpDialog(info_);
   if (!answer) {
     source_.Close();
@@ -259,7 +262,7 @@ bool DatabaseDump::CreateFiles() {
       !positions_.Create(FileName(positions.Extension))) {
     const auto [failure, failureTitle] = FileFailure();
     DiscardAll();
-    RefuseWholeFileJob(session_, failure, failureTitle);
+    RefuseWholeFileJob(session_, result_, failure, failureTitle);
     return false;
   }
   view_.WriteLine(title(Updates));
@@ -293,7 +296,7 @@ void DatabaseDump::RecordLoop() {
               : Message{"Source file error", source_.Failure(), MessageIcon::Warning};
       DiscardAll();
       session_.ui.SetBusy(false);
-      RefuseWholeFileJob(session_, failure.Text, failure.Title);
+      RefuseWholeFileJob(session_, result_, failure.Text, failure.Title);
       return;
     }
     if (status == ReadStatus::NoPoint) {
@@ -310,8 +313,8 @@ void DatabaseDump::RecordLoop() {
 }
 
 bool DatabaseDump::AskAboutFaultyRecord(const std::string& text, const std::string& title) {
-  LeaveBatchMode(settings_, session_.ui);
-  if (!firstError_ || settings_.BatchMode != BatchMode::Interactive) return true;
+  LeaveBatchMode(settings_.Choice, session_.ui);
+  if (!firstError_ || settings_.Choice.BatchMode != BatchMode::Interactive) return true;
   const MessageAnswer answer =
       session_.ui.ShowMessage({title, text, MessageIcon::Warning}, MessageButtons::OkCancel);
   if (answer != MessageAnswer::Ok) return false;
@@ -484,7 +487,7 @@ void DatabaseDump::Finish() {
     failureTitle = "Target file error";
   }
   if (!failure.empty()) {
-    RefuseWholeFileJob(session_, failure, failureTitle);
+    RefuseWholeFileJob(session_, result_, failure, failureTitle);
     return;
   }
   const long skipped = recordsRead_ - recordsWritten_;
@@ -515,6 +518,6 @@ void DatabaseDump::DiscardAll() {
 
 }  // namespace
 
-void RunGeodeticsDump(Session& session) { DatabaseDump(session).Run(); }
+JobResult RunGeodeticsDump(Session& session) { return DatabaseDump(session).Run(); }
 
 }  // namespace ostrel

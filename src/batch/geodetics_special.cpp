@@ -54,8 +54,7 @@ bool BeginsWithDigit(std::string_view line) {
 class GeodeticsSpecialJob {
  public:
   GeodeticsSpecialJob(Session& session, LineWriter& target)
-      : target_(target),
-        projector_(session, session.Settings.TargetUnitsLabel == "(ft)") {}
+      : target_(target), projector_(session, session.Settings.Labels.TargetUnitsLabel == "(ft)") {}
 
   void WriteStation(std::string_view line);
   // Whether a station was written without a marker.
@@ -139,26 +138,27 @@ bool ReadStations(LineReader& source, GeodeticsSpecialJob& job, const bool& canc
 
 }  // namespace
 
-void RunGeodeticsSpecial(Session& session) {
+JobResult RunGeodeticsSpecial(Session& session) {
+  JobResult result;
   const ConversionSettings& settings = session.Settings;
-  if (settings.TargetFormat != TargetFormat::GeodeticsSpecial) {
-    RefuseWholeFileJob(session, "The target format must be Geodetics Special", "Invalid target");
-    return;
+  if (settings.Choice.TargetFormat != TargetFormat::GeodeticsSpecial) {
+    RefuseWholeFileJob(session, result, "The target format must be Geodetics Special", "Invalid target");
+    return result;
   }
   // Creating the target must never replace the station list or the program's files.
-  if (RefuseConflictingOutput(session, settings.TargetFile)) return;
+  if (RefuseConflictingOutput(session, result, settings.Choice.TargetFile)) return result;
   // The station list is opened before the target is created, so a list that
   // cannot be read leaves an existing target as it was.
   LineReader source;
-  if (!source.Open(settings.SourceFile)) {
-    RefuseWholeFileJob(session, source.Failure(), "Source file error");
-    return;
+  if (!source.Open(settings.Choice.SourceFile)) {
+    RefuseWholeFileJob(session, result, source.Failure(), "Source file error");
+    return result;
   }
   session.ui.SetBusy(true);
   LineWriter target;
   std::string failure;
   std::string failureTitle = "Target file error";
-  if (!target.Create(settings.TargetFile)) {
+  if (!target.Create(settings.Choice.TargetFile)) {
     failure = target.Failure();
   } else {
     target.WriteLine(Heading);
@@ -178,7 +178,8 @@ void RunGeodeticsSpecial(Session& session) {
   }
   source.Close();
   session.ui.SetBusy(false);
-  if (!failure.empty()) RefuseWholeFileJob(session, failure, failureTitle);
+  if (!failure.empty()) RefuseWholeFileJob(session, result, failure, failureTitle);
+  return result;
 }
 
 }  // namespace ostrel

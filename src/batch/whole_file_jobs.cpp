@@ -7,13 +7,13 @@
 
 namespace ostrel {
 
-void RunWholeFileJob(Session& session, SourceFormat sourceFormat) {
+JobResult RunWholeFileJob(Session& session, SourceFormat sourceFormat) {
   switch (sourceFormat) {
-    case SourceFormat::GeodeticsSpecial: RunGeodeticsSpecial(session); break;
-    case SourceFormat::BlueBookBatch: RunGeodeticsDump(session); break;
-    case SourceFormat::CpiBatch: RunCpiBatch(session); break;
-    case SourceFormat::AcpBatch: RunAcpBatch(session); break;
-    default: break;
+    case SourceFormat::GeodeticsSpecial: return RunGeodeticsSpecial(session);
+    case SourceFormat::BlueBookBatch: return RunGeodeticsDump(session);
+    case SourceFormat::CpiBatch: return RunCpiBatch(session);
+    case SourceFormat::AcpBatch: return RunAcpBatch(session);
+    default: return {};
   }
 }
 

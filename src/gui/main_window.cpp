@@ -239,7 +239,7 @@ void MainWindow::OpenInverse() {
 void MainWindow::SaveDefinition() {
   statusBar()->clearMessage();
   const std::optional<std::string> saved =
-      SaveTargetDefinition(session_, DefinitionProgram::In(session_.Settings.AppFolder));
+      SaveTargetDefinition(session_, DefinitionProgram::In(session_.Settings.Facts.AppFolder));
   if (saved) {
     statusBar()->showMessage(QStringLiteral("Definition written to ") +
                              Utf8ToQString(FileName(*saved)));
@@ -376,10 +376,10 @@ QWidget* MainWindow::BuildTarget() {
   connect(accuracyList_, &QComboBox::currentIndexChanged, this,
           [this](int row) { React([&] { model_.SelectAccuracy(row); }); });
   // The .prj box shares the accuracy's row, so the window grows no taller.
-  writePrjBox_ = Named(new QCheckBox(QStringLiteral("Write .prj beside the target file")),
-                       "chkWritePrj",
-                       "Also write the target coordinate system's ESRI definition (.prj) beside a "
-                       "target file");
+  writePrjBox_ =
+      Named(new QCheckBox(QStringLiteral("Write .prj beside the target file")), "chkWritePrj",
+            "Also write the target coordinate system's ESRI definition (.prj) beside a "
+            "target file");
   connect(writePrjBox_, &QCheckBox::toggled, this,
           [this](bool ticked) { React([&] { model_.SetWritePrjBeside(ticked); }); });
   QHBoxLayout* accuracyRow = CaptionedRow(Caption("Accuracy", accuracyList_), accuracyList_);
@@ -472,7 +472,7 @@ void MainWindow::Convert() {
     ConversionJob job(session_);
     job.Run();
     // A file job that reached its end says what it did in the status line.
-    if (job.Finished() && ReadsFile(session_.Settings.SourceFormat)) {
+    if (job.Finished() && ReadsFile(session_.Settings.Choice.SourceFormat)) {
       statusBar()->showMessage(Utf8ToQString(SummaryText(job.Summary())));
     }
   });
@@ -492,15 +492,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::Repaint() {
   const QSignalBlocker blocks[] = {
-      QSignalBlocker(sourceFormatList_),  QSignalBlocker(targetFormatList_),
-      QSignalBlocker(sourceFileBox_),     QSignalBlocker(targetFileBox_),
-      QSignalBlocker(sourceZoneList_),    QSignalBlocker(targetZoneList_),
-      QSignalBlocker(sourceUnits_),       QSignalBlocker(targetUnits_),
-      QSignalBlocker(sourceAdjustment_),  QSignalBlocker(targetAdjustment_),
-      QSignalBlocker(notationList_),      QSignalBlocker(accuracyList_),
-      QSignalBlocker(printReportBox_),    QSignalBlocker(disableReportsBox_),
-      QSignalBlocker(writePrjBox_),
-      QSignalBlocker(reportFileBox_),     QSignalBlocker(reportTitleBox_)};
+      QSignalBlocker(sourceFormatList_), QSignalBlocker(targetFormatList_),
+      QSignalBlocker(sourceFileBox_),    QSignalBlocker(targetFileBox_),
+      QSignalBlocker(sourceZoneList_),   QSignalBlocker(targetZoneList_),
+      QSignalBlocker(sourceUnits_),      QSignalBlocker(targetUnits_),
+      QSignalBlocker(sourceAdjustment_), QSignalBlocker(targetAdjustment_),
+      QSignalBlocker(notationList_),     QSignalBlocker(accuracyList_),
+      QSignalBlocker(printReportBox_),   QSignalBlocker(disableReportsBox_),
+      QSignalBlocker(writePrjBox_),      QSignalBlocker(reportFileBox_),
+      QSignalBlocker(reportTitleBox_)};
 
   SetRow(*sourceFormatList_, model_.SelectedSourceFormat());
   SetRow(*targetFormatList_, model_.SelectedTargetFormat());

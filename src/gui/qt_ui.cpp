@@ -116,7 +116,7 @@ KeyboardEntry QtUi::ShowKeyboardEntry() {
 
 UserDefinedZoneAnswer QtUi::ShowUserDefinedZoneDialog(const UserDefinedZoneAnswer& last) {
   if (!open_ || session_ == nullptr) return withoutWindows_.ShowUserDefinedZoneDialog(last);
-  return RunUserZoneDialog(Parent(), last, session_->Settings, *this);
+  return RunUserZoneDialog(Parent(), last, *this);
 }
 
 DelormeSymbology QtUi::ShowDelormeDialog(const DelormeSymbology& current) {
@@ -126,7 +126,7 @@ DelormeSymbology QtUi::ShowDelormeDialog(const DelormeSymbology& current) {
 
 WaypointNameChoice QtUi::ShowWaypointNameDialog() {
   if (!open_ || session_ == nullptr) return withoutWindows_.ShowWaypointNameDialog();
-  return RunWaypointNameDialog(Parent(), session_->Settings.WaypointNameSource);
+  return RunWaypointNameDialog(Parent(), session_->Settings.Dialogs.WaypointNameSource);
 }
 
 DelimitedUtilityChoice QtUi::ShowDelimitedFormatUtility(char utilityMode) {

@@ -12,9 +12,8 @@
 
 namespace ostrel {
 
-UserZoneDialog::UserZoneDialog(const UserDefinedZoneAnswer& last, ConversionSettings& settings,
-                               Ui& ui, QWidget* parent)
-    : QDialog(parent), model_(last, settings, ui), statePlane_(new QListWidget(this)),
+UserZoneDialog::UserZoneDialog(const UserDefinedZoneAnswer& last, Ui& ui, QWidget* parent)
+    : QDialog(parent), model_(last, ui), statePlane_(new QListWidget(this)),
       boxes_(this, [this] { Repaint(); }) {
   setObjectName(QStringLiteral("frmOstrelUserDef"));
   setWindowTitle(ToQString(UserZoneModel::Caption));
@@ -92,8 +91,8 @@ void UserZoneDialog::Repaint() {
 }
 
 UserDefinedZoneAnswer RunUserZoneDialog(QWidget* parent, const UserDefinedZoneAnswer& last,
-                                        ConversionSettings& settings, Ui& ui) {
-  UserZoneDialog dialog(last, settings, ui, parent);
+                                        Ui& ui) {
+  UserZoneDialog dialog(last, ui, parent);
   dialog.exec();
   return dialog.Answer();
 }

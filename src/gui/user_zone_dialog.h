@@ -17,8 +17,7 @@ namespace ostrel {
 // project zone.
 class UserZoneDialog : public QDialog {
  public:
-  UserZoneDialog(const UserDefinedZoneAnswer& last, ConversionSettings& settings, Ui& ui,
-                 QWidget* parent = nullptr);
+  UserZoneDialog(const UserDefinedZoneAnswer& last, Ui& ui, QWidget* parent = nullptr);
 
   const UserDefinedZoneAnswer& Answer() const { return model_.Answer(); }
 
@@ -37,6 +36,6 @@ class UserZoneDialog : public QDialog {
 
 // Shows the dialog modally and returns its members.
 UserDefinedZoneAnswer RunUserZoneDialog(QWidget* parent, const UserDefinedZoneAnswer& last,
-                                        ConversionSettings& settings, Ui& ui);
+                                        Ui& ui);
 
 }  // namespace ostrel

@@ -2,9 +2,9 @@
 
 namespace ostrel {
 
-void LeaveBatchMode(ConversionSettings& settings, Ui& ui) {
-  if (settings.BatchMode != BatchMode::Batch) return;
-  settings.BatchMode = BatchMode::Interactive;
+void LeaveBatchMode(JobChoice& choice, Ui& ui) {
+  if (choice.BatchMode != BatchMode::Batch) return;
+  choice.BatchMode = BatchMode::Interactive;
   ui.ShowMainWindow();
 }
 

@@ -8,6 +8,6 @@ namespace ostrel {
 // In batch mode (-B) the first error makes the program interactive: BatchMode
 // becomes 0 and the main window is shown with the command line's selections.
 // Quiet batch and interactive mode are left as they are.
-void LeaveBatchMode(ConversionSettings& settings, Ui& ui);
+void LeaveBatchMode(JobChoice& choice, Ui& ui);
 
 }  // namespace ostrel

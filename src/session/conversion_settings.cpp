@@ -33,27 +33,23 @@ void SetUnitTags(UnitOption option, std::string& tag, std::string& label) {
   }
 }
 
-void DeriveJobLabels(ConversionSettings& settings) {
-  SetUnitTags(settings.SourceUnits, settings.SourceUnitsTag, settings.SourceUnitsLabel);
-  SetUnitTags(settings.TargetUnits, settings.TargetUnitsTag, settings.TargetUnitsLabel);
-  if (ZoneIndex(settings.SourceZone).IsGeographic()) settings.SourceUnitsTag = "L-L";
-  if (ZoneIndex(settings.TargetZone).IsGeographic()) settings.TargetUnitsTag = "L-L";
-  if (settings.TargetUnits == UnitOption::Meters) settings.DefaultWaypointElevation = "300";
-  if (settings.TargetUnits == UnitOption::Feet) settings.DefaultWaypointElevation = "1000";
-  settings.SourceDatumLabel = DatumLabel(settings.SourceZone, settings.Adjustment);
-  settings.TargetDatumLabel = DatumLabel(settings.TargetZone, settings.Adjustment);
-}
-
-void AppendMessage(ConversionSettings& settings, std::string_view line) {
-  if (!settings.Message.empty()) settings.Message += "\r\n";
-  settings.Message += line;
+void DeriveJobLabels(const JobChoice& choice, JobLabels& labels) {
+  SetUnitTags(choice.SourceUnits, labels.SourceUnitsTag, labels.SourceUnitsLabel);
+  SetUnitTags(choice.TargetUnits, labels.TargetUnitsTag, labels.TargetUnitsLabel);
+  if (ZoneIndex(choice.SourceZone).IsGeographic()) labels.SourceUnitsTag = "L-L";
+  if (ZoneIndex(choice.TargetZone).IsGeographic()) labels.TargetUnitsTag = "L-L";
+  if (choice.TargetUnits == UnitOption::Meters) labels.DefaultWaypointElevation = "300";
+  if (choice.TargetUnits == UnitOption::Feet) labels.DefaultWaypointElevation = "1000";
+  labels.SourceDatumLabel = DatumLabel(choice.SourceZone, choice.Adjustment);
+  labels.TargetDatumLabel = DatumLabel(choice.TargetZone, choice.Adjustment);
 }
 
 void StampStartTime(ConversionSettings& settings, const std::tm& now) {
-  settings.RunDate = TwoDigits(now.tm_mon + 1) + "/" + TwoDigits(now.tm_mday) + "/" +
-                     std::to_string(now.tm_year + 1900);
-  settings.RunTime = TwoDigits(now.tm_hour) + ":" + TwoDigits(now.tm_min) + ":00";
-  settings.BatchInfo.EnteredDate = settings.RunDate;
+  RunFacts& facts = settings.Facts;
+  facts.RunDate = TwoDigits(now.tm_mon + 1) + "/" + TwoDigits(now.tm_mday) + "/" +
+                  std::to_string(now.tm_year + 1900);
+  facts.RunTime = TwoDigits(now.tm_hour) + ":" + TwoDigits(now.tm_min) + ":00";
+  settings.Dialogs.BatchInfo.EnteredDate = facts.RunDate;
 }
 
 }  // namespace ostrel

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
-#include <string_view>
 
 #include "engine/list_rows.h"
 #include "formats/format_choice.h"
@@ -20,22 +19,25 @@ enum class NadAdjustment : std::int16_t { None = 0, Y1986 = 1986, Y1996 = 1996, 
 // 2 quiet batch (-Q): an error ends the program after one message box.
 enum class BatchMode : std::int16_t { Interactive = 0, Batch = 1, Quiet = 2 };
 
+// The geoid models of the dump's list, in its order.
+enum class GeoidChoice : std::uint8_t { Geoid99 = 0, OlderGeoid = 1, NoGeoid = 2 };
+
 // What the Geodetics database dump asks for before it writes, offered again
 // by the next run.
 struct GeodeticsBatchInfo {
   std::string ProjectId;
   std::string ProjectYear;
-  std::uint8_t GeoidModel = 0;  // 0 "Geoid 99", 1 "Older Geoid", 2 "No Geoid"
+  GeoidChoice GeoidModel = GeoidChoice::Geoid99;
   std::string EnteredBy;
   std::string EnteredDate;      // "mm/dd/yyyy"
   std::string DefaultCounty;
   bool DefaultNorthShore = false;
 };
 
-// The main window's choices and what is derived from them, one instance for
-// the whole run. The member initialisers are the start-up values; rows are
+// What the user chose, in the main window or on the command line, for the
+// next job. The member initialisers are the start-up values; rows are
 // numbered from 0 and -1 means no row.
-struct ConversionSettings {
+struct JobChoice {
   std::int16_t SourceZone = -1;
   std::int16_t TargetZone = -1;
   ostrel::SourceFormat SourceFormat = ostrel::SourceFormat::None;
@@ -57,6 +59,14 @@ struct ConversionSettings {
   int Threads = 0;                            // -J: cores a file job uses; 0 for all
   // Sources from this size on are converted on several cores.
   std::uint64_t ParallelFromBytes = std::uint64_t{8} << 20;
+  NadAdjustment Adjustment = NadAdjustment::None;
+  ostrel::BatchMode BatchMode = ostrel::BatchMode::Interactive;
+  bool SourceNameGiven = false;
+  bool TargetNameGiven = false;
+};
+
+// What a job derives from the choice at its start (DeriveJobLabels).
+struct JobLabels {
   std::string SourceUnitsTag;                 // "(m)", "(f)" or "L-L"
   std::string SourceUnitsLabel;               // "(m)" or "(ft)"
   std::string TargetUnitsTag;
@@ -64,8 +74,10 @@ struct ConversionSettings {
   std::string DefaultWaypointElevation;       // "300" or "1000"
   std::string SourceDatumLabel;               // "NAD27", "NAD83", "NAD83(1986)", ...
   std::string TargetDatumLabel;
-  NadAdjustment Adjustment = NadAdjustment::None;
-  ostrel::BatchMode BatchMode = ostrel::BatchMode::Interactive;
+};
+
+// What the dialogs remember from one job to the next within a run.
+struct DialogMemory {
   std::int32_t NextPointNumber = 1;
   std::int32_t PointNumberIncrement = 1;
   std::int16_t DelormeSym = 4;
@@ -74,15 +86,25 @@ struct ConversionSettings {
   std::int16_t DelormeColor = 1;
   std::string WaypointNameSource = "PN";      // "PN", "PD" or "ST"
   char UtilityMode = 'M';                     // 'I', 'O' or 'M': how the delimited utility was opened
+  std::string InitialFolder;                  // where the file dialogs open
+  GeodeticsBatchInfo BatchInfo;
+};
+
+// The run's own facts: where the program keeps its files and when it started.
+struct RunFacts {
   std::string AppFolder;
   std::string FilesFolder;                    // where "Ostrel.cdf" is kept, when not AppFolder
-  std::string InitialFolder;
-  bool SourceNameGiven = false;
-  bool TargetNameGiven = false;
-  std::string Message;                        // lines joined by CR LF
   std::string RunDate;                        // "mm/dd/yyyy" of the program start
   std::string RunTime;                        // "hh:mm:00" of the program start
-  GeodeticsBatchInfo BatchInfo;
+};
+
+// Everything the jobs and windows of one run read and write, by concern; one
+// instance for the whole run.
+struct ConversionSettings {
+  JobChoice Choice;
+  JobLabels Labels;
+  DialogMemory Dialogs;
+  RunFacts Facts;
 };
 
 // "NAD27" for a NAD27 row, else "NAD83" with the adjustment year in
@@ -96,10 +118,7 @@ void SetUnitTags(UnitOption option, std::string& tag, std::string& label);
 // What a job derives at its start: the unit tags (with "L-L" for a latitude
 // and longitude row), the unit labels, DefaultWaypointElevation and both datum
 // labels.
-void DeriveJobLabels(ConversionSettings& settings);
-
-// Appends one line to Message, after a CR LF when it already holds text.
-void AppendMessage(ConversionSettings& settings, std::string_view line);
+void DeriveJobLabels(const JobChoice& choice, JobLabels& labels);
 
 // The run date "mm/dd/yyyy" and time "hh:mm:00" of the program start, which
 // also become the dump's EnteredDate.

@@ -4,7 +4,7 @@ namespace ostrel {
 
 Session::Session(Ui& ui_, const std::filesystem::path& appFolder)
     : ui(ui_), Grid(GridPlaces(appFolder)) {
-  Settings.AppFolder = appFolder.string();
+  Settings.Facts.AppFolder = appFolder.string();
 }
 
 }  // namespace ostrel

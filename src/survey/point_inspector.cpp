@@ -53,9 +53,9 @@ ZoneDefinition Zone(int row) {
 
 bool ReadPoint(const InspectedPoint& point, PointCoordinates& coordinates, std::string& refusal) {
   ConversionSettings settings;
-  settings.SourceZone = static_cast<std::int16_t>(point.SourceRow);
-  settings.LatLongNotation = static_cast<std::int16_t>(point.Notation);
-  settings.LatLongSelectorShown = true;
+  settings.Choice.SourceZone = static_cast<std::int16_t>(point.SourceRow);
+  settings.Choice.LatLongNotation = static_cast<std::int16_t>(point.Notation);
+  settings.Choice.LatLongSelectorShown = true;
   std::ostringstream messages;
   StandardErrorUi ui(messages);
   KeyboardEntryModel entry(settings, ui);

@@ -33,16 +33,16 @@ class ConversionJobTest : public ::testing::Test {
     // A job from NAD83 latitude and longitude to North state plane in feet,
     // one delimited file to another, batch, no reports.
     ConversionSettings& s = session_.Settings;
-    s.SourceFormat = SourceFormat::CommaDelimited;
-    s.TargetFormat = TargetFormat::CommaDelimited;
-    s.SourceZone = zones::LatLongNad83;
-    s.TargetZone = zones::NorthStatePlaneNad83;
-    s.SourceUnits = UnitOption::Feet;
-    s.TargetUnits = UnitOption::Feet;
-    s.SourceFile = (folder_ / "in.csv").string();
-    s.TargetFile = (folder_ / "out.csv").string();
-    s.ReportFile = (folder_ / "Ostrel.rpt").string();
-    s.BatchMode = BatchMode::Batch;
+    s.Choice.SourceFormat = SourceFormat::CommaDelimited;
+    s.Choice.TargetFormat = TargetFormat::CommaDelimited;
+    s.Choice.SourceZone = zones::LatLongNad83;
+    s.Choice.TargetZone = zones::NorthStatePlaneNad83;
+    s.Choice.SourceUnits = UnitOption::Feet;
+    s.Choice.TargetUnits = UnitOption::Feet;
+    s.Choice.SourceFile = (folder_ / "in.csv").string();
+    s.Choice.TargetFile = (folder_ / "out.csv").string();
+    s.Choice.ReportFile = (folder_ / "Ostrel.rpt").string();
+    s.Choice.BatchMode = BatchMode::Batch;
     session_.Formats.Add(StandardFormat());
   }
   ~ConversionJobTest() override {
@@ -50,10 +50,12 @@ class ConversionJobTest : public ::testing::Test {
     fs::remove_all(folder_, error);
   }
 
-  void Source(const std::string& content) { WriteBytes(session_.Settings.SourceFile, content); }
-  void Run() { ConversionJob(session_).Run(); }
-  std::string Target() const { return ReadBytes(session_.Settings.TargetFile); }
-  bool TargetExists() const { return fs::exists(session_.Settings.TargetFile); }
+  void Source(const std::string& content) {
+    WriteBytes(session_.Settings.Choice.SourceFile, content);
+  }
+  void Run() { result_ = ConversionJob(session_).Run(); }
+  std::string Target() const { return ReadBytes(session_.Settings.Choice.TargetFile); }
+  bool TargetExists() const { return fs::exists(session_.Settings.Choice.TargetFile); }
 
   // The number field of every line of the target file.
   std::vector<std::string> TargetNumbers() const {
@@ -72,6 +74,7 @@ class ConversionJobTest : public ::testing::Test {
   std::ostringstream err_;
   testing::ScriptedUi ui_{err_};
   Session session_{ui_, fs::path(OSTREL_DATUM_GRID).parent_path()};
+  JobResult result_;  // how the last Run() ended
 };
 
 struct RuleCase {
@@ -141,20 +144,20 @@ TEST_F(ConversionJobTest, EachRuleRefusesWithItsMessageTitleAndIconAndWritesNoth
     SCOPED_TRACE(c.what);
     ui_.Messages.clear();
     ConversionSettings& s = session_.Settings;
-    s.BatchMode = BatchMode::Interactive;
-    s.ReportsEnabled = true;
-    s.SourceFormat = c.sourceFormat;
-    s.SourceZone = static_cast<std::int16_t>(c.sourceZone);
-    s.SourceUnits = c.sourceUnits;
-    s.TargetFormat = c.targetFormat;
-    s.TargetZone = static_cast<std::int16_t>(c.targetZone);
-    s.TargetUnits = c.targetUnits;
+    s.Choice.BatchMode = BatchMode::Interactive;
+    s.Choice.ReportsEnabled = true;
+    s.Choice.SourceFormat = c.sourceFormat;
+    s.Choice.SourceZone = static_cast<std::int16_t>(c.sourceZone);
+    s.Choice.SourceUnits = c.sourceUnits;
+    s.Choice.TargetFormat = c.targetFormat;
+    s.Choice.TargetZone = static_cast<std::int16_t>(c.targetZone);
+    s.Choice.TargetUnits = c.targetUnits;
     Run();
     ASSERT_EQ(ui_.Messages.size(), 1u);
     EXPECT_EQ(ui_.Messages[0].Text, c.text);
     EXPECT_EQ(ui_.Messages[0].Title, c.title);
     EXPECT_EQ(ui_.Messages[0].Icon, c.icon);
-    EXPECT_EQ(s.Message, c.text);
+    EXPECT_EQ(result_.Message, c.text);
     EXPECT_FALSE(TargetExists());
     EXPECT_TRUE(ui_.UtilityModes.empty());
   }
@@ -178,11 +181,11 @@ TEST_F(ConversionJobTest, EachTargetFormatWritesItsOwnLines) {
   for (const TargetCase& c : cases) {
     SCOPED_TRACE(TargetFormatToRow(c.format));
     ConversionSettings& s = session_.Settings;
-    s.NextPointNumber = 1;
-    s.TargetFormat = c.format;
-    s.TargetZone = static_cast<std::int16_t>(c.zone);
+    s.Dialogs.NextPointNumber = 1;
+    s.Choice.TargetFormat = c.format;
+    s.Choice.TargetZone = static_cast<std::int16_t>(c.zone);
     Run();
-    EXPECT_TRUE(s.Message.empty()) << s.Message;
+    EXPECT_TRUE(result_.Message.empty()) << result_.Message;
     EXPECT_EQ(Target().substr(0, std::string(c.start).size()), c.start);
   }
 }
@@ -190,9 +193,9 @@ TEST_F(ConversionJobTest, EachTargetFormatWritesItsOwnLines) {
 TEST_F(ConversionJobTest, DelormeLinesCarryTheSymbologyChosenInTheDialog) {
   Source(Point(1));
   ConversionSettings& s = session_.Settings;
-  s.BatchMode = BatchMode::Interactive;
-  s.TargetFormat = TargetFormat::Delorme;
-  s.TargetZone = zones::LatLongNad83;
+  s.Choice.BatchMode = BatchMode::Interactive;
+  s.Choice.TargetFormat = TargetFormat::Delorme;
+  s.Choice.TargetZone = zones::LatLongNad83;
   ui_.UtilityAnswers = {{true, 0}};
   Run();  // the dialog left with Back
   EXPECT_FALSE(TargetExists());
@@ -201,10 +204,10 @@ TEST_F(ConversionJobTest, DelormeLinesCarryTheSymbologyChosenInTheDialog) {
   ui_.DelormeAnswers = {{true, 12, 9, 3, 5}};
   Run();
   EXPECT_EQ(Target(), "472511.50,-932211.25,P1                            ,12,3,5\r\n");
-  EXPECT_EQ(s.DelormeSym, 12);
-  EXPECT_EQ(s.DelormeIdx, 9);
-  EXPECT_EQ(s.DelormeSize, 3);
-  EXPECT_EQ(s.DelormeColor, 5);
+  EXPECT_EQ(s.Dialogs.DelormeSym, 12);
+  EXPECT_EQ(s.Dialogs.DelormeIdx, 9);
+  EXPECT_EQ(s.Dialogs.DelormeSize, 3);
+  EXPECT_EQ(s.Dialogs.DelormeColor, 5);
 }
 
 // A Geopak print points report with these point lines under its headings.
@@ -216,14 +219,14 @@ std::string GeopakReport(const std::string& pointLines) {
 
 TEST_F(ConversionJobTest, GeopakInputFilesEndWithEndOnlyWhenTheJobFinishes) {
   ConversionSettings& s = session_.Settings;
-  s.SourceFormat = SourceFormat::GeopakPoints;
-  s.SourceZone = zones::NorthStatePlaneNad83;
-  s.TargetFormat = TargetFormat::GeopakNe;
+  s.Choice.SourceFormat = SourceFormat::GeopakPoints;
+  s.Choice.SourceZone = zones::NorthStatePlaneNad83;
+  s.Choice.TargetFormat = TargetFormat::GeopakNe;
   const std::string first = "101             1,234,567.891       512,345.678 12+34.56               256.125\r\n";
   const std::string second = "102                123456.789      2512345.678                          0.000\r\n";
   Source(GeopakReport(first + "           Description: EDGE OF PAVEMENT\r\n" + second));
   Run();
-  EXPECT_TRUE(s.Message.empty()) << s.Message;
+  EXPECT_TRUE(result_.Message.empty()) << result_.Message;
   EXPECT_EQ(Target(),
             "STO POI 101  N 1234567.891  E 512345.678  EL 256.125  DES \"EDGE OF PAVEMENT\"\r\n"
             "STO POI 102  N 123456.789  E 2512345.678  EL 0.000\r\n"
@@ -233,61 +236,61 @@ TEST_F(ConversionJobTest, GeopakInputFilesEndWithEndOnlyWhenTheJobFinishes) {
   // stays as it was.
   const std::string before = Target();
   Source(GeopakReport(first + "102                  123O56.789      2512345.678\r\n"));
-  s.BatchMode = BatchMode::Quiet;
+  s.Choice.BatchMode = BatchMode::Quiet;
   Run();
-  EXPECT_EQ(s.Message, "The Northing on line 4 is not a number in\r\n" + s.SourceFile);
+  EXPECT_EQ(result_.Message, "The Northing on line 4 is not a number in\r\n" + s.Choice.SourceFile);
   EXPECT_EQ(Target(), before);
 }
 
 TEST_F(ConversionJobTest, AGeopakReportWithoutPointsIsRefusedBeforeAnyPointIsRead) {
   ConversionSettings& s = session_.Settings;
-  s.SourceFormat = SourceFormat::GeopakPoints;
-  s.SourceZone = zones::NorthStatePlaneNad83;
-  s.TargetFormat = TargetFormat::GeopakXy;
+  s.Choice.SourceFormat = SourceFormat::GeopakPoints;
+  s.Choice.SourceZone = zones::NorthStatePlaneNad83;
+  s.Choice.TargetFormat = TargetFormat::GeopakXy;
   Source(GeopakReport("-----------\r\n\r\n"));
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
-  EXPECT_EQ(ui_.Messages[0].Text, "No Geopak Points Found in\r\n" + s.SourceFile);
+  EXPECT_EQ(ui_.Messages[0].Text, "No Geopak Points Found in\r\n" + s.Choice.SourceFile);
   EXPECT_EQ(ui_.Messages[0].Title, "Invalid Geopak File");
   EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Warning);
-  EXPECT_EQ(s.Message, ui_.Messages[0].Text);
-  EXPECT_EQ(s.BatchMode, BatchMode::Interactive);
+  EXPECT_EQ(result_.Message, ui_.Messages[0].Text);
+  EXPECT_EQ(s.Choice.BatchMode, BatchMode::Interactive);
   EXPECT_EQ(Target(), "");
 }
 
 TEST_F(ConversionJobTest, ScreenOnlyWithReportsDisabledIsOnlyAWarningInteractively) {
-  session_.Settings.BatchMode = BatchMode::Interactive;
-  session_.Settings.TargetFormat = TargetFormat::ScreenOnly;
+  session_.Settings.Choice.BatchMode = BatchMode::Interactive;
+  session_.Settings.Choice.TargetFormat = TargetFormat::ScreenOnly;
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Text, "Reports are Disabled");
   EXPECT_EQ(ui_.Messages[0].Title, "Warning");
   EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Warning);
-  EXPECT_TRUE(session_.Settings.Message.empty());
+  EXPECT_TRUE(result_.Message.empty());
 }
 
 TEST_F(ConversionJobTest, SameNamesConflictButNamesDifferingInCaseDoNot) {
   Source(Point(1));
-  session_.Settings.TargetFile = session_.Settings.SourceFile;
+  session_.Settings.Choice.TargetFile = session_.Settings.Choice.SourceFile;
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Text, "Source file has same name as target file.");
   EXPECT_EQ(ui_.Messages[0].Title, "Conflicting file names");
   EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Warning);
-  EXPECT_EQ(ReadBytes(session_.Settings.SourceFile), Point(1));
+  EXPECT_EQ(ReadBytes(session_.Settings.Choice.SourceFile), Point(1));
 
   // Another spelling of the same file would empty the source just the same.
   ui_.Messages.clear();
-  session_.Settings.BatchMode = BatchMode::Batch;
-  session_.Settings.TargetFile = (folder_ / "." / "in.csv").string();
+  session_.Settings.Choice.BatchMode = BatchMode::Batch;
+  session_.Settings.Choice.TargetFile = (folder_ / "." / "in.csv").string();
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Title, "Conflicting file names");
-  EXPECT_EQ(ReadBytes(session_.Settings.SourceFile), Point(1));
+  EXPECT_EQ(ReadBytes(session_.Settings.Choice.SourceFile), Point(1));
 
   ui_.Messages.clear();
-  session_.Settings.BatchMode = BatchMode::Batch;
-  session_.Settings.TargetFile = (folder_ / "IN.csv").string();
+  session_.Settings.Choice.BatchMode = BatchMode::Batch;
+  session_.Settings.Choice.TargetFile = (folder_ / "IN.csv").string();
   Run();
   EXPECT_TRUE(ui_.Messages.empty());
   EXPECT_EQ(TargetNumbers(), std::vector<std::string>{"1"});
@@ -295,28 +298,28 @@ TEST_F(ConversionJobTest, SameNamesConflictButNamesDifferingInCaseDoNot) {
 
 TEST_F(ConversionJobTest, ReportJobErrorFollowsTheBatchMode) {
   ConversionSettings& s = session_.Settings;
-  s.SourceZone = zones::DeterminedByBatchFile;
+  s.Choice.SourceZone = zones::DeterminedByBatchFile;
 
-  s.BatchMode = BatchMode::Quiet;
+  s.Choice.BatchMode = BatchMode::Quiet;
   Run();
   EXPECT_TRUE(ui_.Messages.empty());
   EXPECT_EQ(ui_.MainWindowShown, 0);
-  EXPECT_EQ(s.Message, "For ACP or CPI batch calculations only");
-  EXPECT_EQ(s.BatchMode, BatchMode::Quiet);
+  EXPECT_EQ(result_.Message, "For ACP or CPI batch calculations only");
+  EXPECT_EQ(s.Choice.BatchMode, BatchMode::Quiet);
 
-  s.BatchMode = BatchMode::Batch;
+  s.Choice.BatchMode = BatchMode::Batch;
   Run();
   EXPECT_EQ(ui_.MainWindowShown, 1);
-  EXPECT_EQ(s.BatchMode, BatchMode::Interactive);
+  EXPECT_EQ(s.Choice.BatchMode, BatchMode::Interactive);
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(err_.str(), "Invalid map projection: For ACP or CPI batch calculations only\n");
 }
 
 TEST_F(ConversionJobTest, TrimbleLatLongQuestionIsAskedOnlyInteractively) {
   ConversionSettings& s = session_.Settings;
-  s.BatchMode = BatchMode::Interactive;
-  s.TargetFormat = TargetFormat::TrimbleWaypoints;
-  s.TargetZone = zones::LatLongNad83;
+  s.Choice.BatchMode = BatchMode::Interactive;
+  s.Choice.TargetFormat = TargetFormat::TrimbleWaypoints;
+  s.Choice.TargetZone = zones::LatLongNad83;
   Run();  // unscripted: No
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Title, "Warning");
@@ -333,41 +336,41 @@ TEST_F(ConversionJobTest, TrimbleLatLongQuestionIsAskedOnlyInteractively) {
 TEST_F(ConversionJobTest, WayPointsTargetGetsTxtAppendedInBatchWithoutAsking) {
   Source(Point(1));
   ConversionSettings& s = session_.Settings;
-  s.TargetFormat = TargetFormat::WayPointsPlus;
-  s.TargetZone = zones::LatLongNad83;
-  s.TargetFile = (folder_ / "way.csv").string();
+  s.Choice.TargetFormat = TargetFormat::WayPointsPlus;
+  s.Choice.TargetZone = zones::LatLongNad83;
+  s.Choice.TargetFile = (folder_ / "way.csv").string();
   Run();
   EXPECT_TRUE(ui_.Messages.empty());
-  EXPECT_EQ(s.TargetFile, (folder_ / "way.csv.txt").string());
+  EXPECT_EQ(s.Choice.TargetFile, (folder_ / "way.csv.txt").string());
   EXPECT_EQ(Target().substr(0, WayPointsDatumLine.size() + 2),
             std::string(WayPointsDatumLine) + "\r\n");
 
-  s.BatchMode = BatchMode::Batch;
-  s.TargetFile = (folder_ / "WAY.TXT").string();
+  s.Choice.BatchMode = BatchMode::Batch;
+  s.Choice.TargetFile = (folder_ / "WAY.TXT").string();
   Run();
-  EXPECT_EQ(s.TargetFile, (folder_ / "WAY.TXT").string());
+  EXPECT_EQ(s.Choice.TargetFile, (folder_ / "WAY.TXT").string());
   EXPECT_TRUE(TargetExists());
 }
 
 TEST_F(ConversionJobTest, WayPointsQuestionInteractivelyNoEndsYesAppends) {
   Source(Point(1));
   ConversionSettings& s = session_.Settings;
-  s.BatchMode = BatchMode::Interactive;
-  s.SourceFormat = SourceFormat::WayPointsPlus;
-  s.TargetFormat = TargetFormat::WayPointsPlus;
-  s.TargetZone = zones::LatLongNad83;
-  s.TargetFile = (folder_ / "way.csv").string();
+  s.Choice.BatchMode = BatchMode::Interactive;
+  s.Choice.SourceFormat = SourceFormat::WayPointsPlus;
+  s.Choice.TargetFormat = TargetFormat::WayPointsPlus;
+  s.Choice.TargetZone = zones::LatLongNad83;
+  s.Choice.TargetFile = (folder_ / "way.csv").string();
   ui_.Answers = {MessageAnswer::No};
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Title, "Change File Name?");
   EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Question);
-  EXPECT_EQ(s.TargetFile, (folder_ / "way.csv").string());
+  EXPECT_EQ(s.Choice.TargetFile, (folder_ / "way.csv").string());
   EXPECT_FALSE(fs::exists(folder_ / "way.csv.txt"));
 
   ui_.Answers = {MessageAnswer::Yes};
   Run();
-  EXPECT_EQ(s.TargetFile, (folder_ / "way.csv.txt").string());
+  EXPECT_EQ(s.Choice.TargetFile, (folder_ / "way.csv.txt").string());
   EXPECT_TRUE(TargetExists());
 }
 
@@ -375,12 +378,12 @@ TEST_F(ConversionJobTest, DatumNoticeIsShownOnlyInteractively) {
   if (!fs::exists(OSTREL_DATUM_GRID)) GTEST_SKIP() << "VlDatum.dat is not beside the program";
   Source(Point(1));
   ConversionSettings& s = session_.Settings;
-  s.SourceZone = zones::LatLongNad27;
+  s.Choice.SourceZone = zones::LatLongNad27;
   Run();
   EXPECT_TRUE(ui_.Messages.empty());
-  EXPECT_TRUE(s.Message.empty());
+  EXPECT_TRUE(result_.Message.empty());
 
-  s.BatchMode = BatchMode::Interactive;
+  s.Choice.BatchMode = BatchMode::Interactive;
   ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   Run();
   ASSERT_EQ(ui_.Messages.size(), 2u);
@@ -397,9 +400,9 @@ TEST_F(ConversionJobTest, DatumNoticeIsShownOnlyInteractively) {
 
 TEST_F(ConversionJobTest, UnreadableDelimitedSourceStopsTheJobBeforeTheLayoutDialog) {
   ConversionSettings& s = session_.Settings;
-  s.BatchMode = BatchMode::Interactive;
-  s.SourceFile = (folder_ / "missing.csv").string();
-  WriteBytes(s.TargetFile, "keep");
+  s.Choice.BatchMode = BatchMode::Interactive;
+  s.Choice.SourceFile = (folder_ / "missing.csv").string();
+  WriteBytes(s.Choice.TargetFile, "keep");
   Run();
   EXPECT_TRUE(ui_.UtilityModes.empty());
   ASSERT_EQ(ui_.Messages.size(), 1u);
@@ -411,8 +414,8 @@ TEST_F(ConversionJobTest, DatumNoticeTurnedOffStaysOffInTheNextRun) {
   if (!fs::exists(OSTREL_DATUM_GRID)) GTEST_SKIP() << "VlDatum.dat is not beside the program";
   Source(Point(1));
   ConversionSettings& s = session_.Settings;
-  s.SourceZone = zones::LatLongNad27;
-  s.BatchMode = BatchMode::Interactive;
+  s.Choice.SourceZone = zones::LatLongNad27;
+  s.Choice.BatchMode = BatchMode::Interactive;
   session_.Remembered = RememberedSettings(folder_ / "config");
   ui_.UtilityAnswers = {{true, 0}, {true, 0}, {true, 0}, {true, 0}};
   ui_.OptOutAnswers = {true};
@@ -430,29 +433,29 @@ TEST_F(ConversionJobTest, DatumNoticeTurnedOffStaysOffInTheNextRun) {
 TEST_F(ConversionJobTest, NumberingGoesOnAcrossJobsAndRepeatsTheLargestNumber) {
   Source(Point(1) + Point(2) + "4725.5,-9322.5,Q,A7,,,,\r\n" + Point(3));
   ConversionSettings& s = session_.Settings;
-  s.NextPointNumber = 5;
-  s.PointNumberIncrement = 10;
+  s.Dialogs.NextPointNumber = 5;
+  s.Dialogs.PointNumberIncrement = 10;
   Run();
   EXPECT_EQ(TargetNumbers(), (std::vector<std::string>{"5", "15", "A7", "25"}));
   Run();
   EXPECT_EQ(TargetNumbers(), (std::vector<std::string>{"35", "45", "A7", "55"}));
-  EXPECT_EQ(s.NextPointNumber, 65);
+  EXPECT_EQ(s.Dialogs.NextPointNumber, 65);
 
-  s.NextPointNumber = 2147483645;
-  s.PointNumberIncrement = 1;
+  s.Dialogs.NextPointNumber = 2147483645;
+  s.Dialogs.PointNumberIncrement = 1;
   Run();
   EXPECT_EQ(TargetNumbers(),
             (std::vector<std::string>{"2147483645", "2147483646", "A7", "2147483646"}));
-  EXPECT_EQ(s.NextPointNumber, 2147483646);
+  EXPECT_EQ(s.Dialogs.NextPointNumber, 2147483646);
 }
 
 TEST_F(ConversionJobTest, AThousandAndFiveHundredPointsFillAGridOf999AndOneOf501) {
   std::string points;
   for (int i = 1; i <= 1500; ++i) points += Point(i);
   Source(points);
-  session_.Settings.ReportsEnabled = true;
+  session_.Settings.Choice.ReportsEnabled = true;
   Run();
-  EXPECT_TRUE(session_.Settings.Message.empty());
+  EXPECT_TRUE(result_.Message.empty());
   EXPECT_EQ(ui_.OutputWindowDiscarded, 2);  // before point 1 and before point 1000
   const OutputGrid& grid = session_.Output;
   EXPECT_EQ(grid.Text(1, 0), "P1000");
@@ -469,7 +472,7 @@ TEST_F(ConversionJobTest, EmptySourceWritesAnEmptyTargetAndSaysSoOnlyInteractive
   EXPECT_TRUE(TargetExists());
   EXPECT_EQ(Target(), "");
 
-  session_.Settings.BatchMode = BatchMode::Interactive;
+  session_.Settings.Choice.BatchMode = BatchMode::Interactive;
   ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
@@ -481,7 +484,7 @@ TEST_F(ConversionJobTest, EmptySourceWritesAnEmptyTargetAndSaysSoOnlyInteractive
 
 TEST_F(ConversionJobTest, CancelledUtilityEndsTheJobBeforeAnyFileIsMade) {
   Source(Point(1));
-  session_.Settings.BatchMode = BatchMode::Interactive;
+  session_.Settings.Choice.BatchMode = BatchMode::Interactive;
   ui_.UtilityAnswers = {{true, 0}, {false, 0}};
   Run();
   EXPECT_EQ(ui_.UtilityModes, (std::vector<char>{'I', 'O'}));
@@ -491,10 +494,10 @@ TEST_F(ConversionJobTest, CancelledUtilityEndsTheJobBeforeAnyFileIsMade) {
 
 TEST_F(ConversionJobTest, KeyboardPointsAreShownOneByOneUntilDone) {
   ConversionSettings& s = session_.Settings;
-  s.BatchMode = BatchMode::Interactive;
-  s.SourceFormat = SourceFormat::Keyboard;
-  s.TargetFormat = TargetFormat::ScreenOnly;
-  s.ReportsEnabled = true;
+  s.Choice.BatchMode = BatchMode::Interactive;
+  s.Choice.SourceFormat = SourceFormat::Keyboard;
+  s.Choice.TargetFormat = TargetFormat::ScreenOnly;
+  s.Choice.ReportsEnabled = true;
   KeyboardEntry point;
   point.accepted = true;
   point.number = "  12  ";
@@ -508,17 +511,17 @@ TEST_F(ConversionJobTest, KeyboardPointsAreShownOneByOneUntilDone) {
   EXPECT_EQ(ui_.OutputWindowShown, 2);
   EXPECT_EQ(session_.Output.Text(1, 0), "Gate");
   EXPECT_EQ(session_.Output.Text(2, 0), "Gate");
-  EXPECT_EQ(s.NextPointNumber, 2);
+  EXPECT_EQ(s.Dialogs.NextPointNumber, 2);
   EXPECT_TRUE(ui_.Messages.empty());
-  EXPECT_TRUE(s.Message.empty());
+  EXPECT_TRUE(result_.Message.empty());
 }
 
 TEST_F(ConversionJobTest, UnreadableKeyboardCoordinatesEndTheJobWithAMessage) {
   ConversionSettings& s = session_.Settings;
-  s.BatchMode = BatchMode::Interactive;
-  s.SourceFormat = SourceFormat::Keyboard;
-  s.TargetFormat = TargetFormat::ScreenOnly;
-  s.ReportsEnabled = true;
+  s.Choice.BatchMode = BatchMode::Interactive;
+  s.Choice.SourceFormat = SourceFormat::Keyboard;
+  s.Choice.TargetFormat = TargetFormat::ScreenOnly;
+  s.Choice.ReportsEnabled = true;
   KeyboardEntry point;
   point.accepted = true;
   point.latitudeOrNorthing = "0.82";
@@ -531,11 +534,11 @@ TEST_F(ConversionJobTest, UnreadableKeyboardCoordinatesEndTheJobWithAMessage) {
 }
 
 TEST_F(ConversionJobTest, AMissingSourceLeavesAnExistingTargetAlone) {
-  WriteBytes(session_.Settings.TargetFile, "kept\r\n");
-  session_.Settings.BatchMode = BatchMode::Quiet;
+  WriteBytes(session_.Settings.Choice.TargetFile, "kept\r\n");
+  session_.Settings.Choice.BatchMode = BatchMode::Quiet;
   Run();
   EXPECT_TRUE(ui_.Messages.empty());
-  EXPECT_NE(session_.Settings.Message.find("in.csv"), std::string::npos);
+  EXPECT_NE(result_.Message.find("in.csv"), std::string::npos);
   EXPECT_EQ(Target(), "kept\r\n");
 }
 
@@ -543,17 +546,17 @@ TEST_F(ConversionJobTest, ATargetOrReportThatCannotBeCreatedEndsTheJobAndLeavesN
   Source(Point(1));
   ConversionSettings& s = session_.Settings;
   fs::create_directory(folder_ / "folder.csv");
-  s.TargetFile = (folder_ / "folder.csv").string();
+  s.Choice.TargetFile = (folder_ / "folder.csv").string();
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Title, "Target file error");
   EXPECT_NE(ui_.Messages[0].Text.find("folder.csv"), std::string::npos);
 
   ui_.Messages.clear();
-  s.BatchMode = BatchMode::Batch;
-  s.TargetFile = (folder_ / "out.csv").string();
-  s.ReportsEnabled = true;
-  s.ReportFile = (folder_ / "folder.csv").string();
+  s.Choice.BatchMode = BatchMode::Batch;
+  s.Choice.TargetFile = (folder_ / "out.csv").string();
+  s.Choice.ReportsEnabled = true;
+  s.Choice.ReportFile = (folder_ / "folder.csv").string();
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Title, "Report file error");
@@ -565,8 +568,8 @@ TEST_F(ConversionJobTest, APointOutsideTheShiftRangeIsMarkedAndToldInEveryMode) 
   if (!fs::exists(OSTREL_DATUM_GRID)) GTEST_SKIP() << "VlDatum.dat is not beside the program";
   Source("403000,-932215.5,South,,,,,\r\n" + Point(1));
   ConversionSettings& s = session_.Settings;
-  s.SourceZone = zones::LatLongNad27;
-  s.BatchMode = BatchMode::Quiet;
+  s.Choice.SourceZone = zones::LatLongNad27;
+  s.Choice.BatchMode = BatchMode::Quiet;
   Run();
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Title, "Latitude/Longitude Out of Range");
@@ -578,7 +581,7 @@ TEST_F(ConversionJobTest, APointOutsideTheShiftRangeIsMarkedAndToldInEveryMode) 
   const std::string target = Target();
   EXPECT_NE(target.find(",Lat/Long Out of Range--South,1,"), std::string::npos) << target;
   EXPECT_NE(target.find(",P1,2,"), std::string::npos) << target;
-  EXPECT_TRUE(s.Message.empty());
+  EXPECT_TRUE(result_.Message.empty());
 }
 
 // A session whose datum grid holds one cell, 45 to 45.25 N, 93.25 to 93 W.
@@ -587,7 +590,7 @@ class SmallGridJobTest : public ConversionJobTest {
   SmallGridJobTest() {
     WriteBytes(folder_ / "VlDatum.dat",
               "45,-93.25,0.1,0.5\n45,-93,0.1,0.5\n45.25,-93.25,0.1,0.5\n45.25,-93,0.1,0.5\n");
-    session_.Settings.SourceZone = zones::LatLongNad27;
+    session_.Settings.Choice.SourceZone = zones::LatLongNad27;
   }
   testing::ScriptedUi smallUi_{err_};
   Session small_{smallUi_, folder_};
@@ -596,7 +599,7 @@ class SmallGridJobTest : public ConversionJobTest {
 TEST_F(SmallGridJobTest, MissingShiftDataMarksThePointAndFollowsTheBatchMode) {
   Source("450730,-930730,Inside,,,,,\r\n" + Point(1));
   ConversionSettings settings = session_.Settings;
-  settings.BatchMode = BatchMode::Quiet;
+  settings.Choice.BatchMode = BatchMode::Quiet;
   small_.Settings = settings;
   ConversionJob(small_).Run();
   EXPECT_TRUE(smallUi_.Messages.empty());
@@ -604,7 +607,7 @@ TEST_F(SmallGridJobTest, MissingShiftDataMarksThePointAndFollowsTheBatchMode) {
   EXPECT_NE(quiet.find(",Inside,1,"), std::string::npos) << quiet;
   EXPECT_NE(quiet.find(",Data Missing--P1,2,"), std::string::npos) << quiet;
 
-  settings.BatchMode = BatchMode::Batch;
+  settings.Choice.BatchMode = BatchMode::Batch;
   small_.Settings = settings;
   ConversionJob(small_).Run();
   // The job has turned interactive, so its finish says so too.
@@ -614,7 +617,7 @@ TEST_F(SmallGridJobTest, MissingShiftDataMarksThePointAndFollowsTheBatchMode) {
   EXPECT_EQ(smallUi_.Messages[0].Text,
             "NADCON datum conversion data for this latitude and longitude not found.");
   EXPECT_EQ(smallUi_.MainWindowShown, 1);
-  EXPECT_EQ(small_.Settings.BatchMode, BatchMode::Interactive);
+  EXPECT_EQ(small_.Settings.Choice.BatchMode, BatchMode::Interactive);
 }
 
 TEST_F(ConversionJobTest, AMissingDatumGridEndsTheProgramBeforeAnyFileIsMade) {
@@ -622,8 +625,8 @@ TEST_F(ConversionJobTest, AMissingDatumGridEndsTheProgramBeforeAnyFileIsMade) {
   testing::ScriptedUi ui(err_);
   Session withoutGrid(ui, folder_);
   withoutGrid.Settings = session_.Settings;
-  withoutGrid.Settings.SourceZone = zones::LatLongNad27;
-  withoutGrid.Settings.BatchMode = BatchMode::Quiet;
+  withoutGrid.Settings.Choice.SourceZone = zones::LatLongNad27;
+  withoutGrid.Settings.Choice.BatchMode = BatchMode::Quiet;
   ConversionJob(withoutGrid).Run();
   ASSERT_EQ(ui.Messages.size(), 1u);
   EXPECT_EQ(ui.Messages[0].Title, "VlDatum.dat Error");
@@ -632,7 +635,7 @@ TEST_F(ConversionJobTest, AMissingDatumGridEndsTheProgramBeforeAnyFileIsMade) {
 
   // A job on one datum never needs the grid.
   withoutGrid.EndRequested = false;
-  withoutGrid.Settings.SourceZone = zones::LatLongNad83;
+  withoutGrid.Settings.Choice.SourceZone = zones::LatLongNad83;
   ConversionJob(withoutGrid).Run();
   EXPECT_FALSE(withoutGrid.EndRequested);
   EXPECT_TRUE(TargetExists());
@@ -654,12 +657,12 @@ TEST_F(ConversionJobTest, ACancelledJobLeavesTheOldFilesAsTheyWere) {
   Session cancelled(ui, folder_);
   ui.session = &cancelled;
   ConversionSettings& s = cancelled.Settings = session_.Settings;
-  s.SourceFormat = SourceFormat::Keyboard;
-  s.SourceZone = zones::LatLongNad83;
-  s.TargetZone = zones::LatLongNad83;
-  s.ReportsEnabled = true;
-  WriteBytes(s.TargetFile, "old target\r\n");
-  WriteBytes(s.ReportFile, "old report\r\n");
+  s.Choice.SourceFormat = SourceFormat::Keyboard;
+  s.Choice.SourceZone = zones::LatLongNad83;
+  s.Choice.TargetZone = zones::LatLongNad83;
+  s.Choice.ReportsEnabled = true;
+  WriteBytes(s.Choice.TargetFile, "old target\r\n");
+  WriteBytes(s.Choice.ReportFile, "old report\r\n");
   KeyboardEntry point;
   point.accepted = true;
   point.latitudeOrNorthing = "0.82";
@@ -672,7 +675,7 @@ TEST_F(ConversionJobTest, ACancelledJobLeavesTheOldFilesAsTheyWere) {
   EXPECT_EQ(ui.Messages[0].Title, "Conversion Cancelled");
   EXPECT_FALSE(ui.Busy);
   EXPECT_EQ(Target(), "old target\r\n");
-  EXPECT_EQ(ReadBytes(s.ReportFile), "old report\r\n");
+  EXPECT_EQ(ReadBytes(s.Choice.ReportFile), "old report\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
 }
 
@@ -699,23 +702,23 @@ const NoPointCase NoPointCases[] = {
 
 TEST_F(ConversionJobTest, AJobWithoutPointsLeavesExistingFilesAsTheyWereInEveryMode) {
   ConversionSettings& s = session_.Settings;
-  s.ReportsEnabled = true;
+  s.Choice.ReportsEnabled = true;
   for (const NoPointCase& c : NoPointCases) {
     for (const BatchMode mode : {BatchMode::Interactive, BatchMode::Batch, BatchMode::Quiet}) {
       SCOPED_TRACE(std::string(c.what) + " mode " + std::to_string(int(mode)));
       ui_.Messages.clear();
-      s.BatchMode = mode;
-      s.SourceFormat = c.keyboard ? SourceFormat::Keyboard : SourceFormat::CommaDelimited;
+      s.Choice.BatchMode = mode;
+      s.Choice.SourceFormat = c.keyboard ? SourceFormat::Keyboard : SourceFormat::CommaDelimited;
       Source(c.source);
-      WriteBytes(s.TargetFile, "old target\r\n");
-      WriteBytes(s.ReportFile, "old report\r\n");
+      WriteBytes(s.Choice.TargetFile, "old target\r\n");
+      WriteBytes(s.Choice.ReportFile, "old report\r\n");
       ui_.UtilityAnswers = {{true, 0}, {true, 0}};
       ui_.KeyboardEntries.clear();  // the keyboard window answers Done
       ConversionJob job(session_);
-      job.Run();
+      const JobResult result = job.Run();
       EXPECT_EQ(Target(), "old target\r\n");
-      EXPECT_EQ(ReadBytes(s.ReportFile), "old report\r\n");
-      EXPECT_EQ(s.Message, "");
+      EXPECT_EQ(ReadBytes(s.Choice.ReportFile), "old report\r\n");
+      EXPECT_EQ(result.Message, "");
       EXPECT_TRUE(job.Finished());
       EXPECT_EQ(job.Summary().Kept, (std::vector<std::string>{"out.csv", "Ostrel.rpt"}));
       if (mode == BatchMode::Interactive) {
@@ -734,15 +737,15 @@ TEST_F(ConversionJobTest, AJobWithoutPointsLeavesExistingFilesAsTheyWereInEveryM
 
 TEST_F(ConversionJobTest, AJobWithoutPointsStillMakesFilesThatDidNotExist) {
   ConversionSettings& s = session_.Settings;
-  s.ReportsEnabled = true;
-  s.BatchMode = BatchMode::Interactive;
+  s.Choice.ReportsEnabled = true;
+  s.Choice.BatchMode = BatchMode::Interactive;
   ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   Source("");
   ConversionJob job(session_);
   job.Run();
   EXPECT_TRUE(TargetExists());
   EXPECT_EQ(Target(), "");
-  EXPECT_TRUE(fs::exists(s.ReportFile));
+  EXPECT_TRUE(fs::exists(s.Choice.ReportFile));
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Text, "No points were converted.");
   EXPECT_EQ(job.Summary().Written, (std::vector<std::string>{"out.csv", "Ostrel.rpt"}));
@@ -752,13 +755,13 @@ TEST_F(ConversionJobTest, AJobWithoutPointsStillMakesFilesThatDidNotExist) {
 // rows of the job before.
 TEST_F(ConversionJobTest, EveryJobStartsFromAnEmptyGrid) {
   ConversionSettings& s = session_.Settings;
-  s.ReportsEnabled = true;
+  s.Choice.ReportsEnabled = true;
   Source(Point(1) + Point(2) + Point(3));
   Run();
   EXPECT_EQ(session_.Output.Text(3, 0), "P3");
   const std::string northName = session_.Output.TargetZoneName();
   Source("");
-  s.TargetZone = zones::CentralStatePlaneNad83;
+  s.Choice.TargetZone = zones::CentralStatePlaneNad83;
   Run();
   for (int row = 0; row <= 3; ++row) EXPECT_EQ(session_.Output.Text(row, 0), "") << row;
   EXPECT_NE(session_.Output.TargetZoneName(), northName);
@@ -769,8 +772,8 @@ TEST_F(ConversionJobTest, EveryJobStartsFromAnEmptyGrid) {
 // zone; a batch job shows no window and keeps none.
 TEST_F(ConversionJobTest, ThePlotKeepsEveryPointOfAJobWithItsWindow) {
   ConversionSettings& s = session_.Settings;
-  s.ReportsEnabled = true;
-  s.BatchMode = BatchMode::Interactive;
+  s.Choice.ReportsEnabled = true;
+  s.Choice.BatchMode = BatchMode::Interactive;
   std::string points;
   for (int i = 1; i <= 1500; ++i) points += Point(i);
   Source(points + "472530.5,-1300000.0,West,,,,,\r\n");
@@ -788,14 +791,14 @@ TEST_F(ConversionJobTest, ThePlotKeepsEveryPointOfAJobWithItsWindow) {
   EXPECT_EQ(plot.UnitsLabel(), "ft");
   EXPECT_EQ(session_.Output.FilledRows(), 1501 - 999);
 
-  s.BatchMode = BatchMode::Batch;
+  s.Choice.BatchMode = BatchMode::Batch;
   Run();
   EXPECT_EQ(session_.Plot.Size(), 0u);
 }
 
 TEST_F(ConversionJobTest, TheSummaryCountsPointsAndNamesTheFiles) {
   ConversionSettings& s = session_.Settings;
-  s.ReportsEnabled = true;
+  s.Choice.ReportsEnabled = true;
   // The third point lies west of the zone's origin: a negative easting.
   Source(Point(1) + "no point here\r\n" + Point(2) + "472530.5,-1300000.0,West,,,,,\r\n");
   ConversionJob job(session_);
@@ -814,7 +817,7 @@ TEST_F(ConversionJobTest, TheSummaryCountsPointsAndNamesTheFiles) {
 // by their place among the points typed.
 TEST_F(ConversionJobTest, TheSummaryNamesSkippedPointsByLineOrByPlace) {
   ConversionSettings& s = session_.Settings;
-  s.ReportsEnabled = true;
+  s.Choice.ReportsEnabled = true;
   Source(Point(1) + "no point here\r\n950000,-932215,North95,,,,,\r\n" + Point(2) +
          "-910000,-932215,South91,,,,,\r\n");
   ConversionJob file(session_);
@@ -822,9 +825,9 @@ TEST_F(ConversionJobTest, TheSummaryNamesSkippedPointsByLineOrByPlace) {
   EXPECT_EQ(SummaryText(file.Summary()),
             "4 points read, 2 converted, 2 skipped (lines 3, 5). Written: out.csv and Ostrel.rpt.");
 
-  s.BatchMode = BatchMode::Interactive;
-  s.SourceFormat = SourceFormat::Keyboard;
-  s.TargetFormat = TargetFormat::ScreenOnly;
+  s.Choice.BatchMode = BatchMode::Interactive;
+  s.Choice.SourceFormat = SourceFormat::Keyboard;
+  s.Choice.TargetFormat = TargetFormat::ScreenOnly;
   KeyboardEntry point;
   point.accepted = true;
   point.latitudeOrNorthing = "0.82";

@@ -20,8 +20,8 @@ using testing::WriteBytes;
 class DefinitionSavingTest : public ::testing::Test {
  protected:
   DefinitionSavingTest() {
-    session_.Settings.TargetZone = zones::BastianCounty;
-    session_.Settings.TargetUnits = UnitOption::Feet;
+    session_.Settings.Choice.TargetZone = zones::BastianCounty;
+    session_.Settings.Choice.TargetUnits = UnitOption::Feet;
   }
 
   std::optional<std::string> Save(const std::string& name, int fileType = 0) {
@@ -34,8 +34,7 @@ class DefinitionSavingTest : public ::testing::Test {
   std::ostringstream err_;
   testing::ScriptedUi ui_{err_};
   Session session_{ui_, folder_.Path()};
-  DefinitionProgram program_ =
-      DefinitionProgram::In(fs::path(OSTREL_DATUM_GRID).parent_path());
+  DefinitionProgram program_ = DefinitionProgram::In(fs::path(OSTREL_DATUM_GRID).parent_path());
 };
 
 TEST_F(DefinitionSavingTest, TheFileTypeChoosesTheFormAndANameWithoutExtensionTakesItsOwn) {
@@ -63,7 +62,7 @@ TEST_F(DefinitionSavingTest, TheFileTypeChoosesTheFormAndANameWithoutExtensionTa
 }
 
 TEST_F(DefinitionSavingTest, NoTargetSystemOrNoExactDefinitionWritesNothing) {
-  session_.Settings.TargetZone = -1;
+  session_.Settings.Choice.TargetZone = -1;
   EXPECT_EQ(Save("none.wkt"), std::nullopt);
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Text, "Choose a target coordinate system first.");
@@ -72,18 +71,19 @@ TEST_F(DefinitionSavingTest, NoTargetSystemOrNoExactDefinitionWritesNothing) {
   ui_.FileTypes.clear();
 
   // The definitions program's own message; an old file of the name stays.
-  session_.Settings.TargetZone = zones::Project90_4730;
+  session_.Settings.Choice.TargetZone = zones::Project90_4730;
   WriteBytes(folder_ / "project.prj", "old");
   EXPECT_EQ(Save("project.prj", 2), std::nullopt);
   ASSERT_EQ(ui_.Messages.size(), 2u);
   EXPECT_EQ(ui_.Messages[1].Title, "Definition Error");
-  EXPECT_TRUE(ui_.Messages[1].Text.starts_with("90-4730 Project (North SP) has no standard definition"))
+  EXPECT_TRUE(
+      ui_.Messages[1].Text.starts_with("90-4730 Project (North SP) has no standard definition"))
       << ui_.Messages[1].Text;
   EXPECT_EQ(ReadBytes(folder_ / "project.prj"), "old");
 }
 
 TEST_F(DefinitionSavingTest, TheUserDefinedZoneTakesTheValuesTypedInItsDialog) {
-  session_.Settings.TargetZone = zones::UserDefined;
+  session_.Settings.Choice.TargetZone = zones::UserDefined;
   UserDefinedZoneAnswer zone;
   zone.StatePlane = 'S';
   zone.YConst = 1000.5;
@@ -107,7 +107,8 @@ TEST_F(DefinitionSavingTest, TheUserDefinedZoneTakesTheValuesTypedInItsDialog) {
 TEST_F(DefinitionSavingTest, AFileThatCannotBeWrittenIsSaidAndAMissingProgramToo) {
   EXPECT_EQ(Save("no-such-folder/x.wkt"), std::nullopt);
   ASSERT_EQ(ui_.Messages.size(), 1u);
-  EXPECT_TRUE(ui_.Messages[0].Text.starts_with("Cannot write " + (folder_ / "no-such-folder/x.wkt").string()))
+  EXPECT_TRUE(ui_.Messages[0].Text.starts_with("Cannot write " +
+                                               (folder_ / "no-such-folder/x.wkt").string()))
       << ui_.Messages[0].Text;
 
   program_ = DefinitionProgram::In(folder_.Path());

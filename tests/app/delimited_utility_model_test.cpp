@@ -26,7 +26,7 @@ constexpr const char* StandardFields = " 0~ 1~ 2~ 3~ 4~ 5~ 6~ 7~";
 class DelimitedUtility : public ::testing::Test {
  protected:
   DelimitedUtility() {
-    session_.Settings.AppFolder = folder_.Path().string();
+    session_.Settings.Facts.AppFolder = folder_.Path().string();
     EXPECT_FALSE(LoadFormats(folder_.Path(), session_.Formats));
   }
 
@@ -234,8 +234,8 @@ TEST_F(DelimitedUtility, SaveSaysWhereItSaved) {
 // In input mode the dialog shows the source's first five lines cut into the
 // current layout's fields, and follows the layout as it changes.
 TEST_F(DelimitedUtility, InputModePreviewsTheSourceInTheLayoutsFields) {
-  session_.Settings.SourceFile = (folder_ / "in.csv").string();
-  testing::WriteBytes(session_.Settings.SourceFile,
+  session_.Settings.Choice.SourceFile = (folder_ / "in.csv").string();
+  testing::WriteBytes(session_.Settings.Choice.SourceFile,
                       "Y,X,Name\r\n1,2,A\r\n3,4,B\n5,6,C\r\n7,8,D\r\n9,10,E\r\n11,12,F\r\n");
   DelimitedUtilityModel model(session_, 'I');
   const std::vector<std::string> standard = model.PreviewHeadings();
@@ -255,7 +255,7 @@ TEST_F(DelimitedUtility, InputModePreviewsTheSourceInTheLayoutsFields) {
 
   // The other modes, and a source that is no file, show no preview.
   EXPECT_TRUE(DelimitedUtilityModel(session_, 'O').PreviewRows().empty());
-  session_.Settings.SourceFile = folder_.Path().string();
+  session_.Settings.Choice.SourceFile = folder_.Path().string();
   EXPECT_TRUE(DelimitedUtilityModel(session_, 'I').PreviewRows().empty());
 }
 

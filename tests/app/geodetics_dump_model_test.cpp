@@ -14,7 +14,8 @@ int RowOf(const GeodeticsDumpModel& model, std::string_view text) {
 }
 
 TEST(GeodeticsDumpModel, LoadsTheStoredValuesAndIsGivenUpUntilContinue) {
-  GeodeticsBatchInfo stored{"P1", "1998", 2, "ANN", "03/04/2026", "Alder", false};
+  GeodeticsBatchInfo stored{"P1",    "1998", GeoidChoice::NoGeoid, "ANN", "03/04/2026",
+                            "Alder", false};
   GeodeticsDumpModel model(stored);
   EXPECT_EQ(model.ProjectId, "P1");
   EXPECT_EQ(model.ProjectYear, "1998");
@@ -62,7 +63,7 @@ TEST(GeodeticsDumpModel, ContinueUpperCasesCutsTheCountyAndFlagsTheShore) {
     const GeodeticsBatchInfo& answer = *model.Answer();
     EXPECT_EQ(answer.ProjectId, "VL-2024 A");
     EXPECT_EQ(answer.ProjectYear, "2024");
-    EXPECT_EQ(answer.GeoidModel, 1);
+    EXPECT_EQ(answer.GeoidModel, GeoidChoice::OlderGeoid);
     EXPECT_EQ(answer.EnteredBy, "J. SMITH");
     EXPECT_EQ(answer.EnteredDate, "05/06/2026");
     EXPECT_EQ(answer.DefaultCounty, c.county) << c.row;

@@ -11,12 +11,12 @@ using Box = KeyboardEntryModel::Box;
 
 ConversionSettings Source(int row, int notation = 0, bool selectorShown = true) {
   ConversionSettings settings;
-  settings.SourceZone = static_cast<std::int16_t>(row);
-  settings.SourceFormat = SourceFormat::Keyboard;
-  settings.SourceUnits = UnitOption::Feet;
-  settings.LatLongNotation = static_cast<std::int16_t>(notation);
-  settings.LatLongSelectorShown = selectorShown;
-  DeriveJobLabels(settings);
+  settings.Choice.SourceZone = static_cast<std::int16_t>(row);
+  settings.Choice.SourceFormat = SourceFormat::Keyboard;
+  settings.Choice.SourceUnits = UnitOption::Feet;
+  settings.Choice.LatLongNotation = static_cast<std::int16_t>(notation);
+  settings.Choice.LatLongSelectorShown = selectorShown;
+  DeriveJobLabels(settings.Choice, settings.Labels);
   return settings;
 }
 

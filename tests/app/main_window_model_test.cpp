@@ -18,7 +18,7 @@ constexpr const char* TargetDialog = "Converted Coordinate Output file";
 
 ConversionSettings InFolder(const std::string& folder) {
   ConversionSettings settings;
-  settings.AppFolder = folder;
+  settings.Facts.AppFolder = folder;
   return settings;
 }
 
@@ -51,7 +51,7 @@ class MainWindow : public ::testing::Test {
 
 TEST_F(MainWindow, LoadStepNamesTheReportFileAndLoadsTheLayouts) {
   const std::string report = (temp.Path() / "Ostrel.rpt").string();
-  EXPECT_EQ(settings.ReportFile, report);
+  EXPECT_EQ(settings.Choice.ReportFile, report);
   EXPECT_EQ(window.PrintFileText(), report);
   EXPECT_TRUE(std::filesystem::exists(temp.Path() / "Ostrel.cdf"));
   ASSERT_EQ(formats.Count(), 1u);
@@ -67,7 +67,7 @@ TEST_F(MainWindow, LoadStepNamesTheReportFileAndLoadsTheLayouts) {
   ConversionSettings other = InFolder(temp.Path().string() + "/");
   FormatList otherFormats;
   MainWindowModel second(other, ui, otherFormats);
-  EXPECT_EQ(other.ReportFile, report);
+  EXPECT_EQ(other.Choice.ReportFile, report);
 }
 
 TEST_F(MainWindow, UnwritableProgramFolderFallsBackToTheConfigFolder) {
@@ -78,7 +78,7 @@ TEST_F(MainWindow, UnwritableProgramFolderFallsBackToTheConfigFolder) {
   FormatList otherFormats;
   MainWindowModel second(other, ui, otherFormats);
   if (before != nullptr) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(other.ReportFile, (temp.Path() / "config" / "ostrel" / "Ostrel.rpt").string());
+  EXPECT_EQ(other.Choice.ReportFile, (temp.Path() / "config" / "ostrel" / "Ostrel.rpt").string());
   EXPECT_TRUE(std::filesystem::exists(temp.Path() / "config" / "ostrel" / "Ostrel.cdf"));
 }
 
@@ -88,11 +88,11 @@ TEST_F(MainWindow, InteractiveStartEnablesConvert) {
   EXPECT_EQ(window.SourceUnitsCaption(), "Vertical Only");
   EXPECT_EQ(window.TargetUnitsCaption(), "Horizontal + Vertical");
   EXPECT_TRUE(window.NotationSelectorVisible());
-  EXPECT_TRUE(settings.LatLongSelectorShown);
+  EXPECT_TRUE(settings.Choice.LatLongSelectorShown);
   EXPECT_TRUE(window.SourceAdjustmentVisible());
   EXPECT_TRUE(window.TargetAdjustmentVisible());
-  EXPECT_EQ(settings.SourceUnitsTag, "(f)");
-  EXPECT_EQ(settings.SourceUnitsLabel, "(ft)");
+  EXPECT_EQ(settings.Labels.SourceUnitsTag, "(f)");
+  EXPECT_EQ(settings.Labels.SourceUnitsLabel, "(ft)");
   EXPECT_TRUE(ui.Dialogs.empty());
   EXPECT_EQ(ui.MainWindowShown, 1);
 }
@@ -137,10 +137,10 @@ TEST_F(MainWindow, CompanionFormatsCascade) {
     w.Show();
     if (c.chooseSource) w.SelectSourceFormat(c.format); else w.SelectTargetFormat(c.format);
     SCOPED_TRACE(::testing::Message() << (c.chooseSource ? "source " : "target ") << c.format);
-    EXPECT_EQ(s.SourceFormat, c.sourceFormat);
-    EXPECT_EQ(s.TargetFormat, c.targetFormat);
-    EXPECT_EQ(s.SourceZone, c.row);
-    EXPECT_EQ(s.TargetZone, c.row);
+    EXPECT_EQ(s.Choice.SourceFormat, c.sourceFormat);
+    EXPECT_EQ(s.Choice.TargetFormat, c.targetFormat);
+    EXPECT_EQ(s.Choice.SourceZone, c.row);
+    EXPECT_EQ(s.Choice.TargetZone, c.row);
     std::vector<std::string> titles;
     for (const auto& d : u.Dialogs) titles.push_back(d.Title);
     EXPECT_EQ(titles, c.dialogs);
@@ -160,9 +160,9 @@ TEST_F(MainWindow, WaypointTargetsSelectLatLongTargetOnly) {
     w.SelectSourceZone(zones::AlderCounty);
     w.SelectTargetZone(zones::CentralStatePlaneNad83);
     w.SelectTargetFormat(format);
-    EXPECT_EQ(s.TargetZone, 0) << format;
-    EXPECT_EQ(s.SourceZone, 5) << format;
-    EXPECT_EQ(s.SourceFormat, SourceFormat::None) << format;
+    EXPECT_EQ(s.Choice.TargetZone, 0) << format;
+    EXPECT_EQ(s.Choice.SourceZone, 5) << format;
+    EXPECT_EQ(s.Choice.SourceFormat, SourceFormat::None) << format;
   }
 }
 
@@ -171,7 +171,7 @@ TEST_F(MainWindow, GarminAndMaptechSourcesPickTheirNotation) {
   ui.FileNames = {"a.mxf", "b.txt", "c.csv"};
   window.SelectSourceZone(zones::BastianCounty);
   window.SelectSourceFormat(11);
-  EXPECT_EQ(settings.SourceZone, 0);
+  EXPECT_EQ(settings.Choice.SourceZone, 0);
   EXPECT_EQ(window.NotationRow(), 3);
   EXPECT_TRUE(window.NotationSelectorVisible());
   EXPECT_EQ(window.SourceUnitsCaption(), "Vertical Only");
@@ -186,7 +186,7 @@ TEST_F(MainWindow, GarminAndMaptechSourcesPickTheirNotation) {
   EXPECT_TRUE(window.NotationSelectorVisible());
   window.SelectSourceZone(zones::NorthStatePlaneNad83);
   EXPECT_FALSE(window.NotationSelectorVisible());
-  EXPECT_FALSE(settings.LatLongSelectorShown);
+  EXPECT_FALSE(settings.Choice.LatLongSelectorShown);
   EXPECT_EQ(window.SourceUnitsCaption(), "Horizontal + Vertical");
 }
 
@@ -196,7 +196,7 @@ TEST_F(MainWindow, DroppedNameSavesOneDialog) {
   EXPECT_EQ(window.SourceFileText(), "/data/dropped.csv");
   window.SelectSourceFormat(1);
   EXPECT_TRUE(ui.Dialogs.empty());
-  EXPECT_FALSE(settings.SourceNameGiven);
+  EXPECT_FALSE(settings.Choice.SourceNameGiven);
 
   ui.FileNames = {"/data/chosen.csv"};
   window.SelectSourceFormat(2);
@@ -209,7 +209,7 @@ TEST_F(MainWindow, DroppedNameSavesOneDialog) {
 }
 
 TEST_F(MainWindow, EmptyBoxOffersTheInitialFolder) {
-  settings.InitialFolder = "/data";
+  settings.Dialogs.InitialFolder = "/data";
   window.Show();
   ui.FileNames = {"/data/x.csv"};
   window.SelectTargetFormat(1);
@@ -222,20 +222,20 @@ TEST_F(MainWindow, CancelledDialogLeavesTheSideWithoutFormat) {
   StartInteractive();
   window.SelectSourceFormat(7);  // cancelled: no companions either
   EXPECT_EQ(window.SourceFileText(), "Source File Name");
-  EXPECT_EQ(settings.SourceFormat, SourceFormat::None);
-  EXPECT_EQ(settings.TargetFormat, TargetFormat::ScreenOnly);
-  EXPECT_EQ(settings.TargetZone, 1);
+  EXPECT_EQ(settings.Choice.SourceFormat, SourceFormat::None);
+  EXPECT_EQ(settings.Choice.TargetFormat, TargetFormat::ScreenOnly);
+  EXPECT_EQ(settings.Choice.TargetZone, 1);
   EXPECT_FALSE(window.ConvertEnabled());
 
   window.SelectTargetFormat(3);
   EXPECT_EQ(window.TargetFileText(), "Target File Name");
-  EXPECT_EQ(settings.TargetFormat, TargetFormat::None);
+  EXPECT_EQ(settings.Choice.TargetFormat, TargetFormat::None);
 }
 
 TEST_F(MainWindow, AdjustmentGroupsShowTheSameYear) {
   StartInteractive();
   window.SetTargetAdjustment(NadAdjustment::Y1996);
-  EXPECT_EQ(settings.Adjustment, NadAdjustment::Y1996);
+  EXPECT_EQ(settings.Choice.Adjustment, NadAdjustment::Y1996);
   EXPECT_EQ(window.SourceAdjustmentOption(), NadAdjustment::Y1996);
 
   // A hidden group keeps its option until it is shown again.
@@ -270,8 +270,8 @@ TEST_F(MainWindow, ReportControls) {
 
   window.SetReportsDisabled(true);
   EXPECT_FALSE(window.ReportControlsEnabled());
-  EXPECT_FALSE(settings.ReportsEnabled);
-  EXPECT_TRUE(settings.PrintReport);  // kept for when reports come back
+  EXPECT_FALSE(settings.Choice.ReportsEnabled);
+  EXPECT_TRUE(settings.Choice.PrintReport);  // kept for when reports come back
   window.SetReportsDisabled(false);
   EXPECT_TRUE(window.ReportControlsEnabled());
 
@@ -283,10 +283,10 @@ TEST_F(MainWindow, ReportControls) {
 TEST_F(MainWindow, ReportFileDialog) {
   ui.FileNames = {"/tmp/job.rpt", ""};
   window.ChangeReportFile();
-  EXPECT_EQ(settings.ReportFile, "/tmp/job.rpt");
+  EXPECT_EQ(settings.Choice.ReportFile, "/tmp/job.rpt");
   EXPECT_EQ(window.PrintFileText(), "/tmp/job.rpt");
   window.ChangeReportFile();  // cancelled
-  EXPECT_EQ(settings.ReportFile, "/tmp/job.rpt");
+  EXPECT_EQ(settings.Choice.ReportFile, "/tmp/job.rpt");
   ASSERT_EQ(ui.Dialogs.size(), 2u);
   EXPECT_EQ(ui.Dialogs[1].Title, "Set Default Report File To");
   EXPECT_EQ(ui.Dialogs[1].Initial, "/tmp/job.rpt");
@@ -312,10 +312,10 @@ TEST_F(MainWindow, RemembersFoldersAndTheReportForTheNextRun) {
   MainWindowModel second(next, nextUi, nextFormats);
   RememberedSettings remembered(config);
   second.Remember(remembered);
-  EXPECT_EQ(next.ReportFile, "/survey/job.rpt");
+  EXPECT_EQ(next.Choice.ReportFile, "/survey/job.rpt");
   EXPECT_EQ(second.PrintFileText(), "/survey/job.rpt");
   EXPECT_EQ(second.ReportTitle(), "Lake County");
-  EXPECT_EQ(next.SourceFormat, SourceFormat::None);
+  EXPECT_EQ(next.Choice.SourceFormat, SourceFormat::None);
   second.Show();
   nextUi.FileNames = {"", ""};
   second.SelectSourceFormat(3);
@@ -325,7 +325,7 @@ TEST_F(MainWindow, RemembersFoldersAndTheReportForTheNextRun) {
   EXPECT_EQ(nextUi.Dialogs[1].Initial, "/survey/out");
 
   // A folder from the command line still comes first.
-  next.InitialFolder = "/data";
+  next.Dialogs.InitialFolder = "/data";
   second.SelectSourceFormat(0);
   second.SelectSourceFormat(1);
   EXPECT_EQ(nextUi.Dialogs.back().Initial, "/data");
@@ -337,13 +337,13 @@ TEST_F(MainWindow, PointNumberingDialog) {
   EXPECT_EQ(window.NextPointNumberText(), "500");
   EXPECT_EQ(window.IncrementText(), "10");
   window.ChangeDefaultPointNumbering();  // given up
-  EXPECT_EQ(settings.NextPointNumber, 500);
+  EXPECT_EQ(settings.Dialogs.NextPointNumber, 500);
 }
 
 TEST_F(MainWindow, DelimitedFileUtilityFromTheMenu) {
-  settings.UtilityMode = 'I';
+  settings.Dialogs.UtilityMode = 'I';
   window.OpenDelimitedFileUtility();
-  EXPECT_EQ(settings.UtilityMode, 'M');
+  EXPECT_EQ(settings.Dialogs.UtilityMode, 'M');
   EXPECT_EQ(ui.UtilityModes, std::vector<char>{'M'});
 }
 
@@ -353,10 +353,10 @@ TEST_F(MainWindow, JobReadsTheBoxesAndDerivesLabels) {
   window.SelectNotation(4);
   window.SetSourceAdjustment(NadAdjustment::Y1986);
   window.ReadJobSettings();
-  EXPECT_EQ(settings.SourceFile, "in.csv");
-  EXPECT_EQ(settings.LatLongNotation, 4);
-  EXPECT_EQ(settings.SourceUnitsTag, "L-L");
-  EXPECT_EQ(settings.TargetDatumLabel, "NAD83(1986)");
+  EXPECT_EQ(settings.Choice.SourceFile, "in.csv");
+  EXPECT_EQ(settings.Choice.LatLongNotation, 4);
+  EXPECT_EQ(settings.Labels.SourceUnitsTag, "L-L");
+  EXPECT_EQ(settings.Labels.TargetDatumLabel, "NAD83(1986)");
 }
 
 TEST_F(MainWindow, RowsOutsideTheListsChangeNothing) {
@@ -366,10 +366,10 @@ TEST_F(MainWindow, RowsOutsideTheListsChangeNothing) {
   window.SelectSourceFormat(-2);
   window.SelectAccuracy(6);
   window.SelectNotation(5);
-  EXPECT_EQ(settings.SourceZone, 0);
-  EXPECT_EQ(settings.TargetFormat, TargetFormat::ScreenOnly);
-  EXPECT_EQ(settings.SourceFormat, SourceFormat::Keyboard);
-  EXPECT_EQ(settings.Accuracy, 0);
+  EXPECT_EQ(settings.Choice.SourceZone, 0);
+  EXPECT_EQ(settings.Choice.TargetFormat, TargetFormat::ScreenOnly);
+  EXPECT_EQ(settings.Choice.SourceFormat, SourceFormat::Keyboard);
+  EXPECT_EQ(settings.Choice.Accuracy, 0);
   EXPECT_EQ(window.NotationRow(), 0);
 }
 

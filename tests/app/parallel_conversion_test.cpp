@@ -36,7 +36,7 @@ struct JobTrace {
   std::vector<std::string> Messages;
   std::vector<std::pair<std::int64_t, int>> Progress;
   std::string Summary;
-  std::string SettingsMessage;
+  std::string ResultMessage;
   BatchMode Mode = BatchMode::Interactive;
   std::int64_t NextNumber = 0;
   std::vector<std::string> Grid;
@@ -156,39 +156,39 @@ class ParallelConversionTest : public ::testing::TestWithParam<ParallelCase> {
     Session session(ui, fs::path(OSTREL_DATUM_GRID).parent_path());
     session.Formats.Add(StandardFormat());
     ConversionSettings& s = session.Settings;
-    s.SourceFormat = SourceFormat::CommaDelimited;
-    s.TargetFormat = c.targetFormat;
-    s.SourceZone = static_cast<std::int16_t>(c.sourceZone);
-    s.TargetZone = static_cast<std::int16_t>(c.targetZone);
-    s.SourceUnits = c.sourceUnits;
-    s.TargetUnits = c.targetUnits;
-    s.BatchMode = c.mode;
-    s.ReportsEnabled = c.reports;
-    s.RunDate = "12/17/2026";
-    s.RunTime = "05:40:00";
-    s.SourceFile = (folder_ / "in.csv").string();
-    s.TargetFile = (folder_ / "out.txt").string();
-    s.ReportFile = (folder_ / "Ostrel.rpt").string();
-    s.Threads = threads;
-    s.ParallelFromBytes = 0;
-    testing::WriteBytes(s.SourceFile, source);
-    fs::remove(s.TargetFile);
-    fs::remove(s.ReportFile);
+    s.Choice.SourceFormat = SourceFormat::CommaDelimited;
+    s.Choice.TargetFormat = c.targetFormat;
+    s.Choice.SourceZone = static_cast<std::int16_t>(c.sourceZone);
+    s.Choice.TargetZone = static_cast<std::int16_t>(c.targetZone);
+    s.Choice.SourceUnits = c.sourceUnits;
+    s.Choice.TargetUnits = c.targetUnits;
+    s.Choice.BatchMode = c.mode;
+    s.Choice.ReportsEnabled = c.reports;
+    s.Facts.RunDate = "12/17/2026";
+    s.Facts.RunTime = "05:40:00";
+    s.Choice.SourceFile = (folder_ / "in.csv").string();
+    s.Choice.TargetFile = (folder_ / "out.txt").string();
+    s.Choice.ReportFile = (folder_ / "Ostrel.rpt").string();
+    s.Choice.Threads = threads;
+    s.Choice.ParallelFromBytes = 0;
+    testing::WriteBytes(s.Choice.SourceFile, source);
+    fs::remove(s.Choice.TargetFile);
+    fs::remove(s.Choice.ReportFile);
 
     ConversionJob job(session);
-    job.Run();
+    const JobResult result = job.Run();
     JobTrace trace;
-    trace.Target = testing::ReadBytes(s.TargetFile);
-    if (c.reports) trace.Report = testing::ReadBytes(s.ReportFile);
+    trace.Target = testing::ReadBytes(s.Choice.TargetFile);
+    if (c.reports) trace.Report = testing::ReadBytes(s.Choice.ReportFile);
     for (const auto& message : ui.Messages) {
       trace.Messages.push_back(message.Title + "|" + message.Text + "|" +
                                std::to_string(static_cast<int>(message.Icon)));
     }
     trace.Progress = ui.Progress;
     trace.Summary = SummaryText(job.Summary());
-    trace.SettingsMessage = s.Message;
-    trace.Mode = s.BatchMode;
-    trace.NextNumber = s.NextPointNumber;
+    trace.ResultMessage = result.Message;
+    trace.Mode = s.Choice.BatchMode;
+    trace.NextNumber = s.Dialogs.NextPointNumber;
     for (int row = 0; row < OutputGridRows; ++row) {
       for (int column = 0; column < OutputGridColumns; ++column) {
         trace.Grid.push_back(session.Output.Text(row, column));
@@ -214,7 +214,7 @@ TEST_P(ParallelConversionTest, TwoCoresLeaveWhatOneLeaves) {
     EXPECT_EQ(several.Messages, one.Messages);
     EXPECT_TRUE(several.Progress == one.Progress);
     EXPECT_EQ(several.Summary, one.Summary);
-    EXPECT_EQ(several.SettingsMessage, one.SettingsMessage);
+    EXPECT_EQ(several.ResultMessage, one.ResultMessage);
     EXPECT_EQ(several.Mode, one.Mode);
     EXPECT_EQ(several.NextNumber, one.NextNumber);
     EXPECT_TRUE(several.Grid == one.Grid);

@@ -59,26 +59,26 @@ class PrintingJobTest : public ::testing::Test {
   PrintingJobTest() {
     // Three NAD83 latitude-longitude points to North state plane in feet.
     ConversionSettings& s = session_.Settings;
-    s.SourceFormat = SourceFormat::CommaDelimited;
-    s.TargetFormat = TargetFormat::CommaDelimited;
-    s.SourceZone = zones::LatLongNad83;
-    s.TargetZone = zones::NorthStatePlaneNad83;
-    s.SourceUnits = UnitOption::Feet;
-    s.TargetUnits = UnitOption::Feet;
-    s.SourceFile = folder_.File("in.csv",
-                                "472510.5,-932210.25,P1,1,,,,\r\n"
-                                "472520.5,-932220.25,P2,2,,,,\r\n"
-                                "472530.5,-932230.25,P3,3,,,,\r\n");
-    s.TargetFile = (folder_ / "out.csv").string();
-    s.ReportFile = (folder_ / "Ostrel.rpt").string();
+    s.Choice.SourceFormat = SourceFormat::CommaDelimited;
+    s.Choice.TargetFormat = TargetFormat::CommaDelimited;
+    s.Choice.SourceZone = zones::LatLongNad83;
+    s.Choice.TargetZone = zones::NorthStatePlaneNad83;
+    s.Choice.SourceUnits = UnitOption::Feet;
+    s.Choice.TargetUnits = UnitOption::Feet;
+    s.Choice.SourceFile = folder_.File("in.csv",
+                                       "472510.5,-932210.25,P1,1,,,,\r\n"
+                                       "472520.5,-932220.25,P2,2,,,,\r\n"
+                                       "472530.5,-932230.25,P3,3,,,,\r\n");
+    s.Choice.TargetFile = (folder_ / "out.csv").string();
+    s.Choice.ReportFile = (folder_ / "Ostrel.rpt").string();
     session_.Formats.Add(StandardFormat());
   }
 
   void Interactive(bool reports, bool print) {
     ConversionSettings& s = session_.Settings;
-    s.BatchMode = BatchMode::Interactive;
-    s.ReportsEnabled = reports;
-    s.PrintReport = print;
+    s.Choice.BatchMode = BatchMode::Interactive;
+    s.Choice.ReportsEnabled = reports;
+    s.Choice.PrintReport = print;
     // The delimited source and target each take the standard layout.
     ui_.UtilityAnswers = {{true, 0}, {true, 0}};
   }
@@ -93,11 +93,12 @@ class PrintingJobTest : public ::testing::Test {
     return names;
   }
 
-  void Run() { ConversionJob(session_).Run(); }
+  void Run() { result_ = ConversionJob(session_).Run(); }
 
   testing::TempFolder folder_{"print"};
   PrintingUi ui_;
   Session session_{ui_, std::filesystem::path(OSTREL_DATUM_GRID).parent_path()};
+  JobResult result_;  // how the last Run() ended
 };
 
 const std::vector<std::string> AllPoints = {"P1", "P2", "P3"};
@@ -120,22 +121,22 @@ TEST_F(PrintingJobTest, InteractiveJobPrintsEveryPointWhenTickedAndReportsEnable
 
 TEST_F(PrintingJobTest, BatchPrintsOnlyToThePdfFileOfItsCommandLine) {
   ConversionSettings& s = session_.Settings;
-  s.BatchMode = BatchMode::Batch;
-  s.ReportsEnabled = true;
-  s.PrintReport = true;
+  s.Choice.BatchMode = BatchMode::Batch;
+  s.Choice.ReportsEnabled = true;
+  s.Choice.PrintReport = true;
   Run();
   EXPECT_EQ(ui_.DefaultPrinterOpened, 0);
   EXPECT_TRUE(ui_.Recording.Items.empty());
 
   // -P prints whether or not a report file is written.
-  s.ReportsEnabled = false;
-  s.PrintFile = (folder_ / "out.pdf").string();
+  s.Choice.ReportsEnabled = false;
+  s.Choice.PrintFile = (folder_ / "out.pdf").string();
   Run();
-  EXPECT_EQ(ui_.PdfFiles, std::vector<std::string>{s.PrintFile});
+  EXPECT_EQ(ui_.PdfFiles, std::vector<std::string>{s.Choice.PrintFile});
   EXPECT_EQ(PrintedNames(), AllPoints);
   EXPECT_EQ(ui_.Recording.DocumentsEnded, 1);
   EXPECT_EQ(ui_.DefaultPrinterOpened, 0);
-  EXPECT_TRUE(s.Message.empty());
+  EXPECT_TRUE(result_.Message.empty());
 }
 
 TEST_F(PrintingJobTest, WithoutDefaultPrinterTheJobOffersAPdfFile) {
@@ -149,7 +150,7 @@ TEST_F(PrintingJobTest, WithoutDefaultPrinterTheJobOffersAPdfFile) {
   EXPECT_EQ(ui_.Messages[0].Buttons, MessageButtons::YesNo);
   EXPECT_TRUE(ui_.PdfFiles.empty());
   EXPECT_TRUE(ui_.Recording.Items.empty());
-  EXPECT_NE(testing::ReadBytes(session_.Settings.TargetFile), "");
+  EXPECT_NE(testing::ReadBytes(session_.Settings.Choice.TargetFile), "");
 
   const std::string pdf = (folder_ / "chosen.pdf").string();
   Interactive(true, true);
@@ -163,30 +164,31 @@ TEST_F(PrintingJobTest, WithoutDefaultPrinterTheJobOffersAPdfFile) {
 
 TEST_F(PrintingJobTest, APdfFileThatCannotBeMadeEndsTheJobAndLeavesNoFile) {
   ConversionSettings& s = session_.Settings;
-  s.BatchMode = BatchMode::Quiet;
-  s.ReportsEnabled = true;
-  s.PrintFile = (folder_ / "no folder" / "out.pdf").string();
+  s.Choice.BatchMode = BatchMode::Quiet;
+  s.Choice.ReportsEnabled = true;
+  s.Choice.PrintFile = (folder_ / "no folder" / "out.pdf").string();
   ui_.PdfWritable = false;
   Run();
-  EXPECT_EQ(s.Message, "The printed report cannot be written to \"" + s.PrintFile +
-                           "\".\r\nThe conversion was stopped; the files it would have replaced were "
-                           "left as they were.");
-  EXPECT_FALSE(std::filesystem::exists(s.TargetFile));
-  EXPECT_FALSE(std::filesystem::exists(s.ReportFile));
+  EXPECT_EQ(result_.Message,
+            "The printed report cannot be written to \"" + s.Choice.PrintFile +
+                "\".\r\nThe conversion was stopped; the files it would have replaced were "
+                "left as they were.");
+  EXPECT_FALSE(std::filesystem::exists(s.Choice.TargetFile));
+  EXPECT_FALSE(std::filesystem::exists(s.Choice.ReportFile));
 }
 
 TEST_F(PrintingJobTest, APdfFileNamedAfterAFileOfTheJobIsRefused) {
   ConversionSettings& s = session_.Settings;
-  s.BatchMode = BatchMode::Quiet;
-  s.ReportsEnabled = true;
-  const std::string source = testing::ReadBytes(s.SourceFile);
-  for (const std::string& name : {s.SourceFile, s.TargetFile, s.ReportFile}) {
-    s.PrintFile = name;
+  s.Choice.BatchMode = BatchMode::Quiet;
+  s.Choice.ReportsEnabled = true;
+  const std::string source = testing::ReadBytes(s.Choice.SourceFile);
+  for (const std::string& name : {s.Choice.SourceFile, s.Choice.TargetFile, s.Choice.ReportFile}) {
+    s.Choice.PrintFile = name;
     Run();
-    EXPECT_EQ(s.Message.rfind("The printed report would replace \"" + name + "\"", 0), 0u);
+    EXPECT_EQ(result_.Message.rfind("The printed report would replace \"" + name + "\"", 0), 0u);
     EXPECT_TRUE(ui_.PdfFiles.empty());
   }
-  EXPECT_EQ(testing::ReadBytes(s.SourceFile), source);
+  EXPECT_EQ(testing::ReadBytes(s.Choice.SourceFile), source);
 }
 
 }  // namespace
@@ -199,22 +201,22 @@ namespace {
 // document is never ended; a PDF that did not exist is made as before.
 TEST_F(PrintingJobTest, ABatchRunWithoutPointsKeepsAnExistingPdfFile) {
   ConversionSettings& s = session_.Settings;
-  s.BatchMode = BatchMode::Batch;
-  s.SourceFile = folder_.File("empty.csv", "");
-  s.PrintFile = (folder_ / "old.pdf").string();
-  testing::WriteBytes(s.PrintFile, "earlier report");
+  s.Choice.BatchMode = BatchMode::Batch;
+  s.Choice.SourceFile = folder_.File("empty.csv", "");
+  s.Choice.PrintFile = (folder_ / "old.pdf").string();
+  testing::WriteBytes(s.Choice.PrintFile, "earlier report");
   ConversionJob kept(session_);
   kept.Run();
   EXPECT_EQ(ui_.Recording.DocumentsEnded, 0);
   EXPECT_EQ(kept.Summary().Kept, std::vector<std::string>{"old.pdf"});
-  EXPECT_EQ(testing::ReadBytes(s.PrintFile), "earlier report");
+  EXPECT_EQ(testing::ReadBytes(s.Choice.PrintFile), "earlier report");
 
-  s.PrintFile = (folder_ / "new.pdf").string();
+  s.Choice.PrintFile = (folder_ / "new.pdf").string();
   ConversionJob made(session_);
-  made.Run();
+  const JobResult result = made.Run();
   EXPECT_EQ(ui_.Recording.DocumentsEnded, 1);
   EXPECT_EQ(made.Summary().Written, std::vector<std::string>{"new.pdf"});
-  EXPECT_TRUE(s.Message.empty());
+  EXPECT_TRUE(result.Message.empty());
 }
 
 }  // namespace

@@ -27,22 +27,22 @@ class PrjBesideTest : public ::testing::Test {
  protected:
   PrjBesideTest() {
     ConversionSettings& s = session_.Settings;
-    s.SourceFormat = SourceFormat::CommaDelimited;
-    s.TargetFormat = TargetFormat::CommaDelimited;
-    s.SourceZone = zones::LatLongNad83;
-    s.TargetZone = zones::BastianCounty;
-    s.SourceUnits = UnitOption::Feet;
-    s.TargetUnits = UnitOption::Feet;
-    s.SourceFile = (folder_ / "in.csv").string();
-    s.TargetFile = (folder_ / "out.csv").string();
-    s.BatchMode = BatchMode::Batch;
-    s.WritePrjBeside = true;
+    s.Choice.SourceFormat = SourceFormat::CommaDelimited;
+    s.Choice.TargetFormat = TargetFormat::CommaDelimited;
+    s.Choice.SourceZone = zones::LatLongNad83;
+    s.Choice.TargetZone = zones::BastianCounty;
+    s.Choice.SourceUnits = UnitOption::Feet;
+    s.Choice.TargetUnits = UnitOption::Feet;
+    s.Choice.SourceFile = (folder_ / "in.csv").string();
+    s.Choice.TargetFile = (folder_ / "out.csv").string();
+    s.Choice.BatchMode = BatchMode::Batch;
+    s.Choice.WritePrjBeside = true;
     session_.Formats.Add(StandardFormat());
   }
 
   void Run(const std::string& source) {
-    WriteBytes(session_.Settings.SourceFile, source);
-    ConversionJob(session_).Run();
+    WriteBytes(session_.Settings.Choice.SourceFile, source);
+    result_ = ConversionJob(session_).Run();
   }
   fs::path Prj() const { return folder_ / "out.prj"; }
 
@@ -50,19 +50,20 @@ class PrjBesideTest : public ::testing::Test {
   std::ostringstream err_;
   testing::ScriptedUi ui_{err_};
   Session session_{ui_, fs::path(OSTREL_DATUM_GRID).parent_path()};
+  JobResult result_;  // how the last Run() ended
 };
 
 TEST_F(PrjBesideTest, AConvertingJobWritesTheEsriFormOfTheTargetBesideTheTarget) {
   Run(TwoPoints);
-  EXPECT_TRUE(session_.Settings.Message.empty()) << session_.Settings.Message;
+  EXPECT_TRUE(result_.Message.empty()) << result_.Message;
   const std::string prj = ReadBytes(Prj());
   EXPECT_TRUE(prj.starts_with("PROJCS[")) << prj;
   EXPECT_NE(prj.find("US survey foot"), std::string::npos) << prj;
   EXPECT_TRUE(prj.ends_with("]\n"));
-  EXPECT_NE(ReadBytes(session_.Settings.TargetFile).find("P2"), std::string::npos);
+  EXPECT_NE(ReadBytes(session_.Settings.Choice.TargetFile).find("P2"), std::string::npos);
 
   // Metres give the metre form; the old .prj is replaced as a whole.
-  session_.Settings.TargetUnits = UnitOption::Meters;
+  session_.Settings.Choice.TargetUnits = UnitOption::Meters;
   Run(TwoPoints);
   EXPECT_EQ(ReadBytes(Prj()).find("US survey foot"), std::string::npos);
 }
@@ -73,51 +74,51 @@ TEST_F(PrjBesideTest, AJobThatConvertsNothingOrFailsLeavesAnOldPrjAsItWas) {
   EXPECT_EQ(ReadBytes(Prj()), "old");
 
   // A report file that cannot be made fails the job after the .prj was begun.
-  session_.Settings.BatchMode = BatchMode::Quiet;
-  session_.Settings.ReportsEnabled = true;
-  session_.Settings.ReportFile = (folder_ / "no-folder" / "Ostrel.rpt").string();
+  session_.Settings.Choice.BatchMode = BatchMode::Quiet;
+  session_.Settings.Choice.ReportsEnabled = true;
+  session_.Settings.Choice.ReportFile = (folder_ / "no-folder" / "Ostrel.rpt").string();
   Run(TwoPoints);
-  EXPECT_NE(session_.Settings.Message.find("conversion was stopped"), std::string::npos);
+  EXPECT_NE(result_.Message.find("conversion was stopped"), std::string::npos);
   EXPECT_EQ(ReadBytes(Prj()), "old");
-  session_.Settings.ReportsEnabled = false;
+  session_.Settings.Choice.ReportsEnabled = false;
 
   // Without an old one, a job that converts nothing makes no .prj.
   fs::remove(Prj());
-  session_.Settings.BatchMode = BatchMode::Batch;
+  session_.Settings.Choice.BatchMode = BatchMode::Batch;
   Run("");
   EXPECT_FALSE(fs::exists(Prj()));
 }
 
 TEST_F(PrjBesideTest, ATargetWithoutAnEsriFormStopsTheJobBeforeAnyFileIsWritten) {
   ConversionSettings& s = session_.Settings;
-  s.SourceZone = zones::LatLongNad27;
-  s.TargetZone = zones::Project90_4730;
-  WriteBytes(s.TargetFile, "old target");
+  s.Choice.SourceZone = zones::LatLongNad27;
+  s.Choice.TargetZone = zones::Project90_4730;
+  WriteBytes(s.Choice.TargetFile, "old target");
   Run(TwoPoints);
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Title, "Definition Error");
   EXPECT_NE(ui_.Messages[0].Text.find("has no standard definition"), std::string::npos);
   EXPECT_NE(ui_.Messages[0].Text.find("stopped before any file was written"), std::string::npos);
-  EXPECT_EQ(ReadBytes(s.TargetFile), "old target");
+  EXPECT_EQ(ReadBytes(s.Choice.TargetFile), "old target");
   EXPECT_FALSE(fs::exists(Prj()));
 }
 
 TEST_F(PrjBesideTest, APrjThatWouldReplaceTheSourceIsRefused) {
   ConversionSettings& s = session_.Settings;
-  s.SourceFile = Prj().string();
+  s.Choice.SourceFile = Prj().string();
   Run(TwoPoints);
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Title, "Conflicting file names");
   EXPECT_EQ(ui_.Messages[0].Text, ".prj file has same name as source file.");
   EXPECT_EQ(ReadBytes(Prj()), TwoPoints);
-  EXPECT_FALSE(fs::exists(s.TargetFile));
+  EXPECT_FALSE(fs::exists(s.Choice.TargetFile));
 }
 
 TEST_F(PrjBesideTest, WithTheBoxClearNoPrjIsAdded) {
-  session_.Settings.WritePrjBeside = false;
+  session_.Settings.Choice.WritePrjBeside = false;
   Run(TwoPoints);
   EXPECT_FALSE(fs::exists(Prj()));
-  EXPECT_TRUE(fs::exists(session_.Settings.TargetFile));
+  EXPECT_TRUE(fs::exists(session_.Settings.Choice.TargetFile));
 }
 
 }  // namespace

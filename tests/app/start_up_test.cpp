@@ -14,7 +14,7 @@ using testing::TempFolder;
 
 ConversionSettings InFolder(const std::filesystem::path& folder) {
   ConversionSettings settings;
-  settings.AppFolder = folder.string();
+  settings.Facts.AppFolder = folder.string();
   return settings;
 }
 
@@ -41,13 +41,13 @@ TEST_F(StartUpTest, EmptyLineStartsKeyboardToScreen) {
   const StartUpDecision decision = Start("   ");
   EXPECT_EQ(decision.Step, StartUpStep::ShowWindow);
   EXPECT_EQ(decision.ExitStatus, 0);
-  EXPECT_EQ(settings.SourceFormat, SourceFormat::Keyboard);
-  EXPECT_EQ(settings.TargetFormat, TargetFormat::ScreenOnly);
-  EXPECT_EQ(settings.SourceZone, 0);
-  EXPECT_EQ(settings.TargetZone, 1);
-  EXPECT_EQ(settings.SourceUnits, UnitOption::Feet);
-  EXPECT_EQ(settings.TargetUnits, UnitOption::Feet);
-  EXPECT_TRUE(settings.ReportsEnabled);
+  EXPECT_EQ(settings.Choice.SourceFormat, SourceFormat::Keyboard);
+  EXPECT_EQ(settings.Choice.TargetFormat, TargetFormat::ScreenOnly);
+  EXPECT_EQ(settings.Choice.SourceZone, 0);
+  EXPECT_EQ(settings.Choice.TargetZone, 1);
+  EXPECT_EQ(settings.Choice.SourceUnits, UnitOption::Feet);
+  EXPECT_EQ(settings.Choice.TargetUnits, UnitOption::Feet);
+  EXPECT_TRUE(settings.Choice.ReportsEnabled);
   EXPECT_TRUE(window.ConvertEnabled());
   EXPECT_TRUE(window.Visible());
   EXPECT_TRUE(ui.Dialogs.empty());
@@ -70,12 +70,12 @@ TEST_F(StartUpTest, TwoNamesOnlyOpenTheWindowWithThem) {
   EXPECT_EQ(decision.ExitStatus, 0);
   EXPECT_EQ(window.SourceFileText(), source);
   EXPECT_EQ(window.TargetFileText(), "out.csv");
-  EXPECT_EQ(settings.SourceFormat, SourceFormat::None);
-  EXPECT_EQ(settings.TargetFormat, TargetFormat::None);
+  EXPECT_EQ(settings.Choice.SourceFormat, SourceFormat::None);
+  EXPECT_EQ(settings.Choice.TargetFormat, TargetFormat::None);
   EXPECT_TRUE(ui.Messages.empty());
   EXPECT_TRUE(window.Visible());
-  EXPECT_FALSE(settings.ReportsEnabled);
-  EXPECT_EQ(std::filesystem::path(settings.InitialFolder), folder_);
+  EXPECT_FALSE(settings.Choice.ReportsEnabled);
+  EXPECT_EQ(std::filesystem::path(settings.Dialogs.InitialFolder), folder_);
 
   // The names came from the command line: the first format choice asks for no file.
   window.SelectSourceFormat(1);
@@ -89,32 +89,32 @@ TEST_F(StartUpTest, GoodBatchLineSelectsRowsWithoutDialogs) {
   EXPECT_TRUE(ui.Dialogs.empty());
   EXPECT_TRUE(ui.Messages.empty());
   EXPECT_FALSE(window.Visible());
-  EXPECT_EQ(settings.BatchMode, BatchMode::Batch);
-  EXPECT_EQ(settings.SourceZone, 2);
-  EXPECT_EQ(settings.TargetZone, 5);
-  EXPECT_EQ(settings.SourceFormat, SourceFormat::CommaDelimited);
-  EXPECT_EQ(settings.TargetFormat, TargetFormat::CommaDelimited);
-  EXPECT_EQ(settings.Accuracy, 2);
+  EXPECT_EQ(settings.Choice.BatchMode, BatchMode::Batch);
+  EXPECT_EQ(settings.Choice.SourceZone, 2);
+  EXPECT_EQ(settings.Choice.TargetZone, 5);
+  EXPECT_EQ(settings.Choice.SourceFormat, SourceFormat::CommaDelimited);
+  EXPECT_EQ(settings.Choice.TargetFormat, TargetFormat::CommaDelimited);
+  EXPECT_EQ(settings.Choice.Accuracy, 2);
   EXPECT_EQ(window.NotationRow(), 1);
-  EXPECT_FALSE(settings.LatLongSelectorShown);  // decided again by the grid source row
+  EXPECT_FALSE(settings.Choice.LatLongSelectorShown);  // decided again by the grid source row
   EXPECT_EQ(window.SourceFileText(), source);
   EXPECT_EQ(window.TargetFileText(), "out.csv");
   EXPECT_TRUE(window.ConvertEnabled());
-  EXPECT_TRUE(settings.ReportsEnabled);
+  EXPECT_TRUE(settings.Choice.ReportsEnabled);
   EXPECT_EQ(window.PrintFileText(), (folder_ / "r.rpt").string());
 
   // -Y9: both groups on 1996, and the job's datum labels follow.
   EXPECT_EQ(window.SourceAdjustmentOption(), NadAdjustment::Y1996);
   EXPECT_EQ(window.TargetAdjustmentOption(), NadAdjustment::Y1996);
   window.ReadJobSettings();
-  EXPECT_EQ(settings.SourceDatumLabel, "NAD83(1996)");
-  EXPECT_EQ(settings.TargetDatumLabel, "NAD83(1996)");
+  EXPECT_EQ(settings.Labels.SourceDatumLabel, "NAD83(1996)");
+  EXPECT_EQ(settings.Labels.TargetDatumLabel, "NAD83(1996)");
 }
 
 TEST_F(StartUpTest, NotationOptionAloneShowsTheSelectorSetting) {
   Start("-F3");
   EXPECT_EQ(window.NotationRow(), 2);
-  EXPECT_TRUE(settings.LatLongSelectorShown);
+  EXPECT_TRUE(settings.Choice.LatLongSelectorShown);
   Start("-F1");
   EXPECT_EQ(window.NotationRow(), 0);
 }
@@ -122,9 +122,9 @@ TEST_F(StartUpTest, NotationOptionAloneShowsTheSelectorSetting) {
 TEST_F(StartUpTest, BatchClearsThePrinterAndKeepsReportsOffWithoutR) {
   window.SetPrint(true);
   EXPECT_EQ(Start(Good() + "-Q").Step, StartUpStep::RunBatch);
-  EXPECT_FALSE(settings.PrintReport);
-  EXPECT_FALSE(settings.ReportsEnabled);
-  EXPECT_EQ(settings.BatchMode, BatchMode::Quiet);
+  EXPECT_FALSE(settings.Choice.PrintReport);
+  EXPECT_FALSE(settings.Choice.ReportsEnabled);
+  EXPECT_EQ(settings.Choice.BatchMode, BatchMode::Quiet);
 }
 
 TEST_F(StartUpTest, QuietBatchRefusedLineEndsAfterOneBox) {
@@ -145,7 +145,7 @@ TEST_F(StartUpTest, BatchRefusedLineTurnsInteractive) {
   const StartUpDecision decision = Start("missing.csv out.csv -SUE -TUE -SF2 -TF2 -SP264 -TP2 -B");
   EXPECT_EQ(decision.Step, StartUpStep::ShowWindow);
   EXPECT_EQ(decision.ExitStatus, 2);
-  EXPECT_EQ(settings.BatchMode, BatchMode::Interactive);
+  EXPECT_EQ(settings.Choice.BatchMode, BatchMode::Interactive);
   EXPECT_TRUE(window.Visible());
   ASSERT_EQ(ui.Messages.size(), 1u);
   EXPECT_EQ(ui.Messages[0].Text,
@@ -157,10 +157,10 @@ TEST_F(StartUpTest, BatchRefusedLineTurnsInteractive) {
   EXPECT_EQ(ui.Dialogs[0].Title, "Source Coordinate Input file");
   EXPECT_EQ(window.SourceFileText(), "/data/chosen.csv");
   EXPECT_EQ(window.TargetFileText(), "out.csv");
-  EXPECT_EQ(settings.SourceZone, -1);
-  EXPECT_EQ(settings.TargetZone, 1);
-  EXPECT_EQ(settings.SourceFormat, SourceFormat::CommaDelimited);
-  EXPECT_EQ(settings.TargetFormat, TargetFormat::CommaDelimited);
+  EXPECT_EQ(settings.Choice.SourceZone, -1);
+  EXPECT_EQ(settings.Choice.TargetZone, 1);
+  EXPECT_EQ(settings.Choice.SourceFormat, SourceFormat::CommaDelimited);
+  EXPECT_EQ(settings.Choice.TargetFormat, TargetFormat::CommaDelimited);
 }
 
 TEST_F(StartUpTest, InteractiveLineWithoutNamesAsksForTheFiles) {
@@ -170,7 +170,7 @@ TEST_F(StartUpTest, InteractiveLineWithoutNamesAsksForTheFiles) {
   ASSERT_EQ(ui.Dialogs.size(), 2u);
   EXPECT_EQ(ui.Dialogs[0].Title, "Converted Coordinate Output file");  // target format first
   EXPECT_EQ(ui.Dialogs[1].Title, "Source Coordinate Input file");
-  EXPECT_EQ(settings.SourceUnits, UnitOption::Meters);
+  EXPECT_EQ(settings.Choice.SourceUnits, UnitOption::Meters);
   EXPECT_FALSE(window.ConvertEnabled());
 }
 
@@ -178,28 +178,29 @@ TEST_F(StartUpTest, CompanionFormatsFromTheLine) {
   // Source format 8 selects target format 9 and rows 0, with no dialog.
   EXPECT_EQ(Start("\"" + source + "\" out.dat -SUM -TUM -SF9 -TF2 -SP5 -TP5 -B").Step,
             StartUpStep::RunBatch);
-  EXPECT_EQ(settings.TargetFormat, TargetFormat::GeodeticsDump);
-  EXPECT_EQ(settings.SourceZone, 0);
-  EXPECT_EQ(settings.TargetZone, 0);
+  EXPECT_EQ(settings.Choice.TargetFormat, TargetFormat::GeodeticsDump);
+  EXPECT_EQ(settings.Choice.SourceZone, 0);
+  EXPECT_EQ(settings.Choice.TargetZone, 0);
   EXPECT_TRUE(ui.Dialogs.empty());
 }
 
 TEST_F(StartUpTest, AfterBatchJob) {
-  settings.BatchMode = BatchMode::Quiet;
-  StartUpDecision decision = AfterBatchJob(window, settings, ui);
+  settings.Choice.BatchMode = BatchMode::Quiet;
+  JobResult job;
+  StartUpDecision decision = AfterBatchJob(window, settings.Choice, job, ui);
   EXPECT_EQ(decision.Step, StartUpStep::End);
   EXPECT_EQ(decision.ExitStatus, 0);
   EXPECT_TRUE(ui.Messages.empty());
 
-  settings.Message = "Source file has same name as target file.";
-  decision = AfterBatchJob(window, settings, ui);
+  job.Message = "Source file has same name as target file.";
+  decision = AfterBatchJob(window, settings.Choice, job, ui);
   EXPECT_EQ(decision.Step, StartUpStep::End);
   EXPECT_EQ(decision.ExitStatus, 1);
   ASSERT_EQ(ui.Messages.size(), 1u);
   EXPECT_EQ(ui.Messages[0].Title, "Batch Mode Error");
 
-  settings.BatchMode = BatchMode::Interactive;  // the job turned the run interactive
-  decision = AfterBatchJob(window, settings, ui);
+  settings.Choice.BatchMode = BatchMode::Interactive;  // the job turned the run interactive
+  decision = AfterBatchJob(window, settings.Choice, job, ui);
   EXPECT_EQ(decision.Step, StartUpStep::ShowWindow);
   EXPECT_EQ(decision.ExitStatus, 1);
   EXPECT_TRUE(window.Visible());

@@ -47,8 +47,7 @@ TEST(UserZoneDialog, RefusesInOrderWithTheControlToMend) {
   };
   for (const auto& c : cases) {
     RecordingUi ui;
-    ConversionSettings settings;
-    UserZoneModel dialog({}, settings, ui);
+    UserZoneModel dialog({}, ui);
     dialog.StatePlane = c.row;
     dialog.YConst = c.y;
     dialog.XConst = c.x;
@@ -59,7 +58,6 @@ TEST(UserZoneDialog, RefusesInOrderWithTheControlToMend) {
     EXPECT_EQ(ui.Messages[0].Text, c.text);
     EXPECT_EQ(ui.Messages[0].Title, "Data entry error");
     EXPECT_EQ(ui.Messages[0].Icon, MessageIcon::Warning);
-    EXPECT_EQ(settings.Message, c.text);
     EXPECT_EQ(dialog.Focus(), c.focus) << c.text;
     EXPECT_EQ(dialog.ProjZoneName, "  kept as typed ");
     EXPECT_FALSE(dialog.Answer().Back);
@@ -78,8 +76,7 @@ TEST(UserZoneDialog, ReadsTheNumbersLeniently) {
   };
   for (const auto& c : cases) {
     RecordingUi ui;
-    ConversionSettings settings;
-    UserZoneModel dialog({}, settings, ui);
+    UserZoneModel dialog({}, ui);
     dialog.StatePlane = 2;
     dialog.YConst = c.y;
     dialog.XConst = c.x;
@@ -97,10 +94,9 @@ TEST(UserZoneDialog, ReadsTheNumbersLeniently) {
 // showing left without one.
 TEST(UserZoneDialog, KeepsTheLastNameAcrossShowings) {
   RecordingUi ui;
-  ConversionSettings settings;
   UserDefinedZoneAnswer members;
 
-  UserZoneModel first(members, settings, ui);
+  UserZoneModel first(members, ui);
   first.StatePlane = 0;
   first.YConst = first.XConst = "0";
   first.CombFact = "1";
@@ -108,7 +104,7 @@ TEST(UserZoneDialog, KeepsTheLastNameAcrossShowings) {
   members = first.Answer();
   EXPECT_EQ(ZoneName(members), "User Defined Project Zone (North SP)");
 
-  UserZoneModel second(members, settings, ui);
+  UserZoneModel second(members, ui);
   second.ProjZoneName = "  Pine Lake  ";
   second.StatePlane = 1;
   second.YConst = second.XConst = "0";
@@ -118,7 +114,7 @@ TEST(UserZoneDialog, KeepsTheLastNameAcrossShowings) {
   members = second.Answer();
   EXPECT_EQ(ZoneName(members), "Pine Lake (Central SP)");
 
-  UserZoneModel third(members, settings, ui);
+  UserZoneModel third(members, ui);
   third.ProjZoneName = "   ";
   third.StatePlane = 1;
   third.YConst = third.XConst = "0";
@@ -129,9 +125,8 @@ TEST(UserZoneDialog, KeepsTheLastNameAcrossShowings) {
 
 TEST(UserZoneDialog, BackGivesUpAndKeepsTheMembers) {
   RecordingUi ui;
-  ConversionSettings settings;
   const UserDefinedZoneAnswer last{false, "Pine Lake", 'C', 100, 200, 0.9999};
-  UserZoneModel dialog(last, settings, ui);
+  UserZoneModel dialog(last, ui);
   dialog.StatePlane = 0;
   dialog.YConst = "5";
   dialog.Back();

@@ -13,8 +13,8 @@ constexpr const char* Heading = "X,Y,COUNTY,CODE,NOTE";
 class AcpBatchTest : public BatchJobTest {
  protected:
   AcpBatchTest() {
-    session_.Settings.TargetFormat = TargetFormat::AcpBatch;
-    session_.Settings.BatchMode = BatchMode::Quiet;
+    session_.Settings.Choice.TargetFormat = TargetFormat::AcpBatch;
+    session_.Settings.Choice.BatchMode = BatchMode::Quiet;
   }
   // Runs the job on a heading and these lines; the output lines after the heading.
   std::vector<std::string> Run(const std::vector<std::string>& lines) {
@@ -33,13 +33,13 @@ class AcpBatchTest : public BatchJobTest {
 };
 
 TEST_F(AcpBatchTest, AWrongTargetFormatIsRefused) {
-  session_.Settings.TargetFormat = TargetFormat::CpiBatch;
-  session_.Settings.BatchMode = BatchMode::Batch;
+  session_.Settings.Choice.TargetFormat = TargetFormat::CpiBatch;
+  session_.Settings.Choice.BatchMode = BatchMode::Batch;
   RunAcpBatch(session_);
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Text, "The target format must be ACP Database Dump");
   EXPECT_EQ(ui_.Messages[0].Title, "Invalid target");
-  EXPECT_EQ(session_.Settings.BatchMode, BatchMode::Interactive);
+  EXPECT_EQ(session_.Settings.Choice.BatchMode, BatchMode::Interactive);
   EXPECT_EQ(ui_.MainWindowShown, 1);
   EXPECT_FALSE(TargetExists());
 }
@@ -109,7 +109,7 @@ TEST_F(AcpBatchTest, CodesNameTheSystemUnitsAndZone) {
   EXPECT_EQ(fields[7][CCZONE], "Bellweather County South Zone");
   EXPECT_EQ(fields[7][UTX], "1186800.500");
   EXPECT_NE(fields[8][UTX], fields[7][UTX]);                  // shifted from NAD27
-  EXPECT_EQ(session_.Settings.TargetUnitsLabel, "(ft)");
+  EXPECT_EQ(session_.Settings.Labels.TargetUnitsLabel, "(ft)");
 }
 
 TEST_F(AcpBatchTest, FaultyLinesGetTheirMarkerAndTheJobGoesOn) {

@@ -19,8 +19,8 @@ namespace ostrel {
 class BatchJobTest : public ::testing::Test {
  protected:
   BatchJobTest() : ui_(log_), session_(ui_, std::filesystem::path(OSTREL_DATUM_GRID).parent_path()) {
-    session_.Settings.SourceFile = (folder_ / "in.csv").string();
-    session_.Settings.TargetFile = (folder_ / "out.csv").string();
+    session_.Settings.Choice.SourceFile = (folder_ / "in.csv").string();
+    session_.Settings.Choice.TargetFile = (folder_ / "out.csv").string();
   }
 
   void SkipWithoutGrid() {
@@ -30,15 +30,15 @@ class BatchJobTest : public ::testing::Test {
 
   // The source lines, each ended with CR LF.
   void Source(const std::vector<std::string>& lines) {
-    std::ofstream out(session_.Settings.SourceFile, std::ios::binary);
+    std::ofstream out(session_.Settings.Choice.SourceFile, std::ios::binary);
     for (const std::string& line : lines) out << line << "\r\n";
   }
 
-  bool TargetExists() const { return std::filesystem::exists(session_.Settings.TargetFile); }
+  bool TargetExists() const { return std::filesystem::exists(session_.Settings.Choice.TargetFile); }
 
   // The target's lines; every line must end with CR LF.
   std::vector<std::string> Target() const {
-    std::string rest = testing::ReadBytes(session_.Settings.TargetFile);
+    std::string rest = testing::ReadBytes(session_.Settings.Choice.TargetFile);
     std::vector<std::string> lines;
     for (auto end = rest.find("\r\n"); end != std::string::npos; end = rest.find("\r\n")) {
       lines.push_back(rest.substr(0, end));

@@ -31,8 +31,8 @@ enum Field { HA83_FT, LAT, LON, SPX, SPY, SPZONE, CCX, CCY, CCZONE, UTX, UTY, SO
 class CpiBatchTest : public BatchJobTest {
  protected:
   CpiBatchTest() {
-    session_.Settings.TargetFormat = TargetFormat::CpiBatch;
-    session_.Settings.BatchMode = BatchMode::Quiet;
+    session_.Settings.Choice.TargetFormat = TargetFormat::CpiBatch;
+    session_.Settings.Choice.BatchMode = BatchMode::Quiet;
   }
   // Runs the job; the output lines after the heading.
   std::vector<std::string> Run(const std::vector<std::string>& lines) {
@@ -47,18 +47,18 @@ class CpiBatchTest : public BatchJobTest {
 };
 
 TEST_F(CpiBatchTest, AWrongTargetFormatIsRefusedInEveryBatchMode) {
-  session_.Settings.TargetFormat = TargetFormat::AcpBatch;
+  session_.Settings.Choice.TargetFormat = TargetFormat::AcpBatch;
   for (BatchMode mode : {BatchMode::Interactive, BatchMode::Batch, BatchMode::Quiet}) {
     ui_.Messages.clear();
     ui_.MainWindowShown = 0;
-    session_.Settings.BatchMode = mode;
-    RunCpiBatch(session_);
+    session_.Settings.Choice.BatchMode = mode;
+    const JobResult result = RunCpiBatch(session_);
     ASSERT_EQ(ui_.Messages.size(), 1u);
     EXPECT_EQ(ui_.Messages[0].Text, "The target format must be CPI Database Dump");
     EXPECT_EQ(ui_.Messages[0].Title, "Invalid target");
     EXPECT_EQ(ui_.Messages[0].Icon, MessageIcon::Warning);
-    EXPECT_EQ(session_.Settings.Message, "The target format must be CPI Database Dump");
-    EXPECT_EQ(session_.Settings.BatchMode,
+    EXPECT_EQ(result.Message, "The target format must be CPI Database Dump");
+    EXPECT_EQ(session_.Settings.Choice.BatchMode,
               mode == BatchMode::Batch ? BatchMode::Interactive : mode);
     EXPECT_EQ(ui_.MainWindowShown, mode == BatchMode::Batch ? 1 : 0);
   }
@@ -152,8 +152,8 @@ TEST_F(CpiBatchTest, SourceSystemsAndTheirNotes) {
   EXPECT_EQ(Appended(out[3], lines[3]), Appended(out[4], lines[4]));
   // The NAD27 latitude and longitude are shifted to NAD83.
   EXPECT_NE(Appended(out[0], lines[0])[LAT], "45.208472222");
-  EXPECT_EQ(session_.Settings.TargetUnitsLabel, "(ft)");
-  EXPECT_EQ(session_.Settings.SourceUnitsLabel, "(m)");
+  EXPECT_EQ(session_.Settings.Labels.TargetUnitsLabel, "(ft)");
+  EXPECT_EQ(session_.Settings.Labels.SourceUnitsLabel, "(m)");
 }
 
 // County coordinate systems exist on NAD83 only: a CCS text that names NAD27
@@ -232,9 +232,9 @@ TEST_F(CpiBatchTest, FaultyRecordsGetTheirMarkerAndTheJobGoesOn) {
 TEST_F(CpiBatchTest, TheLastRecordsAdjustmentStays) {
   Run({Record("Ambrose", "451230.5", "931500.25", "LAT NAD83", "FEET", "1", "NAD83(1996)"),
        Record("Ambrose", "451230.5", "931500.25", "LAT NAD83", "FEET", "1", " HARN 2007 ")});
-  EXPECT_EQ(session_.Settings.Adjustment, NadAdjustment::Y2007);
+  EXPECT_EQ(session_.Settings.Choice.Adjustment, NadAdjustment::Y2007);
   Run({Record("Ambrose", "451230.5", "931500.25", "LAT NAD83", "FEET", "1", "none")});
-  EXPECT_EQ(session_.Settings.Adjustment, NadAdjustment::None);
+  EXPECT_EQ(session_.Settings.Choice.Adjustment, NadAdjustment::None);
 }
 
 // Without the datum grid a NAD27 record cannot be shifted: the program ends
@@ -254,7 +254,7 @@ TEST_F(CpiBatchTest, AMissingGridEndsTheJobAndRemovesTheTarget) {
 TEST_F(CpiBatchTest, ASourceThatIsAlsoTheTargetIsLeftAlone) {
   const std::string record = Record("Ambrose", "451230.5", "931500.25", "LAT NAD83");
   Source({record});
-  session_.Settings.TargetFile = (folder_ / "." / "in.csv").string();
+  session_.Settings.Choice.TargetFile = (folder_ / "." / "in.csv").string();
   RunCpiBatch(session_);
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Text, "Source file has same name as target file.");
@@ -263,7 +263,7 @@ TEST_F(CpiBatchTest, ASourceThatIsAlsoTheTargetIsLeftAlone) {
 }
 
 TEST_F(CpiBatchTest, AMissingSourceFileIsReported) {
-  session_.Settings.SourceFile = (folder_ / "missing.csv").string();
+  session_.Settings.Choice.SourceFile = (folder_ / "missing.csv").string();
   RunCpiBatch(session_);
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Title, "Source file error");

@@ -22,11 +22,11 @@ constexpr const char* AmbroseWest = "093150054321";
 struct DumpSession : JobSession {
   explicit DumpSession(const std::string& name, BatchMode mode = BatchMode::Interactive)
       : JobSession(name) {
-    session.Settings.TargetFormat = TargetFormat::GeodeticsDump;
-    session.Settings.Adjustment = NadAdjustment::Y1996;
-    session.Settings.BatchMode = mode;
-    session.Settings.TargetFile = (folder / "stations.out").string();
-    session.Settings.BatchInfo.EnteredDate = "12/16/2026";
+    session.Settings.Choice.TargetFormat = TargetFormat::GeodeticsDump;
+    session.Settings.Choice.Adjustment = NadAdjustment::Y1996;
+    session.Settings.Choice.BatchMode = mode;
+    session.Settings.Choice.TargetFile = (folder / "stations.out").string();
+    session.Settings.Dialogs.BatchInfo.EnteredDate = "12/16/2026";
   }
   std::string Output(const std::string& extension) const {
     return ReadBytes(folder / ("stations" + extension));
@@ -59,14 +59,14 @@ TEST(GeodeticsDump, RefusesAnotherTargetAndAMissingAdjustment) {
   for (const Case& c : cases) {
     for (BatchMode mode : {BatchMode::Interactive, BatchMode::Batch, BatchMode::Quiet}) {
       DumpSession job("dump_refusal", mode);
-      job.session.Settings.TargetFormat = c.target;
-      job.session.Settings.Adjustment = c.adjustment;
+      job.session.Settings.Choice.TargetFormat = c.target;
+      job.session.Settings.Choice.Adjustment = c.adjustment;
       job.SetSource(Station(1, "A", Ambrose, AmbroseWest, "Ambrose"));
-      RunGeodeticsDump(job.session);
+      const JobResult result = RunGeodeticsDump(job.session);
       ASSERT_EQ(job.ui.Messages.size(), 1u);
       EXPECT_EQ(job.ui.Messages[0].Text, c.text);
       EXPECT_EQ(job.ui.Messages[0].Title, c.title);
-      EXPECT_EQ(job.session.Settings.Message, c.text);
+      EXPECT_EQ(result.Message, c.text);
       EXPECT_EQ(job.ui.MainWindowShown, mode == BatchMode::Batch ? 1 : 0);
       EXPECT_EQ(job.session.EndRequested, mode == BatchMode::Quiet);
       EXPECT_EQ(job.ui.GeodeticsDumpDialogShown, 0);
@@ -82,7 +82,7 @@ TEST(GeodeticsDump, RefusesAnotherTargetAndAMissingAdjustment) {
 // checked against PROJ.
 TEST(GeodeticsDump, WritesTheSixFilesAndLeavesFour) {
   DumpSession job("dump_files");
-  job.session.Settings.TargetUnitsLabel = "(ft)";
+  job.session.Settings.Labels.TargetUnitsLabel = "(ft)";
   job.SetSource(ReadBytes(Fixture("batch/blue_book_stations.txt")));
   job.Accept(Defaults());
   job.ui.Answers.push_back(MessageAnswer::Ok);
@@ -106,13 +106,13 @@ TEST(GeodeticsDump, WritesTheSixFilesAndLeavesFour) {
   EXPECT_FALSE(fs::exists(job.folder / "stations.~~v"));
   EXPECT_FALSE(fs::exists(job.folder / "stations.~~w"));
   EXPECT_FALSE(fs::exists(job.folder / "stations.86"));
-  EXPECT_EQ(job.session.Settings.BatchInfo.ProjectYear, "2001");
+  EXPECT_EQ(job.session.Settings.Dialogs.BatchInfo.ProjectYear, "2001");
 }
 
 TEST(GeodeticsDump, Adjustment1986WritesTheNad83TableWithoutOrder) {
   DumpSession job("dump_1986", BatchMode::Quiet);
-  job.session.Settings.Adjustment = NadAdjustment::Y1986;
-  job.session.Settings.TargetFile = (job.folder / "stations").string();  // no extension
+  job.session.Settings.Choice.Adjustment = NadAdjustment::Y1986;
+  job.session.Settings.Choice.TargetFile = (job.folder / "stations").string();  // no extension
   job.SetSource(Station(1, "AMBROSE 1", Ambrose, AmbroseWest, "Ambrose"));
   RunGeodeticsDump(job.session);
   const std::string positions = job.Output(".86");
@@ -166,7 +166,7 @@ TEST(GeodeticsDump, SummaryCountsTheSkippedRecords) {
 
 TEST(GeodeticsDump, AsksOnceAndTakesTheDefaultCountyWithItsNorthShore) {
   DumpSession job("dump_default");
-  job.session.Settings.BatchMode = BatchMode::Batch;
+  job.session.Settings.Choice.BatchMode = BatchMode::Batch;
   GeodeticsBatchInfo answer = Defaults();
   answer.DefaultCounty = "Corran";
   answer.DefaultNorthShore = true;
@@ -177,7 +177,7 @@ TEST(GeodeticsDump, AsksOnceAndTakesTheDefaultCountyWithItsNorthShore) {
                 Station(3, "LOST 2", Ambrose, AmbroseWest, "Atlantis"));
   RunGeodeticsDump(job.session);
   // Batch mode turned interactive before the dialog.
-  EXPECT_EQ(job.session.Settings.BatchMode, BatchMode::Interactive);
+  EXPECT_EQ(job.session.Settings.Choice.BatchMode, BatchMode::Interactive);
   EXPECT_EQ(job.ui.MainWindowShown, 1);
   ASSERT_EQ(job.ui.Messages.size(), 2u);
   EXPECT_EQ(job.ui.Messages[0].Title, "Incorrect County Name");
@@ -189,11 +189,11 @@ TEST(GeodeticsDump, AsksOnceAndTakesTheDefaultCountyWithItsNorthShore) {
             "Select CANCEL to stop this batch process immediately.");
   EXPECT_EQ(job.ui.Messages[0].Buttons, MessageButtons::OkCancel);
   EXPECT_NE(job.Output(".man").find("\r\nNO COUNTY,CORRAN,NORTH SHORE,"), std::string::npos);
-  EXPECT_EQ(job.session.Settings.BatchInfo.DefaultCounty, "Corran");
-  EXPECT_TRUE(job.session.Settings.BatchInfo.DefaultNorthShore);
+  EXPECT_EQ(job.session.Settings.Dialogs.BatchInfo.DefaultCounty, "Corran");
+  EXPECT_TRUE(job.session.Settings.Dialogs.BatchInfo.DefaultNorthShore);
 
   // The next quiet run of the program uses the stored batch information.
-  job.session.Settings.BatchMode = BatchMode::Quiet;
+  job.session.Settings.Choice.BatchMode = BatchMode::Quiet;
   job.SetSource(Station(1, "AGAIN", "47100000000", "090000000000", ""));
   RunGeodeticsDump(job.session);
   EXPECT_EQ(job.ui.GeodeticsDumpDialogShown, 1);
@@ -236,14 +236,14 @@ TEST(GeodeticsDump, CancelStopsWithoutSummaryAndWritesNoFile) {
 
 TEST(GeodeticsDump, NeverWritesOverItsBlueBookFile) {
   DumpSession job("dump_same");
-  job.session.Settings.SourceFile = (job.folder / "stations.96").string();
+  job.session.Settings.Choice.SourceFile = (job.folder / "stations.96").string();
   const std::string source = Station(1, "GOOD", Ambrose, AmbroseWest, "Ambrose");
   job.SetSource(source);
   RunGeodeticsDump(job.session);
   ASSERT_EQ(job.ui.Messages.size(), 1u);
   EXPECT_EQ(job.ui.Messages[0].Title, "Conflicting file names");
   EXPECT_EQ(job.ui.GeodeticsDumpDialogShown, 0);
-  EXPECT_EQ(ReadBytes(job.session.Settings.SourceFile), source);
+  EXPECT_EQ(ReadBytes(job.session.Settings.Choice.SourceFile), source);
   EXPECT_FALSE(fs::exists(job.folder / "stations.vue"));
 }
 

@@ -13,14 +13,16 @@ namespace ostrel::testing {
 // A session of its own for one whole-file job, its files in a fresh folder.
 struct JobSession {
   explicit JobSession(const std::string& name) : folder(name), session(ui, folder.Path()) {
-    session.Settings.SourceZone = zones::LatLongNad83;
-    session.Settings.TargetZone = zones::LatLongNad83;
-    session.Settings.SourceFile = (folder / "source.txt").string();
-    session.Settings.TargetFile = (folder / "target.txt").string();
-    session.Settings.TargetUnitsLabel = "(m)";
+    session.Settings.Choice.SourceZone = zones::LatLongNad83;
+    session.Settings.Choice.TargetZone = zones::LatLongNad83;
+    session.Settings.Choice.SourceFile = (folder / "source.txt").string();
+    session.Settings.Choice.TargetFile = (folder / "target.txt").string();
+    session.Settings.Labels.TargetUnitsLabel = "(m)";
   }
 
-  void SetSource(const std::string& bytes) { WriteBytes(session.Settings.SourceFile, bytes); }
+  void SetSource(const std::string& bytes) {
+    WriteBytes(session.Settings.Choice.SourceFile, bytes);
+  }
 
   TempFolder folder;
   std::ostringstream shown;

@@ -169,5 +169,42 @@ TEST(WholeFileJobs, NothingConvertedLeavesEveryExistingOutputAsItWas) {
   }
 }
 
+// A refused job in quiet batch ends with status 1 after its one message, the
+// whole-file jobs as the point-by-point conversion does, so a script never takes
+// a refusal for success.
+TEST(WholeFileJobs, ARefusalInQuietBatchEndsWithStatusOne) {
+  const std::string notCreated = "could not create nowhere/out.";
+  const struct {
+    const char* what;
+    const char* source;  // fixture file
+    std::vector<std::string> options;
+    std::string err;
+  } jobs[] = {
+      {"point by point", "cpi_input.csv", {"-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE"},
+       "Batch Mode Error: Ostrel " + notCreated +
+           "csv (No such file or directory).\r\nThe conversion was stopped.\n"},
+      {"Geodetics Special", "geodetics_special.csv",
+       {"-SF8", "-TF9", "-SP1", "-TP1", "-SUM", "-TUE"},
+       "Target file error: Ostrel " + notCreated + "csv (No such file or directory).\n"},
+      {"Geodetics dump", "blue_book_stations.txt",
+       {"-SF9", "-TF10", "-SP1", "-TP1", "-SUM", "-TUE", "-Y9"},
+       "Target file error: Ostrel " + notCreated + "vue (No such file or directory).\n"},
+      {"CPI", "cpi_input.csv", {"-SF10", "-TF11", "-SP270", "-TP270", "-SUE", "-TUE"},
+       "Target file error: Ostrel " + notCreated + "csv (No such file or directory).\n"},
+      {"ACP", "acp_input.csv", {"-SF11", "-TF12", "-SP270", "-TP270", "-SUM", "-TUM"},
+       "Target file error: Ostrel " + notCreated + "csv (No such file or directory).\n"},
+  };
+  for (const auto& job : jobs) {
+    SCOPED_TRACE(job.what);
+    TempFolder folder;
+    fs::copy_file(Fixtures / job.source, folder / "in.txt");
+    std::vector<std::string> arguments{"in.txt", "nowhere/out.csv", "-Q"};
+    arguments.insert(arguments.end(), job.options.begin(), job.options.end());
+    const ProgramRun run = RunOstrel(arguments, folder.Path());
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_EQ(run.Err, job.err);
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::e2e

@@ -71,7 +71,7 @@ class DelimitedUtilityWindowTest : public ::testing::Test {
  protected:
   DelimitedUtilityWindowTest() {
     ui_.session = &session_;
-    session_.Settings.AppFolder = folder_.Path().string();
+    session_.Settings.Facts.AppFolder = folder_.Path().string();
     EXPECT_FALSE(LoadFormats(folder_.Path(), session_.Formats));
   }
 
@@ -83,14 +83,14 @@ class DelimitedUtilityWindowTest : public ::testing::Test {
 
 TEST_F(DelimitedUtilityWindowTest, CopyAddSaveThenTheJobWritesThatLayout) {
   ConversionSettings& s = session_.Settings;
-  s.BatchMode = BatchMode::Interactive;
-  s.SourceFormat = SourceFormat::CommaDelimited;
-  s.TargetFormat = TargetFormat::CommaDelimited;
-  s.SourceZone = LatLongNad83Row;
-  s.TargetZone = StatePlaneNad83Range.First;  // the same datum: no grid needed
-  s.SourceFile = folder_.File("in.csv", "472510.5,-932210.25,P1,7,,,,\r\n");
-  s.TargetFile = (folder_ / "out.csv").string();
-  s.ReportFile = (folder_ / "Ostrel.rpt").string();
+  s.Choice.BatchMode = BatchMode::Interactive;
+  s.Choice.SourceFormat = SourceFormat::CommaDelimited;
+  s.Choice.TargetFormat = TargetFormat::CommaDelimited;
+  s.Choice.SourceZone = LatLongNad83Row;
+  s.Choice.TargetZone = StatePlaneNad83Range.First;  // the same datum: no grid needed
+  s.Choice.SourceFile = folder_.File("in.csv", "472510.5,-932210.25,P1,7,,,,\r\n");
+  s.Choice.TargetFile = (folder_ / "out.csv").string();
+  s.Choice.ReportFile = (folder_ / "Ostrel.rpt").string();
   ui_.UtilityAnswers = {{true, 0}};  // the source: the standard layout
   ui_.User = [](QDialog* window) {
     EXPECT_EQ(window->windowTitle(), "User-Defined Delimited Format for Output File");
@@ -119,7 +119,7 @@ TEST_F(DelimitedUtilityWindowTest, CopyAddSaveThenTheJobWritesThatLayout) {
   EXPECT_NE(ReadBytes(folder_ / "Ostrel.cdf").find("\x01" "Copy of Ostrel Standard\r\n 44\r\n"
                                                    " 0~ 1~ 2~ 3~ 4~ 5~ 6~ 13~ 7~\r\n"),
             std::string::npos);
-  const std::string written = ReadBytes(s.TargetFile);
+  const std::string written = ReadBytes(s.Choice.TargetFile);
   const std::string header =
       "Y Coordinate,X Coordinate,Point Name,Point Number,Elevation,Geoid Height,"
       "Ellipsoid Height,Station,Anything Else\r\n";
@@ -213,7 +213,7 @@ TEST_F(DelimitedUtilityWindowTest, EnterAcceptsEscCancelsAndEnterInABoxMovesOn) 
 // of the current layout, marks where a new field goes, and says where Save
 // put the layouts.
 TEST_F(DelimitedUtilityWindowTest, SourcePreviewInsertionPointAndSavePlace) {
-  session_.Settings.SourceFile =
+  session_.Settings.Choice.SourceFile =
       folder_.File("in.csv", "Y,X,Name\r\n1,2,A\r\n3,4,B\r\n5,6,C\r\n7,8,D\r\n9,10,E\r\n");
   ui_.WindowMode = 'I';
   ui_.User = [&](QDialog* window) {

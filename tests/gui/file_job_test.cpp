@@ -102,7 +102,7 @@ TEST_F(Desktop, CancelStopsALongJobAndRemovesItsFiles) {
   EXPECT_EQ(dialogs.Messages[0].Text,
             "The conversion was cancelled; no file was written or replaced.");
   EXPECT_FALSE(fs::exists(folder / "out.csv"));
-  EXPECT_FALSE(fs::exists(session.Settings.ReportFile));
+  EXPECT_FALSE(fs::exists(session.Settings.Choice.ReportFile));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

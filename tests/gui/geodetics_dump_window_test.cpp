@@ -19,7 +19,7 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 GeodeticsBatchInfo Stored() {
   GeodeticsBatchInfo info;
   info.ProjectYear = "2003";
-  info.GeoidModel = 1;
+  info.GeoidModel = GeoidChoice::OlderGeoid;
   info.EnteredDate = "12/16/2026";
   return info;
 }
@@ -48,7 +48,7 @@ TEST(GeodeticsDumpWindow, ContinueHandsBackTheBoxesByTheDialogRules) {
   EXPECT_EQ(answer.ProjectId, "VL-2003A");
   EXPECT_EQ(answer.EnteredBy, "JMK");
   EXPECT_EQ(answer.ProjectYear, "2003");
-  EXPECT_EQ(answer.GeoidModel, 2);
+  EXPECT_EQ(answer.GeoidModel, GeoidChoice::NoGeoid);
   EXPECT_TRUE(answer.DefaultNorthShore);
   EXPECT_EQ(answer.DefaultCounty + " County/North Shore Zone", county->itemText(shore).toStdString());
 }

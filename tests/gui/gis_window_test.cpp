@@ -6,8 +6,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "../catalogue_rows.h"
@@ -101,7 +101,7 @@ TEST_F(GisWindow, ThePrjBoxServesFileTargetsAndIsRemembered) {
   ASSERT_TRUE(box.isEnabled());
   QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box.height() / 2));
   EXPECT_TRUE(box.isChecked());
-  EXPECT_TRUE(session.Settings.WritePrjBeside);
+  EXPECT_TRUE(session.Settings.Choice.WritePrjBeside);
   EXPECT_TRUE(RememberedSettings(folder / "config").PrjBeside());
 
   model.SelectTargetFormat(TargetFormat::ScreenOnly);

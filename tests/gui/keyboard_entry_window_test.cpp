@@ -16,12 +16,12 @@ using testing::Type;
 
 ConversionSettings Source(int row, int notation) {
   ConversionSettings settings;
-  settings.SourceZone = static_cast<std::int16_t>(row);
-  settings.SourceFormat = SourceFormat::Keyboard;
-  settings.SourceUnits = UnitOption::Feet;
-  settings.LatLongNotation = static_cast<std::int16_t>(notation);
-  settings.LatLongSelectorShown = true;
-  DeriveJobLabels(settings);
+  settings.Choice.SourceZone = static_cast<std::int16_t>(row);
+  settings.Choice.SourceFormat = SourceFormat::Keyboard;
+  settings.Choice.SourceUnits = UnitOption::Feet;
+  settings.Choice.LatLongNotation = static_cast<std::int16_t>(notation);
+  settings.Choice.LatLongSelectorShown = true;
+  DeriveJobLabels(settings.Choice, settings.Labels);
   return settings;
 }
 

@@ -41,16 +41,16 @@ class TypingUi : public ScriptedUi {
 // NAD83 latitude and longitude to UTM 15E in feet, on the screen.
 void ToUtm15(ConversionSettings& s, SourceFormat sourceFormat, int notation,
              const std::filesystem::path& report) {
-  s.SourceFormat = sourceFormat;
-  s.TargetFormat = TargetFormat::ScreenOnly;
-  s.SourceZone = zones::LatLongNad83;
-  s.TargetZone = zones::Utm15Nad83;
-  s.SourceUnits = UnitOption::Feet;
-  s.TargetUnits = UnitOption::Feet;
-  s.LatLongNotation = static_cast<std::int16_t>(notation);
-  s.LatLongSelectorShown = true;
-  s.ReportsEnabled = true;
-  s.ReportFile = report.string();
+  s.Choice.SourceFormat = sourceFormat;
+  s.Choice.TargetFormat = TargetFormat::ScreenOnly;
+  s.Choice.SourceZone = zones::LatLongNad83;
+  s.Choice.TargetZone = zones::Utm15Nad83;
+  s.Choice.SourceUnits = UnitOption::Feet;
+  s.Choice.TargetUnits = UnitOption::Feet;
+  s.Choice.LatLongNotation = static_cast<std::int16_t>(notation);
+  s.Choice.LatLongSelectorShown = true;
+  s.Choice.ReportsEnabled = true;
+  s.Choice.ReportFile = report.string();
 }
 
 // The same point read from a file gives the same figures on the grid.
@@ -69,8 +69,8 @@ TEST(KeyboardJob, TypedPointGivesTheFiguresOfTheSamePointFromAFile) {
   ScriptedUi batch;
   Session file(batch, folder);
   ToUtm15(file.Settings, SourceFormat::CommaDelimited, 0, files.Path() / "file.rpt");
-  file.Settings.BatchMode = BatchMode::Batch;
-  file.Settings.SourceFile = (files.Path() / "in.csv").string();
+  file.Settings.Choice.BatchMode = BatchMode::Batch;
+  file.Settings.Choice.SourceFile = (files.Path() / "in.csv").string();
   ConversionJob(file).Run();
   for (const auto& m : batch.Messages) ADD_FAILURE() << m.Title << ": " << m.Text;
   ASSERT_EQ(file.Output.Text(1, 0), "Gate");

@@ -84,7 +84,7 @@ TEST_F(Desktop, ProjectionListsKeepTheirTextsAndJumpByFirstLetter) {
   target.setFocus();
   QTest::keyClick(&target, Qt::Key_N);
   EXPECT_TRUE(target.currentItem()->text().startsWith(Q("N"))) << target.currentRow();
-  EXPECT_EQ(session.Settings.TargetZone, target.currentRow());
+  EXPECT_EQ(session.Settings.Choice.TargetZone, target.currentRow());
 }
 
 TEST_F(Desktop, GeodeticsSpecialOpensBothFileDialogsAndSelectsItsCompanions) {
@@ -170,7 +170,7 @@ TEST_F(Desktop, AdjustmentGroupsShowTheSameYearWhereTheyApply) {
   EXPECT_TRUE(Control("outAdjBox").isVisible());
   Button("out96btn").click();
   EXPECT_TRUE(Button("in96btn").isChecked());
-  EXPECT_EQ(session.Settings.Adjustment, NadAdjustment::Y1996);
+  EXPECT_EQ(session.Settings.Choice.Adjustment, NadAdjustment::Y1996);
 
   for (const auto& [row, shown] : {std::pair{266, false}, {267, false}, {268, true}, {5, true}}) {
     List("lstInProj").setCurrentRow(row);
@@ -191,7 +191,7 @@ TEST_F(Desktop, DisableReportsDisablesTheReportControlsAndKeepsThePrinterTick) {
   EXPECT_TRUE(Button("chkPrint").isChecked());
   Button("ChkSuppress").click();
   EXPECT_TRUE(Control("txtPrintFile").isEnabled());
-  EXPECT_TRUE(session.Settings.PrintReport);
+  EXPECT_TRUE(session.Settings.Choice.PrintReport);
 }
 
 TEST_F(Desktop, TheReportDialogDoesNotAskBeforeReplacing) {
@@ -204,7 +204,7 @@ TEST_F(Desktop, TheReportDialogDoesNotAskBeforeReplacing) {
   EXPECT_EQ(dialogs.FileDialogs[0].Initial, shown);
   EXPECT_FALSE(dialogs.FileDialogs[0].AskBeforeReplacing);
   EXPECT_EQ(Find<QLineEdit>("txtPrintFile").text(), Q("/data/job.rpt"));
-  EXPECT_EQ(session.Settings.ReportFile, "/data/job.rpt");
+  EXPECT_EQ(session.Settings.Choice.ReportFile, "/data/job.rpt");
 }
 
 TEST_F(Desktop, ACommandLineWithoutBatchFillsTheNamesWithoutMessages) {

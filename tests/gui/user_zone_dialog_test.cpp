@@ -24,8 +24,7 @@ void ChooseRow(QWidget* dialog, int row) {
 
 TEST(UserZoneDialogWindow, OpensEmptyWithTheControlsOfTheDialog) {
   ScriptedUi ui;
-  ConversionSettings settings;
-  UserZoneDialog dialog(Earlier, settings, ui);
+  UserZoneDialog dialog(Earlier, ui);
   EXPECT_EQ(dialog.windowTitle(), "NAD27 User Defined Project Zone Parameters");
   QListWidget* list = Control<QListWidget>(&dialog, "lstStatePlane");
   ASSERT_EQ(list->count(), 3);
@@ -60,8 +59,7 @@ TEST(UserZoneDialogWindow, ChecksInOrderAndFocusesTheControlToMend) {
   };
   for (const auto& c : cases) {
     ScriptedUi ui;
-    ConversionSettings settings;
-    UserZoneDialog dialog({}, settings, ui);
+    UserZoneDialog dialog({}, ui);
     ShowActive(&dialog);
     if (c.row >= 0) ChooseRow(&dialog, c.row);
     Type(&dialog, "txtYConst", c.y);
@@ -77,8 +75,7 @@ TEST(UserZoneDialogWindow, ChecksInOrderAndFocusesTheControlToMend) {
 
 TEST(UserZoneDialogWindow, ContinueTakesTheEntry) {
   ScriptedUi ui;
-  ConversionSettings settings;
-  UserZoneDialog dialog(Earlier, settings, ui);
+  UserZoneDialog dialog(Earlier, ui);
   ShowActive(&dialog);
   Type(&dialog, "txtProjZoneName", "  Bear Creek ");
   ChooseRow(&dialog, 2);
@@ -99,8 +96,7 @@ TEST(UserZoneDialogWindow, ContinueTakesTheEntry) {
 TEST(UserZoneDialogWindow, BackEscapeAndTheTitleBarGiveUp) {
   for (const int how : {0, 1, 2}) {
     ScriptedUi ui;
-    ConversionSettings settings;
-    UserZoneDialog dialog(Earlier, settings, ui);
+    UserZoneDialog dialog(Earlier, ui);
     ShowActive(&dialog);
     ChooseRow(&dialog, 0);
     Type(&dialog, "txtYConst", "5");

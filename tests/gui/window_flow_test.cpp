@@ -40,9 +40,9 @@ using testing::TabChain;
 
 ConversionSettings GeographicSource() {
   ConversionSettings settings;
-  settings.SourceZone = zones::LatLongNad83;
-  settings.SourceUnits = UnitOption::Feet;
-  DeriveJobLabels(settings);
+  settings.Choice.SourceZone = zones::LatLongNad83;
+  settings.Choice.SourceUnits = UnitOption::Feet;
+  DeriveJobLabels(settings.Choice, settings.Labels);
   return settings;
 }
 
@@ -57,7 +57,7 @@ TEST(WindowFlow, TabFollowsTheScreenInEveryDialog) {
     std::vector<std::string> chain;
   } cases[] = {
       {"user-defined zone",
-       [&] { return std::make_unique<UserZoneDialog>(UserDefinedZoneAnswer{}, settings, ui); },
+       [&] { return std::make_unique<UserZoneDialog>(UserDefinedZoneAnswer{}, ui); },
        {"txtProjZoneName", "lstStatePlane", "txtYConst", "txtXConst", "txtCombFact",
         "cmdContinue", "cmdReturn"}},
       {"keyboard entry", [&] { return std::make_unique<KeyboardEntryWindow>(settings, ui); },
@@ -132,7 +132,7 @@ TEST_F(MainWindowFlow, FilterShowsTheMatchingRowsAndChoosingOneSelectsItsRow) {
   const QRect last = list.visualItemRect(list.item(268));
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, last.center());
   EXPECT_EQ(model.SelectedSourceZone(), 268);
-  EXPECT_EQ(session.Settings.SourceZone, 268);
+  EXPECT_EQ(session.Settings.Choice.SourceZone, 268);
 
   filter.clear();
   EXPECT_FALSE(list.isRowHidden(0));
@@ -185,7 +185,7 @@ TEST_F(MainWindowFlow, EveryWindowFitsA1280By720Screen) {
   windows.emplace_back("main", nullptr);
   windows.emplace_back("keyboard", std::make_unique<KeyboardEntryWindow>(settings, plain));
   windows.emplace_back("user zone",
-                       std::make_unique<UserZoneDialog>(UserDefinedZoneAnswer{}, settings, plain));
+                       std::make_unique<UserZoneDialog>(UserDefinedZoneAnswer{}, plain));
   windows.emplace_back("output", std::unique_ptr<QWidget>(MakeOutputWindow(nullptr, grid)));
   for (const auto& [name, owned] : windows) {
     QWidget* window = owned ? owned.get() : ui.Window();

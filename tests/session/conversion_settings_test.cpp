@@ -9,18 +9,18 @@ namespace {
 
 TEST(ConversionSettings, StartsWithNothingSelected) {
   ConversionSettings s;
-  EXPECT_EQ(s.SourceZone, -1);
-  EXPECT_EQ(s.TargetZone, -1);
-  EXPECT_EQ(s.SourceFormat, SourceFormat::None);
-  EXPECT_EQ(s.TargetFormat, TargetFormat::None);
-  EXPECT_EQ(s.SourceUnits, UnitOption::None);
-  EXPECT_FALSE(s.ReportsEnabled);
-  EXPECT_EQ(s.BatchMode, BatchMode::Interactive);
-  EXPECT_EQ(s.NextPointNumber, 1);
-  EXPECT_EQ(s.PointNumberIncrement, 1);
-  EXPECT_EQ(s.WaypointNameSource, "PN");
-  EXPECT_EQ(s.DelormeSym, 4);
-  EXPECT_EQ(s.DelormeColor, 1);
+  EXPECT_EQ(s.Choice.SourceZone, -1);
+  EXPECT_EQ(s.Choice.TargetZone, -1);
+  EXPECT_EQ(s.Choice.SourceFormat, SourceFormat::None);
+  EXPECT_EQ(s.Choice.TargetFormat, TargetFormat::None);
+  EXPECT_EQ(s.Choice.SourceUnits, UnitOption::None);
+  EXPECT_FALSE(s.Choice.ReportsEnabled);
+  EXPECT_EQ(s.Choice.BatchMode, BatchMode::Interactive);
+  EXPECT_EQ(s.Dialogs.NextPointNumber, 1);
+  EXPECT_EQ(s.Dialogs.PointNumberIncrement, 1);
+  EXPECT_EQ(s.Dialogs.WaypointNameSource, "PN");
+  EXPECT_EQ(s.Dialogs.DelormeSym, 4);
+  EXPECT_EQ(s.Dialogs.DelormeColor, 1);
 }
 
 struct DatumCase {
@@ -41,36 +41,29 @@ TEST(ConversionSettings, DatumLabelFollowsRowAndAdjustment) {
 
 TEST(ConversionSettings, JobLabelsFromUnitsAndRows) {
   ConversionSettings s;
-  s.SourceZone = zones::LatLongNad27;
-  s.TargetZone = zones::AlderCounty;
-  s.SourceUnits = UnitOption::Feet;
-  s.TargetUnits = UnitOption::Meters;
-  s.Adjustment = NadAdjustment::Y1996;
-  DeriveJobLabels(s);
-  EXPECT_EQ(s.SourceUnitsTag, "L-L");
-  EXPECT_EQ(s.SourceUnitsLabel, "(ft)");
-  EXPECT_EQ(s.TargetUnitsTag, "(m)");
-  EXPECT_EQ(s.TargetUnitsLabel, "(m)");
-  EXPECT_EQ(s.DefaultWaypointElevation, "300");
-  EXPECT_EQ(s.SourceDatumLabel, "NAD27");
-  EXPECT_EQ(s.TargetDatumLabel, "NAD83(1996)");
+  s.Choice.SourceZone = zones::LatLongNad27;
+  s.Choice.TargetZone = zones::AlderCounty;
+  s.Choice.SourceUnits = UnitOption::Feet;
+  s.Choice.TargetUnits = UnitOption::Meters;
+  s.Choice.Adjustment = NadAdjustment::Y1996;
+  DeriveJobLabels(s.Choice, s.Labels);
+  EXPECT_EQ(s.Labels.SourceUnitsTag, "L-L");
+  EXPECT_EQ(s.Labels.SourceUnitsLabel, "(ft)");
+  EXPECT_EQ(s.Labels.TargetUnitsTag, "(m)");
+  EXPECT_EQ(s.Labels.TargetUnitsLabel, "(m)");
+  EXPECT_EQ(s.Labels.DefaultWaypointElevation, "300");
+  EXPECT_EQ(s.Labels.SourceDatumLabel, "NAD27");
+  EXPECT_EQ(s.Labels.TargetDatumLabel, "NAD83(1996)");
 
   // A side whose options are both clear keeps what it had.
-  s.SourceUnits = UnitOption::None;
-  s.TargetUnits = UnitOption::Feet;
-  s.SourceZone = zones::NorthStatePlaneNad83;
-  DeriveJobLabels(s);
-  EXPECT_EQ(s.SourceUnitsTag, "L-L");
-  EXPECT_EQ(s.SourceUnitsLabel, "(ft)");
-  EXPECT_EQ(s.TargetUnitsTag, "(f)");
-  EXPECT_EQ(s.DefaultWaypointElevation, "1000");
-}
-
-TEST(ConversionSettings, MessageLinesJoinedByCrLf) {
-  ConversionSettings s;
-  AppendMessage(s, "One.");
-  AppendMessage(s, "Two.");
-  EXPECT_EQ(s.Message, "One.\r\nTwo.");
+  s.Choice.SourceUnits = UnitOption::None;
+  s.Choice.TargetUnits = UnitOption::Feet;
+  s.Choice.SourceZone = zones::NorthStatePlaneNad83;
+  DeriveJobLabels(s.Choice, s.Labels);
+  EXPECT_EQ(s.Labels.SourceUnitsTag, "L-L");
+  EXPECT_EQ(s.Labels.SourceUnitsLabel, "(ft)");
+  EXPECT_EQ(s.Labels.TargetUnitsTag, "(f)");
+  EXPECT_EQ(s.Labels.DefaultWaypointElevation, "1000");
 }
 
 TEST(ConversionSettings, StartTimeStamp) {
@@ -83,9 +76,9 @@ TEST(ConversionSettings, StartTimeStamp) {
   now.tm_min = 5;
   now.tm_sec = 41;
   StampStartTime(s, now);
-  EXPECT_EQ(s.RunDate, "03/07/2026");
-  EXPECT_EQ(s.RunTime, "09:05:00");
-  EXPECT_EQ(s.BatchInfo.EnteredDate, "03/07/2026");
+  EXPECT_EQ(s.Facts.RunDate, "03/07/2026");
+  EXPECT_EQ(s.Facts.RunTime, "09:05:00");
+  EXPECT_EQ(s.Dialogs.BatchInfo.EnteredDate, "03/07/2026");
 }
 
 }  // namespace
