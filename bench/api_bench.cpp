@@ -26,7 +26,8 @@ ZoneDefinition Zone(int index) {
 }
 
 // Points about a metre apart from (latitude, longitude), degrees.
-void Positions(double latitude, double longitude, std::vector<double>& lat, std::vector<double>& lon) {
+void Positions(double latitude, double longitude, std::vector<double>& lat,
+               std::vector<double>& lon) {
   for (int i = 0; i < Points; ++i) {
     lat.push_back(latitude + 1e-5 * i);
     lon.push_back(longitude - 1e-5 * i);

@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     const std::size_t size = kept + read;
     std::size_t start = 0;
     while (const void* end = std::memchr(block.data() + start, '\n', size - start)) {
-      const std::size_t stop = static_cast<std::size_t>(static_cast<const char*>(end) - block.data());
+      const std::size_t stop =
+          static_cast<std::size_t>(static_cast<const char*>(end) - block.data());
       std::size_t length = stop - start;
       if (length > 0 && block[start + length - 1] == '\r') --length;
       CopyLine(std::string_view(block.data() + start, length), out);

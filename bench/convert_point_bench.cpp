@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "../tests/counting_allocator.h"
 #include "engine/convert_point.h"
 #include "engine/zone_catalogue.h"
 #include "text/constants.h"
-#include "../tests/counting_allocator.h"
 
 namespace ostrel {
 namespace {
@@ -66,7 +66,8 @@ void Convert(benchmark::State& state, int sourceRow, bool sourceFeet, int target
     i = (i + 1) % Cycle;
   }
   state.counters["allocations"] = benchmark::Counter(
-      static_cast<double>(counting_allocator::allocations.load() - allocationsBefore), benchmark::Counter::kAvgIterations);
+      static_cast<double>(counting_allocator::allocations.load() - allocationsBefore),
+      benchmark::Counter::kAvgIterations);
 }
 
 // Geographic to grid, NAD83.

@@ -24,8 +24,8 @@ namespace reference {
 // Rounding through the correctly rounded scientific text with 14 decimals.
 double RoundToNumberText(double value) {
   char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                              std::chars_format::scientific, 14);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
   double rounded = 0;
   std::from_chars(buffer, result.ptr, rounded);
   return rounded;
@@ -40,8 +40,8 @@ struct Digits {
 
 Digits SignificantDigits(double value) {
   char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                              std::chars_format::scientific, 14);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
   const char* p = buffer;
   Digits d{};
   d.negative = *p == '-';
@@ -103,7 +103,8 @@ std::size_t WriteWhole(char* out, double n, int decimals) {
     whole = -whole;
   }
   char digits[24];
-  const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
+  const int count =
+      static_cast<int>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
   const int shown = count > decimals ? count : decimals + 1;
   for (int i = 0; i < shown; ++i) {
     if (i == shown - decimals) *p++ = '.';
@@ -251,7 +252,8 @@ int main(int argc, char** argv) {
     CompareDecimals(std::floor(magnitude * 2000) / 2000);
     CompareDecimals(-std::floor(magnitude * 2) / 2);
   }
-  for (const double special : {0.0, -0.0, 1e-300, 5e-324, 1.7e308, double{HUGE_VAL}, -double{HUGE_VAL}, double{NAN}}) {
+  for (const double special :
+       {0.0, -0.0, 1e-300, 5e-324, 1.7e308, double{HUGE_VAL}, -double{HUGE_VAL}, double{NAN}}) {
     Compare(special);
     CompareDecimals(special);
   }

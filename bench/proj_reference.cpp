@@ -25,8 +25,8 @@ const std::string CorranNorth =
 
 // Runs one pipeline on points near (latitude, longitude) in degrees; a grid
 // source first goes through `toSource` to get its start point.
-void Run(benchmark::State& state, const std::string& pipeline, double latitude,
-         double longitude, const std::string& toSource) {
+void Run(benchmark::State& state, const std::string& pipeline, double latitude, double longitude,
+         const std::string& toSource) {
   PJ_CONTEXT* context = proj_context_create();
   PJ* p = proj_create(context, pipeline.c_str());
   if (!p) {
@@ -60,9 +60,7 @@ std::string Grid() {
 }
 
 void GeoToNorthStatePlane(benchmark::State& s) { Run(s, NorthStatePlane, 47.5, -94, ""); }
-void GeoToUtm15(benchmark::State& s) {
-  Run(s, "+proj=utm +zone=15 +ellps=GRS80", 45, -94, "");
-}
+void GeoToUtm15(benchmark::State& s) { Run(s, "+proj=utm +zone=15 +ellps=GRS80", 45, -94, ""); }
 void GeoToAlderCountyTm(benchmark::State& s) {
   Run(s,
       "+proj=tmerc +lat_0=46.1541666666667 +lon_0=-93.4325 +k_0=1.0000593 "

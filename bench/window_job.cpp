@@ -14,17 +14,17 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QListWidget>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QTimer>
 
 #include "app/command_line.h"
@@ -34,8 +34,8 @@
 #include "gui/main_window.h"
 #include "gui/qt_ui.h"
 #include "gui/standard_dialogs.h"
-#include "session/standard_error_ui.h"
 #include "session/session.h"
+#include "session/standard_error_ui.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ int main(int argc, char* argv[]) {
   const Clock::time_point start = Clock::now();
   const bool startUpOnly = argc > 1 && std::string(argv[1]) == "--startup";
   const long points = argc > 1 && !startUpOnly ? std::stol(argv[1]) : 1000000;
-  const fs::path work = fs::temp_directory_path() / ("ostrel-window-job-" + std::to_string(getpid()));
+  const fs::path work =
+      fs::temp_directory_path() / ("ostrel-window-job-" + std::to_string(getpid()));
   fs::create_directories(work);
 
   std::ostringstream messages;
@@ -146,9 +147,8 @@ int main(int argc, char* argv[]) {
   qint64 longestPause = 0;
   QTimer ticks;
   ticks.setInterval(10);
-  QObject::connect(&ticks, &QTimer::timeout, [&] {
-    longestPause = std::max(longestPause, sinceTick.restart());
-  });
+  QObject::connect(&ticks, &QTimer::timeout,
+                   [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
   double interactive = 0;
   double interactiveCpu = 0;
   Clock::time_point jobStart;
@@ -193,13 +193,14 @@ int main(int argc, char* argv[]) {
   const double batchCpu = double(std::clock() - batchCpuStart) / CLOCKS_PER_SEC;
 
   std::ifstream a(work / "window.csv", std::ios::binary), b(work / "batch.csv", std::ios::binary);
-  const bool same = std::equal(std::istreambuf_iterator<char>(a), {},
-                               std::istreambuf_iterator<char>(b), {});
+  const bool same =
+      std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b), {});
   std::printf("start-up to the shown main window: %.1f ms\n", shown * 1000);
-  std::printf("%ld points through the window: %.2f s (%.2f s CPU), in batch mode: %.2f s "
-              "(%.2f s CPU); throughput %.0f%% of batch (%.0f%% by CPU time)\n",
-              points, interactive, interactiveCpu, batchSeconds, batchCpu,
-              100 * batchSeconds / interactive, 100 * batchCpu / interactiveCpu);
+  std::printf(
+      "%ld points through the window: %.2f s (%.2f s CPU), in batch mode: %.2f s "
+      "(%.2f s CPU); throughput %.0f%% of batch (%.0f%% by CPU time)\n",
+      points, interactive, interactiveCpu, batchSeconds, batchCpu, 100 * batchSeconds / interactive,
+      100 * batchCpu / interactiveCpu);
   std::printf("longest pause of the event loop during the job: %lld ms; files %s\n",
               static_cast<long long>(longestPause), same ? "identical" : "DIFFER");
   std::cerr << messages.str();

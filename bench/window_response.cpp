@@ -55,9 +55,10 @@ OutputGrid FullGrid() {
   SetupOutputGrid(grid, context);
   for (int row = 1; row < OutputGridRows; ++row) {
     const std::string n = std::to_string(row);
-    const std::string cells[] = {"Point " + n, "47 25 30.12346", "-93 22 15.54321",
-                                 "665598.837", "2557591.813", "-0 03 26.51", "0.999912345"};
-    for (int column = 0; column < OutputGridColumns; ++column) grid.SetText(row, column, cells[column]);
+    const std::string cells[] = {"Point " + n,  "47 25 30.12346", "-93 22 15.54321", "665598.837",
+                                 "2557591.813", "-0 03 26.51",    "0.999912345"};
+    for (int column = 0; column < OutputGridColumns; ++column)
+      grid.SetText(row, column, cells[column]);
   }
   return grid;
 }
@@ -106,8 +107,8 @@ const PlotPoints& MillionPoints() {
       return double(seed >> 11) / double(1ULL << 53);
     };
     for (int i = 0; i < 1'000'000; ++i) {
-      p.Add(1'500'000 + next() * 900'000, 100'000 + next() * 600'000,
-            "POINT " + std::to_string(i), i % 1000 == 0);
+      p.Add(1'500'000 + next() * 900'000, 100'000 + next() * 600'000, "POINT " + std::to_string(i),
+            i % 1000 == 0);
     }
     return p;
   }();

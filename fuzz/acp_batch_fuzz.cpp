@@ -4,6 +4,7 @@
 #include "whole_file_job.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ostrel::fuzz::RunJobOn(data, size, ostrel::SourceFormat::AcpBatch, ostrel::TargetFormat::AcpBatch, [](ostrel::ConversionSettings&) {});
+  ostrel::fuzz::RunJobOn(data, size, ostrel::SourceFormat::AcpBatch, ostrel::TargetFormat::AcpBatch,
+                         [](ostrel::ConversionSettings&) {});
   return 0;
 }

@@ -3,6 +3,8 @@
 #include "whole_file_job.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ostrel::fuzz::RunJobOn(data, size, ostrel::SourceFormat::GeodeticsSpecial, ostrel::TargetFormat::GeodeticsSpecial, [](ostrel::ConversionSettings&) {});
+  ostrel::fuzz::RunJobOn(data, size, ostrel::SourceFormat::GeodeticsSpecial,
+                         ostrel::TargetFormat::GeodeticsSpecial,
+                         [](ostrel::ConversionSettings&) {});
   return 0;
 }

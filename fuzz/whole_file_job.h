@@ -15,8 +15,8 @@
 #include <string>
 
 #include "batch/whole_file_jobs.h"
-#include "session/standard_error_ui.h"
 #include "session/session.h"
+#include "session/standard_error_ui.h"
 
 namespace ostrel::fuzz {
 

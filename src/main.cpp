@@ -92,17 +92,14 @@ int main(int argc, char* argv[]) {
     decision = AfterBatchJob(window, session.Settings.Choice, job, ui);
   }
   switch (decision.Step) {
-    case StartUpStep::ShowHelp:
-      std::cout << HelpText();
-      return decision.ExitStatus;
+    case StartUpStep::ShowHelp: std::cout << HelpText(); return decision.ExitStatus;
     case StartUpStep::ShowWindow:
       if (!ui.WindowsOpen() || ui.Window() == nullptr) {
         return NoDisplay(decision.ExitStatus != 0 ? decision.ExitStatus : 2);
       }
       return ui.Run(decision.ExitStatus);
     case StartUpStep::RunBatch:
-    case StartUpStep::End:
-      break;
+    case StartUpStep::End: break;
   }
   return decision.ExitStatus;
 }

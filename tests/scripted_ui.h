@@ -87,7 +87,7 @@ class ScriptedUi : public StandardErrorUi {
   std::deque<DelimitedUtilityChoice> UtilityAnswers;
   std::deque<PointNumbering> PointNumberingAnswers;
   std::deque<std::optional<GeodeticsBatchInfo>> GeodeticsDumpAnswers;
-  std::deque<bool> OptOutAnswers;  // "Do not show this again" ticked
+  std::deque<bool> OptOutAnswers;     // "Do not show this again" ticked
   std::deque<std::string> FileNames;  // an empty name cancels the file dialog
   std::deque<int> FileTypes;          // the file type of a save dialog that offers several
 

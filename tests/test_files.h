@@ -31,9 +31,9 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 class TempFolder {
  public:
   explicit TempFolder(std::string_view label = "test") {
-    std::string pattern = (std::filesystem::temp_directory_path() /
-                           ("ostrel-" + std::string(label) + "-XXXXXX"))
-                              .string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / ("ostrel-" + std::string(label) + "-XXXXXX"))
+            .string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }

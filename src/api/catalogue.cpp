@@ -83,8 +83,7 @@ std::vector<SystemInfo> Catalogue::Systems() const {
   for (int row = 1; row <= ZoneCatalogueSize; ++row) {
     if (RowError(true, row)) continue;
     const ZoneDefinition zone = CatalogueZone(row);
-    systems.push_back({row, zone.Name, zone.Datum == 27 ? "NAD27" : "NAD83",
-                       KindText(zone.Type)});
+    systems.push_back({row, zone.Name, zone.Datum == 27 ? "NAD27" : "NAD83", KindText(zone.Type)});
   }
   return systems;
 }

@@ -21,7 +21,8 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // and compiles to a plain load or store.
 double Read(const ConstColumn& c, std::size_t i) {
   double value;
-  std::memcpy(&value, reinterpret_cast<const char*>(c.Data) + static_cast<std::ptrdiff_t>(i) * c.Stride,
+  std::memcpy(&value,
+              reinterpret_cast<const char*>(c.Data) + static_cast<std::ptrdiff_t>(i) * c.Stride,
               sizeof value);
   return value;
 }
@@ -157,7 +158,8 @@ Error Converter::Convert(std::size_t count, const Points& points, const Results&
     Write(results.NorthingOrLatitude, i, p.OutLatNorthY);
     Write(results.EastingOrLongitude, i, p.OutLongEastX);
     Write(results.Heights, i, p.Elevation);
-    Write(results.Convergence, i, m.Convergence ? m.State.TargetConvergence * DegreesPerRadian : NaN);
+    Write(results.Convergence, i,
+          m.Convergence ? m.State.TargetConvergence * DegreesPerRadian : NaN);
     Write(results.Scale, i, m.Scale ? m.State.TargetScaleFactor : NaN);
   }
   return {};

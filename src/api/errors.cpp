@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-
 namespace ostrel::api {
 
 Error GridError(const GridFailure& failure, const std::string& gridFile) {
@@ -12,14 +11,12 @@ Error GridError(const GridFailure& failure, const std::string& gridFile) {
     case GridFailureKind::Missing:
       return {ErrorCode::GridMissing,
               "The file containing paramaters for conversions between datums, " +
-                  path.filename().string() + ", is not present in: " +
-                  path.parent_path().string() +
+                  path.filename().string() + ", is not present in: " + path.parent_path().string() +
                   "\nPlease place that file there before running this type of conversion."};
     case GridFailureKind::Unreadable:
-      return {ErrorCode::GridUnreadable, "An attempt to open " + gridFile +
-                                             " caused\nerror number " +
-                                             std::to_string(failure.ErrorNumber) +
-                                             "\nPlease address this problem."};
+      return {ErrorCode::GridUnreadable,
+              "An attempt to open " + gridFile + " caused\nerror number " +
+                  std::to_string(failure.ErrorNumber) + "\nPlease address this problem."};
     case GridFailureKind::BadLine:
       return {ErrorCode::GridUnreadable,
               "Line " + std::to_string(failure.Line.LineNumber) + " of " + gridFile +

@@ -146,8 +146,7 @@ void TakeOption(std::string_view& rest, CommandLine& line) {
 // row or beyond 16 bits, and for projections the user-defined row, whose
 // dialog a batch run cannot answer. A refused row becomes -1.
 void CheckRow(int& row, int lastRow, bool projection, const char* notSpecified,
-              const char* improper, const char* userDefined,
-              std::vector<std::string>& messages) {
+              const char* improper, const char* userDefined, std::vector<std::string>& messages) {
   if (row == NotARow || row > lastRow) {
     messages.emplace_back(improper);
     row = -1;
@@ -248,23 +247,19 @@ std::vector<std::string> CheckCommandLine(CommandLine& line) {
   if (line.TargetUnits == UnitOption::None) {
     messages.emplace_back("Target File Units Were Not Specified.");
   }
-  CheckRow(line.SourceFormat, SourceFormatCount - 1, false,
-           "Source File Format Was Not Specified.", "Improper Source File Format Was Specified.",
-           nullptr, messages);
+  CheckRow(line.SourceFormat, SourceFormatCount - 1, false, "Source File Format Was Not Specified.",
+           "Improper Source File Format Was Specified.", nullptr, messages);
   if (SourceFormatFromRow(line.SourceFormat) == SourceFormat::Keyboard)
     messages.emplace_back("Batch Mode Data Source Cannot Be Keyboard.");
-  CheckRow(line.TargetFormat, TargetFormatCount - 1, false,
-           "Target File Format Was Not Specified.", "Improper Target File Format Was Specified.",
-           nullptr, messages);
+  CheckRow(line.TargetFormat, TargetFormatCount - 1, false, "Target File Format Was Not Specified.",
+           "Improper Target File Format Was Specified.", nullptr, messages);
   if (TargetFormatFromRow(line.TargetFormat) == TargetFormat::ScreenOnly)
     messages.emplace_back("Batch Mode Data Target Cannot Be Screen.");
   CheckRow(line.SourceZone, ProjectionRowCount - 1, true,
-           "Source File Projection Was Not Specified.",
-           "Improper Source Projection Was Specified.",
+           "Source File Projection Was Not Specified.", "Improper Source Projection Was Specified.",
            "Batch Mode Source Projection Cannot Be User Defined.", messages);
   CheckRow(line.TargetZone, ProjectionRowCount - 1, true,
-           "Target File Projection Was Not Specified.",
-           "Improper Target Projection Was Specified.",
+           "Target File Projection Was Not Specified.", "Improper Target Projection Was Specified.",
            "Batch Mode Target Projection Cannot Be User Defined.", messages);
   CheckListRow(line.Accuracy, AccuracyRowCount, "Improper Accuracy Was Specified.", messages);
   CheckListRow(line.Notation, NotationRowCount, "Improper Lat-Long Input Format Was Specified.",

@@ -31,16 +31,16 @@ struct CommandLine {
   int TargetFormat = -1;
   UnitOption SourceUnits = UnitOption::None;
   UnitOption TargetUnits = UnitOption::None;
-  std::optional<int> Accuracy;                // -A
-  std::optional<int> Notation;                // -F
-  std::string ReportFile;                     // -R, trimmed; empty when not given
-  std::string PrintFile;                      // -P, trimmed; empty when not given
-  std::string LayerName;                      // -L: a GIS source's layer; empty when not given
-  std::optional<int> Threads;                 // -J, the cores of a file job
+  std::optional<int> Accuracy;  // -A
+  std::optional<int> Notation;  // -F
+  std::string ReportFile;       // -R, trimmed; empty when not given
+  std::string PrintFile;        // -P, trimmed; empty when not given
+  std::string LayerName;        // -L: a GIS source's layer; empty when not given
+  std::optional<int> Threads;   // -J, the cores of a file job
   NadAdjustment Adjustment = NadAdjustment::None;
   ostrel::BatchMode BatchMode = ostrel::BatchMode::Interactive;
-  bool ClearPrint = false;                    // -B or -Q
-  bool UnclosedQuote = false;                 // a quoted name ran to the end of the line
+  bool ClearPrint = false;     // -B or -Q
+  bool UnclosedQuote = false;  // a quoted name ran to the end of the line
 };
 
 // The arguments of the program as one command text: an argument holding a

@@ -455,8 +455,7 @@ bool ConversionJob::WriteHeader() {
       SetLayout(session_.OutputFormat, WayPointsOutputFormat());
       session_.OutputFormat.LatLongNotation = WayPointsOutputFormat().LatLongNotation;
       break;
-    default:
-      break;
+    default: break;
   }
   if (!gisTarget_) {
     writer_ =
@@ -549,8 +548,7 @@ bool ConversionJob::ReadKeyboardPoint(bool& done) {
     DiscardFiles();
     ReportJobError({"Data entry error",
                     "The coordinates \"" + entry.latitudeOrNorthing + "\" and \"" +
-                        entry.longitudeOrEasting +
-                        "\" are not numbers.",
+                        entry.longitudeOrEasting + "\" are not numbers.",
                     MessageIcon::Warning});
     return false;
   }
@@ -578,9 +576,7 @@ bool ConversionJob::ConvertReadPoint(std::int64_t line) {
       PlotPoint(FarOutsideZone(settings_.Choice.TargetZone, record_,
                                session_.Geodetic.TargetScaleFactor));
       break;
-    case Conversion::Skipped:
-      summary_.CountSkipped(line > 0 ? line : summary_.Read);
-      break;
+    case Conversion::Skipped: summary_.CountSkipped(line > 0 ? line : summary_.Read); break;
   }
   return true;
 }
@@ -601,21 +597,15 @@ ConversionJob::Conversion ConversionJob::ConvertCurrentPoint() {
       converter_->ConvertPoint(record_, session_.Geodetic, session_.Grid);
   if (!TellOutcome(outcome.Event, record_.Name)) return Conversion::ProgramEnds;
   record_.Name.insert(0, OutcomeNamePrefix(outcome.Event));
-  return outcome.Status == PointStatus::PointSkipped ? Conversion::Skipped
-                                                     : Conversion::Converted;
+  return outcome.Status == PointStatus::PointSkipped ? Conversion::Skipped : Conversion::Converted;
 }
 
 bool ConversionJob::TellOutcome(ConversionEvent event, const std::string& name) {
   switch (event) {
-    case ConversionEvent::None:
-      break;
-    case ConversionEvent::GridFileError:
-      ShowGridFailure();
-      return false;
+    case ConversionEvent::None: break;
+    case ConversionEvent::GridFileError: ShowGridFailure(); return false;
     case ConversionEvent::OutOfRangeForNad83:
-    case ConversionEvent::OutOfRangeForNad27:
-      ui_.ShowMessage(OutcomeMessage(event, name));
-      break;
+    case ConversionEvent::OutOfRangeForNad27: ui_.ShowMessage(OutcomeMessage(event, name)); break;
     case ConversionEvent::DataMissing: {
       const Message message = OutcomeMessage(event, name);
       result_.Message = message.Text;
@@ -642,8 +632,8 @@ void ConversionJob::PlotPoint(bool farOutside) {
   if (farOutside) ++summary_.FarOutside;
   if (!KeepsPlot()) return;
   if (ZoneIndex(settings_.Choice.TargetZone).IsGeographic()) {
-    session_.Plot.Add(record_.OutLongEastX * DegreesPerRadian, record_.OutLatNorthY * DegreesPerRadian,
-                      record_.Name, farOutside);
+    session_.Plot.Add(record_.OutLongEastX * DegreesPerRadian,
+                      record_.OutLatNorthY * DegreesPerRadian, record_.Name, farOutside);
   } else {
     session_.Plot.Add(record_.OutLongEastX, record_.OutLatNorthY, record_.Name, farOutside);
   }

@@ -116,8 +116,8 @@ class ConversionJob {
   PointRecord record_;
   LineReader sourceFile_;
   LineWriter targetFile_;
-  std::string prjText_;                 // the .prj beside the target, when one is wanted
-  std::optional<LineWriter> prjFile_;   // staged with the target
+  std::string prjText_;                // the .prj beside the target, when one is wanted
+  std::optional<LineWriter> prjFile_;  // staged with the target
   std::unique_ptr<PointReader> reader_;
   const EightyColumnReader* eightyColumnReader_ = nullptr;  // reader_, when it reads 80 columns
   std::unique_ptr<PointWriter> writer_;

@@ -112,8 +112,7 @@ bool ConversionJob::CommitChunk(const Chunk& chunk, std::int64_t& pointsDone) {
         }
         PutOutputRow(session_.Output, gridRow_, point.GridName, point.Texts, reportContext_);
       }
-      const std::string_view lines =
-          reportText.substr(reportBegin, point.ReportEnd - reportBegin);
+      const std::string_view lines = reportText.substr(reportBegin, point.ReportEnd - reportBegin);
       if (report_ && !report_->WriteFormattedPoint(lines)) {
         StopWithFileError(report_->Failure(), "Report file error");
         return false;

@@ -22,8 +22,8 @@ bool AsksForSurveyTool(const std::vector<std::string>& arguments) {
 }
 
 int StartHelperProgram(const char* name, const char* title,
-                       const std::filesystem::path& programFolder, char* argv[],
-                       std::ostream& err, ProgramName argv0) {
+                       const std::filesystem::path& programFolder, char* argv[], std::ostream& err,
+                       ProgramName argv0) {
   const std::filesystem::path places[] = {
       programFolder / name, programFolder.parent_path() / "libexec" / "ostrel" / name};
   int why = ENOENT;

@@ -38,8 +38,8 @@ enum class ProgramName { HelperPath, AsGiven };
 // Returns only when neither can be started, after saying so on `err` under
 // `title`; the exit status is 1.
 int StartHelperProgram(const char* name, const char* title,
-                       const std::filesystem::path& programFolder, char* argv[],
-                       std::ostream& err, ProgramName argv0 = ProgramName::HelperPath);
+                       const std::filesystem::path& programFolder, char* argv[], std::ostream& err,
+                       ProgramName argv0 = ProgramName::HelperPath);
 
 // The folder of the ostrel that started a helper program in `helperFolder`:
 // bin/ beside an installed libexec/ostrel/, else the helper's own folder (a

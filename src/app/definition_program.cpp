@@ -41,7 +41,7 @@ std::string UserZoneArgument(const UserDefinedZoneAnswer& zone) {
 // What a run of a program wrote and how it ended.
 struct Run {
   bool Started = false;
-  int Error = 0;  // errno when it could not be started
+  int Error = 0;    // errno when it could not be started
   int Status = -1;  // exit status; -1 when it did not exit normally
   std::string Out;
   std::string Err;

@@ -119,7 +119,8 @@ void DelimitedUtilityModel::ReadPreviewLines() {
 
 std::vector<std::string> DelimitedUtilityModel::PreviewHeadings() const {
   std::vector<std::string> headings;
-  for (const int kind : ShownKinds(Current().FieldList)) headings.emplace_back(FieldKindListName(kind));
+  for (const int kind : ShownKinds(Current().FieldList))
+    headings.emplace_back(FieldKindListName(kind));
   return headings;
 }
 

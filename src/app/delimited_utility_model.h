@@ -64,14 +64,14 @@ class DelimitedUtilityModel {
   Offset WindowOffset() const;
   const std::vector<std::string>& Entries() const { return entries_; }  // FmtNames list
   int CurrentEntry() const { return static_cast<int>(position_); }
-  const std::string& NameText() const { return entries_[position_]; }   // FmtNames text
-  const std::string& FieldListText() const { return fieldListText_; }   // FmtList
+  const std::string& NameText() const { return entries_[position_]; }  // FmtNames text
+  const std::string& FieldListText() const { return fieldListText_; }  // FmtList
   int Cursor() const { return static_cast<int>(cursor_); }
-  const std::string& DelimiterText() const { return delimiterText_; }   // Delim
-  const std::string& HeaderText() const { return headerText_; }         // HdrList
+  const std::string& DelimiterText() const { return delimiterText_; }  // Delim
+  const std::string& HeaderText() const { return headerText_; }        // HdrList
   bool HeaderEditable() const { return headerEditable_; }
-  bool IncludeHeader() const { return Current().IncludeHeader; }       // chkShowHead
-  int NotationRow() const;                                             // lstLLFormat, -1 none
+  bool IncludeHeader() const { return Current().IncludeHeader; }  // chkShowHead
+  int NotationRow() const;                                        // lstLLFormat, -1 none
   // The field a new field goes in front of (its name in FmtList), or empty
   // when the cursor stands at the end.
   std::string FieldAtCursor() const;

@@ -20,10 +20,17 @@ struct DelormeSymbolRow {
 class DelormeModel {
  public:
   static constexpr std::string_view Caption = "Label Symbology for DeLorme Input File";
-  static constexpr std::array<DelormeSymbolRow, 11> SymbolRows = {{
-      {"Arrow (Down)", 3}, {"Arrow (Left)", 4}, {"Arrow (Right)", 5}, {"Arrow (Up)", 6},
-      {"Circle", 12}, {"Cross", 14}, {"Diamond", 16}, {"Square", 46}, {"Star", 47},
-      {"Triangle (Down)", 50}, {"Triangle (Up)", 51}}};
+  static constexpr std::array<DelormeSymbolRow, 11> SymbolRows = {{{"Arrow (Down)", 3},
+                                                                   {"Arrow (Left)", 4},
+                                                                   {"Arrow (Right)", 5},
+                                                                   {"Arrow (Up)", 6},
+                                                                   {"Circle", 12},
+                                                                   {"Cross", 14},
+                                                                   {"Diamond", 16},
+                                                                   {"Square", 46},
+                                                                   {"Star", 47},
+                                                                   {"Triangle (Down)", 50},
+                                                                   {"Triangle (Up)", 51}}};
   static constexpr std::array<std::string_view, 5> SizeRows = {"Extra Small", "Small", "Medium",
                                                                "Large", "Extra Large"};
   static constexpr std::array<std::string_view, 5> ColorRows = {"Black", "Red", "Blue", "Green",

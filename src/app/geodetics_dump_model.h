@@ -28,12 +28,12 @@ class GeodeticsDumpModel {
   const std::vector<std::string>& DefaultCountyRows() const { return defaultCountyRows_; }
 
   // The controls as the user leaves them.
-  std::string ProjectId;     // ProjID
-  std::string ProjectYear;   // Year
-  int GeoidRow = 0;          // Geoid: row of GeoidRows
-  std::string EnteredBy;     // User
-  std::string EnteredDate;   // mDate
-  int DefaultCountyRow = -1; // DefCo: row of DefaultCountyRows(), -1 none
+  std::string ProjectId;      // ProjID
+  std::string ProjectYear;    // Year
+  int GeoidRow = 0;           // Geoid: row of GeoidRows
+  std::string EnteredBy;      // User
+  std::string EnteredDate;    // mDate
+  int DefaultCountyRow = -1;  // DefCo: row of DefaultCountyRows(), -1 none
 
   // cmdContinue: the answer takes the boxes' texts by the dialog's rules.
   void Continue();

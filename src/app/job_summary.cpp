@@ -22,7 +22,8 @@ bool FarOutsideZone(int targetRow, const PointRecord& point, double targetScaleF
   const ZoneIndex target(targetRow);
   if (target.IsGeographic()) return false;
   if (point.OutLatNorthY < 0 || point.OutLongEastX < 0) return true;
-  return target.Kind() == ZoneKind::StatePlane && std::abs(targetScaleFactor - 1) > FarScaleDeparture;
+  return target.Kind() == ZoneKind::StatePlane &&
+         std::abs(targetScaleFactor - 1) > FarScaleDeparture;
 }
 
 std::string SummaryText(const JobSummary& summary) {

@@ -16,14 +16,14 @@ struct JobSummary {
   // place among the points read where the source has no lines (the keyboard).
   static constexpr std::size_t SkippedShown = 5;
 
-  std::int64_t Read = 0;       // points the reader or the keyboard gave
-  std::int64_t Converted = 0;  // points converted and written
-  std::int64_t Skipped = 0;    // points read but not converted
+  std::int64_t Read = 0;                   // points the reader or the keyboard gave
+  std::int64_t Converted = 0;              // points converted and written
+  std::int64_t Skipped = 0;                // points read but not converted
   std::vector<std::int64_t> FirstSkipped;  // 1-based lines or places
-  bool SkippedByLine = false;  // FirstSkipped holds source line numbers
-  std::int64_t FarOutside = 0;  // converted points far outside the target zone
-  std::vector<std::string> Written;  // file names (without folder) put in place
-  std::vector<std::string> Kept;     // existing files a job without points left alone
+  bool SkippedByLine = false;              // FirstSkipped holds source line numbers
+  std::int64_t FarOutside = 0;             // converted points far outside the target zone
+  std::vector<std::string> Written;        // file names (without folder) put in place
+  std::vector<std::string> Kept;           // existing files a job without points left alone
 
   // `where`: the skipped point's source line, or its place among the points read.
   void CountSkipped(std::int64_t where) {

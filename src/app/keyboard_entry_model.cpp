@@ -161,7 +161,8 @@ bool KeyboardEntryModel::Take(const Coordinate& c, const std::string& typed, std
     return true;
   }
   const auto degrees = KeyboardAngleDegrees(typed, notation_, c.longitude);
-  if (!degrees) return Refuse(entered + std::string(c.angleName) + std::string(NotANumberTail), c.box);
+  if (!degrees)
+    return Refuse(entered + std::string(c.angleName) + std::string(NotANumberTail), c.box);
   if (*degrees > c.highest || !(*degrees >= c.lowest)) {
     return Refuse(entered + std::string(c.angleName) + " is nowhere near Velmora.\r\nChange it.",
                   c.box);
@@ -171,12 +172,20 @@ bool KeyboardEntryModel::Take(const Coordinate& c, const std::string& typed, std
 }
 
 bool KeyboardEntryModel::Convert() {
-  static constexpr Coordinate Latitude{
-      Box::LatitudeOrNorthing, false, "Please enter a latitude/northing/Y value", "latitude", "northing/Y",
-      41, 50};
-  static constexpr Coordinate Longitude{
-      Box::LongitudeOrEasting, true, "Please enter a longitude/easting/X value", "longitude", "easting/X",
-      87, 100};
+  static constexpr Coordinate Latitude{Box::LatitudeOrNorthing,
+                                       false,
+                                       "Please enter a latitude/northing/Y value",
+                                       "latitude",
+                                       "northing/Y",
+                                       41,
+                                       50};
+  static constexpr Coordinate Longitude{Box::LongitudeOrEasting,
+                                        true,
+                                        "Please enter a longitude/easting/X value",
+                                        "longitude",
+                                        "easting/X",
+                                        87,
+                                        100};
   entry_.number = PointNumber;
   entry_.name = PointName;
   entry_.elevation = ParseLenient(Elevation);

@@ -32,21 +32,23 @@ class KeyboardEntryModel {
   // as a point, every box empty. Messages go to `ui`.
   KeyboardEntryModel(const ConversionSettings& settings, Ui& ui);
 
-  const std::string& SourceZoneCaption() const { return sourceZoneCaption_; }         // lblInProj
-  const std::string& LatitudeOrNorthingLabel() const { return latLabel_; }      // lblLatNorthY
-  const std::string& LongitudeOrEastingLabel() const { return longLabel_; }     // lblLongEastX
-  const std::string& LatitudeOrNorthingUnits() const { return latUnits_; }      // lblLatNYUnits
-  const std::string& LongitudeOrEastingUnits() const { return longUnits_; }     // lblLongEXUnits
-  const std::string& HeightUnits() const { return heightUnits_; }      // lblZCUnits, lblHGUnits, lblHEUnits
+  const std::string& SourceZoneCaption() const { return sourceZoneCaption_; }  // lblInProj
+  const std::string& LatitudeOrNorthingLabel() const { return latLabel_; }     // lblLatNorthY
+  const std::string& LongitudeOrEastingLabel() const { return longLabel_; }    // lblLongEastX
+  const std::string& LatitudeOrNorthingUnits() const { return latUnits_; }     // lblLatNYUnits
+  const std::string& LongitudeOrEastingUnits() const { return longUnits_; }    // lblLongEXUnits
+  const std::string& HeightUnits() const {
+    return heightUnits_;
+  }  // lblZCUnits, lblHGUnits, lblHEUnits
 
   // The boxes as the user leaves them.
-  std::string PointNumber;  // txtPointNumber
-  std::string PointName;    // txtPointName
-  std::string LatitudeOrNorthing;    // txtLatNorthY
-  std::string LongitudeOrEasting;    // txtLongEastX
-  std::string Elevation;    // txtZC
-  std::string GeoidHeight;  // txtHG
-  std::string EllipsoidHeight;  // txtHE
+  std::string PointNumber;         // txtPointNumber
+  std::string PointName;           // txtPointName
+  std::string LatitudeOrNorthing;  // txtLatNorthY
+  std::string LongitudeOrEasting;  // txtLongEastX
+  std::string Elevation;           // txtZC
+  std::string GeoidHeight;         // txtHG
+  std::string EllipsoidHeight;     // txtHE
 
   // cmdConvert: true when the entry is taken and the window closes. Otherwise
   // a "Data entry error" box has been shown and Focus() names the box to mend.

@@ -56,10 +56,8 @@ const std::array<std::string_view, AccuracyRowCount> AccuracyItems = {
 };
 
 const std::array<std::string_view, NotationRowCount> NotationItems = {
-    "DDMMSS.ss  (Standard Ostrel)",
-    "DD.MMSSss  (Deg Min Sec)",
-    "DD MM SS.ss  (Space Delimited)",
-    "DD.ddddddd  (Decimal Degrees)",
+    "DDMMSS.ss  (Standard Ostrel)",   "DD.MMSSss  (Deg Min Sec)",
+    "DD MM SS.ss  (Space Delimited)", "DD.ddddddd  (Decimal Degrees)",
     "DDMM.mmm  (Deg Min Dec Min)",
 };
 

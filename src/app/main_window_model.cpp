@@ -64,7 +64,8 @@ void MainWindowModel::RememberReport() {
 
 // A file dialog starts at the name in its box, else at the folder of the
 // command line, else where the same dialog last chose a file.
-std::string MainWindowModel::DialogStart(const std::string& boxText, std::string_view dialog) const {
+std::string MainWindowModel::DialogStart(const std::string& boxText,
+                                         std::string_view dialog) const {
   if (!boxText.empty()) return boxText;
   if (!settings_.Dialogs.InitialFolder.empty() || remembered_ == nullptr)
     return settings_.Dialogs.InitialFolder;
@@ -155,8 +156,9 @@ void MainWindowModel::ChooseTargetFormat(int row) {
 std::optional<std::string> MainWindowModel::AskSourceFile() {
   const bool named =
       NamesFile(ReadsFile(settings_.Choice.SourceFormat), sourceFileText_, SourcePlaceholder);
-  auto chosen = ui_.ShowOpenFileDialog("Source Coordinate Input file", AllFilesFilter,
-                              DialogStart(named ? sourceFileText_ : std::string(), "source"));
+  auto chosen =
+      ui_.ShowOpenFileDialog("Source Coordinate Input file", AllFilesFilter,
+                             DialogStart(named ? sourceFileText_ : std::string(), "source"));
   if (chosen && remembered_ != nullptr) remembered_->NoteChosenFile("source", *chosen);
   return chosen;
 }
@@ -164,8 +166,9 @@ std::optional<std::string> MainWindowModel::AskSourceFile() {
 std::optional<std::string> MainWindowModel::AskTargetFile() {
   const bool named =
       NamesFile(WritesFile(settings_.Choice.TargetFormat), targetFileText_, TargetPlaceholder);
-  auto chosen = ui_.ShowSaveFileDialog("Converted Coordinate Output file", AllFilesFilter,
-                              DialogStart(named ? targetFileText_ : std::string(), "target"));
+  auto chosen =
+      ui_.ShowSaveFileDialog("Converted Coordinate Output file", AllFilesFilter,
+                             DialogStart(named ? targetFileText_ : std::string(), "target"));
   if (chosen && remembered_ != nullptr) remembered_->NoteChosenFile("target", *chosen);
   return chosen;
 }
@@ -212,9 +215,9 @@ void MainWindowModel::SourceZoneRule() {
     sourceUnitsCaption_ = "Vertical Only";
     if (format == SourceFormat::Maptech) SelectNotation(3);
     if (format == SourceFormat::WayPointsPlus) SelectNotation(2);
-    SetNotationSelector(
-        format == SourceFormat::Keyboard || format == SourceFormat::CommaDelimited ||
-        format == SourceFormat::Maptech || format == SourceFormat::WayPointsPlus);
+    SetNotationSelector(format == SourceFormat::Keyboard ||
+                        format == SourceFormat::CommaDelimited || format == SourceFormat::Maptech ||
+                        format == SourceFormat::WayPointsPlus);
   }
   inAdjVisible_ = ShowsAdjustment(row);
   ConsistencyRule();
@@ -283,8 +286,7 @@ void MainWindowModel::SourceFormatRule() {
     case SourceFormat::GeoJson:
     case SourceFormat::Kml:
     case SourceFormat::Gpx: SelectSourceZone(LatLongNad83Row); break;
-    default:
-      break;
+    default: break;
   }
   ConsistencyRule();
 }
@@ -339,8 +341,7 @@ void MainWindowModel::TargetFormatRule() {
       SelectTargetZone(BatchFileRow);
       SelectSourceFormat(SourceFormat::AcpBatch);
       break;
-    default:
-      break;
+    default: break;
   }
   ConsistencyRule();
 }
@@ -444,8 +445,8 @@ void MainWindowModel::DropTargetFiles(const std::vector<std::string>& paths) {
 }
 
 void MainWindowModel::ChangeReportFile() {
-  const auto chosen = ui_.ShowReportFileDialog("Set Default Report File To", AllFilesFilter,
-                                               printFileText_);
+  const auto chosen =
+      ui_.ShowReportFileDialog("Set Default Report File To", AllFilesFilter, printFileText_);
   if (!chosen) return;
   settings_.Choice.ReportFile = *chosen;
   printFileText_ = *chosen;

@@ -39,8 +39,8 @@ class MainWindowModel {
   void SelectTargetFormat(int row);  // lstTargetFormat
   void SelectSourceFormat(SourceFormat format);
   void SelectTargetFormat(TargetFormat format);
-  void SelectAccuracy(int row);      // lstAccuracy
-  void SelectNotation(int row);      // lstLLFormat
+  void SelectAccuracy(int row);  // lstAccuracy
+  void SelectNotation(int row);  // lstLLFormat
 
   // The format lists from the keyboard: the arrow keys and type-ahead only
   // move the selection, running the format rule without opening a file
@@ -59,8 +59,8 @@ class MainWindowModel {
   void BrowseTargetFile();
 
   // Option buttons and check boxes.
-  void SetSourceUnits(UnitOption units);  // optInMeters / optInFeet
-  void SetTargetUnits(UnitOption units);  // optOutMeters / optOutFeet
+  void SetSourceUnits(UnitOption units);         // optInMeters / optInFeet
+  void SetTargetUnits(UnitOption units);         // optOutMeters / optOutFeet
   void SetSourceAdjustment(NadAdjustment year);  // in86btn, in96btn, in07btn
   void SetTargetAdjustment(NadAdjustment year);  // out86btn, out96btn, out07btn
   void SetPrint(bool ticked);                    // chkPrint
@@ -77,12 +77,12 @@ class MainWindowModel {
   void DropSourceFiles(const std::vector<std::string>& paths);
   void DropTargetFiles(const std::vector<std::string>& paths);
 
-  void ChangeReportFile();            // cmdChngRept
-  void ChangePrinterSettings();       // cmdPrntDlg
-  void ChangeDefaultPointNumbering(); // cmdSetDefPN
-  void OpenDelimitedFileUtility();    // File > Delimited File Utility
-  void ShowAbout();                   // Help > About
-  void Show();                        // makes the program interactive
+  void ChangeReportFile();             // cmdChngRept
+  void ChangePrinterSettings();        // cmdPrntDlg
+  void ChangeDefaultPointNumbering();  // cmdSetDefPN
+  void OpenDelimitedFileUtility();     // File > Delimited File Utility
+  void ShowAbout();                    // Help > About
+  void Show();                         // makes the program interactive
 
   // What a job reads from the window at its start: the file names from their
   // boxes (trimmed), the notation row, and the labels derived from them.
@@ -90,16 +90,24 @@ class MainWindowModel {
 
   // What the controls show; a window repaints from these alone.
   bool Visible() const { return visible_; }
-  int SelectedSourceZone() const { return settings_.Choice.SourceZone; }      // lstInProj, -1 none
-  int SelectedTargetZone() const { return settings_.Choice.TargetZone; }      // lstOutProj
-  int SelectedSourceFormat() const { return SourceFormatToRow(settings_.Choice.SourceFormat); }  // lstSourceFormat
-  int SelectedTargetFormat() const { return TargetFormatToRow(settings_.Choice.TargetFormat); }  // lstTargetFormat
-  int SelectedAccuracy() const { return settings_.Choice.Accuracy; }          // lstAccuracy
-  UnitOption SourceUnits() const { return settings_.Choice.SourceUnits; }  // optInMeters / optInFeet
-  UnitOption TargetUnits() const { return settings_.Choice.TargetUnits; }  // optOutMeters / optOutFeet
-  bool PrintTicked() const { return settings_.Choice.PrintReport; }         // chkPrint
+  int SelectedSourceZone() const { return settings_.Choice.SourceZone; }  // lstInProj, -1 none
+  int SelectedTargetZone() const { return settings_.Choice.TargetZone; }  // lstOutProj
+  int SelectedSourceFormat() const {
+    return SourceFormatToRow(settings_.Choice.SourceFormat);
+  }  // lstSourceFormat
+  int SelectedTargetFormat() const {
+    return TargetFormatToRow(settings_.Choice.TargetFormat);
+  }                                                                   // lstTargetFormat
+  int SelectedAccuracy() const { return settings_.Choice.Accuracy; }  // lstAccuracy
+  UnitOption SourceUnits() const {
+    return settings_.Choice.SourceUnits;
+  }  // optInMeters / optInFeet
+  UnitOption TargetUnits() const {
+    return settings_.Choice.TargetUnits;
+  }                                                                  // optOutMeters / optOutFeet
+  bool PrintTicked() const { return settings_.Choice.PrintReport; }  // chkPrint
   bool ReportsDisabledTicked() const { return !settings_.Choice.ReportsEnabled; }  // ChkSuppress
-  bool WritePrjBesideTicked() const { return settings_.Choice.WritePrjBeside; }  // chkWritePrj
+  bool WritePrjBesideTicked() const { return settings_.Choice.WritePrjBeside; }    // chkWritePrj
   // The .prj goes beside a file target; a GIS target carries its own system.
   bool WritePrjBesideEnabled() const;
   const std::string& ReportTitle() const { return settings_.Choice.ReportTitle; }  // txtPrintTitle
@@ -113,15 +121,15 @@ class MainWindowModel {
   bool NotationSelectorVisible() const { return notationVisible_; }  // lblLLForm, lstLLFormat
   const std::string& SourceUnitsCaption() const { return sourceUnitsCaption_; }  // lblSourceUnits
   const std::string& TargetUnitsCaption() const { return targetUnitsCaption_; }  // lblTargetUnits
-  bool SourceAdjustmentVisible() const { return inAdjVisible_; }   // inAdjBox
-  bool TargetAdjustmentVisible() const { return outAdjVisible_; }  // outAdjBox
+  bool SourceAdjustmentVisible() const { return inAdjVisible_; }                 // inAdjBox
+  bool TargetAdjustmentVisible() const { return outAdjVisible_; }                // outAdjBox
   NadAdjustment SourceAdjustmentOption() const { return inAdjOption_; }
   NadAdjustment TargetAdjustmentOption() const { return outAdjOption_; }
   bool ConvertEnabled() const { return convertEnabled_; }  // cmdExecute
   bool BrowseSourceEnabled() const { return ReadsFile(settings_.Choice.SourceFormat); }
   bool BrowseTargetEnabled() const { return WritesFile(settings_.Choice.TargetFormat); }
-  std::string PrintTitleCaption() const;                                        // lblPrintTitle
-  bool PrinterButtonVisible() const { return settings_.Choice.PrintReport; }    // cmdPrntDlg
+  std::string PrintTitleCaption() const;                                      // lblPrintTitle
+  bool PrinterButtonVisible() const { return settings_.Choice.PrintReport; }  // cmdPrntDlg
   bool ReportControlsEnabled() const { return settings_.Choice.ReportsEnabled; }
   std::string NextPointNumberText() const;  // tPNo
   std::string IncrementText() const;        // tPInc

@@ -120,8 +120,7 @@ bool SameState(const GeodeticState& a, const GeodeticState& b) {
 LineReader::LineEnds ChunkPipeline::LineEndsOf(const FormatSpec& input) {
   // As the delimited reader reads: a line feed that separates fields cannot
   // also end lines.
-  return input.Delimiter == '\n' ? LineReader::LineEnds::CarriageReturn
-                                 : LineReader::LineEnds::Any;
+  return input.Delimiter == '\n' ? LineReader::LineEnds::CarriageReturn : LineReader::LineEnds::Any;
 }
 
 ChunkPipeline::ChunkPipeline(ChunkJobParts parts, LineReader& source, int threads)

@@ -23,12 +23,12 @@ namespace ostrel {
 // What the workers of a file job need to read, convert and format its points
 // exactly as the job itself would.
 struct ChunkJobParts {
-  FormatSpec InputFormat;   // a delimited layout
+  FormatSpec InputFormat;  // a delimited layout
   ostrel::TargetFormat TargetFormat = ostrel::TargetFormat::None;
   FormatSpec OutputFormat;
-  FormatContext Context;    // without default numbering: a chunk that needs it goes back to the job
+  FormatContext Context;  // without default numbering: a chunk that needs it goes back to the job
   ReportContext Report;
-  bool Reports = false;     // the report file and the output grid
+  bool Reports = false;  // the report file and the output grid
   int TargetRow = -1;
   const PointConverter* Converter = nullptr;
   DatumGrid* Grid = nullptr;  // read before the workers start
@@ -42,9 +42,9 @@ struct ChunkPoint {
   ConversionEvent Event = ConversionEvent::None;
   bool Converted = false;
   bool FarOutside = false;
-  std::int64_t Line = 0;  // source line of the record
-  int Percent = 0;        // the share of the source read up to that line
-  std::string Name;       // the name before the event's prefix (events only)
+  std::int64_t Line = 0;      // source line of the record
+  int Percent = 0;            // the share of the source read up to that line
+  std::string Name;           // the name before the event's prefix (events only)
   std::size_t TargetEnd = 0;  // end of its lines in the chunk's target text
   std::size_t ReportEnd = 0;  // end of its lines in the chunk's report text
   PointReportTexts Texts;     // with Reports
@@ -59,7 +59,7 @@ struct Chunk {
   // own lines, each ended with CR LF.
   std::string Text;
   int LeadLines = 0;
-  std::int64_t LinesBefore = 0;     // source lines before the chunk's first
+  std::int64_t LinesBefore = 0;        // source lines before the chunk's first
   std::vector<std::uint8_t> Percents;  // PercentRead after each line of Text
 
   // The worker's results. Taken is false when a point needs the job itself
@@ -123,9 +123,9 @@ class ChunkPipeline {
   bool sourceEnded_ = false;
   std::string lead_;  // the last lines read, each ended with CR LF
   int leadLines_ = 0;
-  std::deque<std::unique_ptr<Chunk>> order_;  // chunks handed out, in source order
-  std::unique_ptr<Chunk> current_;            // the chunk the job holds
-  std::vector<std::unique_ptr<Chunk>> spare_; // finished chunks, for reuse
+  std::deque<std::unique_ptr<Chunk>> order_;   // chunks handed out, in source order
+  std::unique_ptr<Chunk> current_;             // the chunk the job holds
+  std::vector<std::unique_ptr<Chunk>> spare_;  // finished chunks, for reuse
 
   std::mutex mutex_;
   std::condition_variable work_;

@@ -19,8 +19,7 @@
 namespace ostrel {
 
 std::unique_ptr<PointReader> MakePointReader(SourceFormat sourceFormat, const FormatSpec& input,
-                                             const FormatContext& context,
-                                             LineWriter* sdmsTarget) {
+                                             const FormatContext& context, LineWriter* sdmsTarget) {
   switch (sourceFormat) {
     case SourceFormat::CommaDelimited:
     case SourceFormat::Maptech:
@@ -38,8 +37,7 @@ std::unique_ptr<PointReader> MakePointReader(SourceFormat sourceFormat, const Fo
       return std::make_unique<TrimbleCoordsReader>(
           context, sourceFormat == SourceFormat::TrimbleCoordsPnInPd);
     case SourceFormat::GeopakPoints: return std::make_unique<GeopakReader>(context);
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 
@@ -60,14 +58,11 @@ std::unique_ptr<PointWriter> MakePointWriter(TargetFormat targetFormat, const Fo
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::Mxf, context);
     case TargetFormat::WayPointsPlus:
       return std::make_unique<DelimitedWriter>(output, DelimitedTarget::WayPoints, context);
-    case TargetFormat::GeopakXy:
-      return std::make_unique<GeopakWriter>(GeopakTarget::XY, context);
-    case TargetFormat::GeopakNe:
-      return std::make_unique<GeopakWriter>(GeopakTarget::NE, context);
+    case TargetFormat::GeopakXy: return std::make_unique<GeopakWriter>(GeopakTarget::XY, context);
+    case TargetFormat::GeopakNe: return std::make_unique<GeopakWriter>(GeopakTarget::NE, context);
     case TargetFormat::GeodimeterAlignment:
       return std::make_unique<GeodimeterWriter>(GeodimeterFile::Alignment, context);
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 

@@ -63,7 +63,8 @@ bool PointNumberingModel::Continue() {
   const auto increment = WholeNumber(IncrementText);
   if (!next || !increment) {
     focus_ = next ? Box::Increment : Box::Next;
-    ui_.ShowMessage({"Data entry error", "Please enter a whole number from -2147483648 to 2147483647",
+    ui_.ShowMessage({"Data entry error",
+                     "Please enter a whole number from -2147483648 to 2147483647",
                      MessageIcon::Warning});
     return false;
   }

@@ -4,8 +4,7 @@
 
 namespace ostrel {
 
-UserZoneModel::UserZoneModel(const UserDefinedZoneAnswer& last, Ui& ui)
-    : ui_(ui), answer_(last) {
+UserZoneModel::UserZoneModel(const UserDefinedZoneAnswer& last, Ui& ui) : ui_(ui), answer_(last) {
   answer_.Back = false;
 }
 

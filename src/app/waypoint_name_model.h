@@ -26,10 +26,10 @@ class WaypointNameModel {
     std::string_view Code;  // WaypointNameChoice::source
     std::string_view Text;
   };
-  static constexpr std::array<Option, 3> Options = {{
-      {Source::PointNumber, "PN", "Use Point Number"},
-      {Source::PointDescription, "PD", "Use Point Description"},
-      {Source::PointStationing, "ST", "Use Point Stationing"}}};
+  static constexpr std::array<Option, 3> Options = {
+      {{Source::PointNumber, "PN", "Use Point Number"},
+       {Source::PointDescription, "PD", "Use Point Description"},
+       {Source::PointStationing, "ST", "Use Point Stationing"}}};
 
   // Loading the dialog: not accepted, and the option of `current`; any value
   // other than "ST" or "PD" selects the point number.

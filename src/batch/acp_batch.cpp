@@ -31,10 +31,11 @@ constexpr int CoordinateAccuracy = 0;
 enum class System { LatLong, Utm, NorthPlane, CentralPlane, SouthPlane, County, Unknown };
 
 System SystemOfCode(std::string_view code) {
-  static constexpr std::pair<std::string_view, System> codes[] = {
-      {"LL", System::LatLong},         {"UTM", System::Utm},
-      {"SPN", System::NorthPlane},     {"SPC", System::CentralPlane},
-      {"SPS", System::SouthPlane}};
+  static constexpr std::pair<std::string_view, System> codes[] = {{"LL", System::LatLong},
+                                                                  {"UTM", System::Utm},
+                                                                  {"SPN", System::NorthPlane},
+                                                                  {"SPC", System::CentralPlane},
+                                                                  {"SPS", System::SouthPlane}};
   for (const auto& [part, system] : codes) {
     if (ContainsIgnoringCase(code, part)) return system;
   }
@@ -96,7 +97,8 @@ JobResult RunAcpBatch(Session& job) { return AcpBatch(job).Run(); }
 JobResult AcpBatch::Run() {
   ConversionSettings& settings = job_.Settings;
   if (settings.Choice.TargetFormat != TargetFormat::AcpBatch) {
-    RefuseWholeFileJob(job_, result_, "The target format must be ACP Database Dump", "Invalid target");
+    RefuseWholeFileJob(job_, result_, "The target format must be ACP Database Dump",
+                       "Invalid target");
     return result_;
   }
   LineReader in;

@@ -40,7 +40,9 @@ class CountyZoneRows {
   int StatePlaneRow(char statePlaneZone) const;
 
   // The zone of a county zone row.
-  const ZoneDefinition& Zone(int row) const { return zones_[static_cast<std::size_t>(row - first_)]; }
+  const ZoneDefinition& Zone(int row) const {
+    return zones_[static_cast<std::size_t>(row - first_)];
+  }
   const std::string& SourceListText(int row) const {
     return texts_[static_cast<std::size_t>(row - first_)];
   }

@@ -119,7 +119,8 @@ JobResult RunCpiBatch(Session& job) { return CpiBatch(job).Run(); }
 JobResult CpiBatch::Run() {
   ConversionSettings& settings = job_.Settings;
   if (settings.Choice.TargetFormat != TargetFormat::CpiBatch) {
-    RefuseWholeFileJob(job_, result_, "The target format must be CPI Database Dump", "Invalid target");
+    RefuseWholeFileJob(job_, result_, "The target format must be CPI Database Dump",
+                       "Invalid target");
     return result_;
   }
   LineReader in;
@@ -176,7 +177,7 @@ int CpiBatch::CcsSourceRow(std::string_view system) {
     countyTag_ = tag;
   }
   static constexpr std::pair<std::string_view, std::string_view> words[] = {
-      {"N-", "North"}, {"C-", "Central"}, {"S-", "South"},
+      {"N-", "North"}, {"C-", "Central"},  {"S-", "South"},
       {"L-", "Lake"},  {"M-", "Mercator"}, {"T-", "Mercator"}};
   for (const auto& [letter, word] : words) {
     if (ContainsIgnoringCase(countyTag_, letter)) {
@@ -202,7 +203,8 @@ bool CpiBatch::ConvertRecord(std::string_view line, LineWriter& out) {
   }
   ConversionSettings& settings = job_.Settings;
   const std::string_view system = TrimBlanks(columns[SystemColumn]);
-  const bool nad27 = ContainsIgnoringCase(system, "NAD27") || ContainsIgnoringCase(system, "NAD 27");
+  const bool nad27 =
+      ContainsIgnoringCase(system, "NAD27") || ContainsIgnoringCase(system, "NAD 27");
   const bool metres = ContainsIgnoringCase(TrimBlanks(columns[UnitsColumn]), "METERS");
   settings.Labels.SourceUnitsLabel = metres ? "(m)" : "(ft)";
   settings.Labels.TargetUnitsLabel = "(ft)";

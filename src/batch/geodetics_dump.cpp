@@ -47,7 +47,8 @@ struct LoadLayout {
 
 constexpr std::array<std::size_t, 9> UpdateCommas = {31, 49, 66, 79, 93, 97, 105, 113, 125};
 constexpr std::array<std::size_t, 6> ElevationCommas = {31, 49, 62, 77, 89, 99};
-constexpr std::array<std::size_t, 10> PositionCommas = {31, 49, 64, 80, 93, 106, 121, 136, 147, 163};
+constexpr std::array<std::size_t, 10> PositionCommas = {31,  49,  64,  80,  93,
+                                                        106, 121, 136, 147, 163};
 
 constexpr LoadLayout Updates{
     ".man", "GEOD.UPDATES",
@@ -177,7 +178,8 @@ JobResult DatabaseDump::Run() {
     return result_;
   }
   if (settings_.Choice.Adjustment == NadAdjustment::None) {
-    RefuseWholeFileJob(session_, result_, "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.",
+    RefuseWholeFileJob(session_, result_,
+                       "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.",
                        "No Adjustment Selected");
     return result_;
   }
@@ -372,7 +374,8 @@ bool DatabaseDump::WriteStation(const PointRecord& record, const BlueBookExtras&
   }
   if (!projected) {
     // A position so far from the county that its zones cannot take it.
-    const std::array<std::string, 3> line = {name, countyText, "**** Position Not Convertible ****"};
+    const std::array<std::string, 3> line = {name, countyText,
+                                             "**** Position Not Convertible ****"};
     WriteViewLine(view_, line, Updates.ViewCommas);
     return true;
   }
@@ -389,21 +392,32 @@ void DatabaseDump::WriteRecord(const PointRecord& record, const BlueBookExtras& 
                                const double* coordinates) {
   ++recordsWritten_;
   const std::string reference = info_.ProjectId.substr(0, ReferenceLength);
-  const std::vector<std::string> update = {
-      name, county, std::string(zoneWord), extras.LatRounded, extras.LonRounded, "C",
-      std::string(statePlaneWord), FormatPattern(record.GeoidHeight, HeightPattern),
-      info_.EnteredBy.substr(0, ReferenceLength), info_.EnteredDate};
+  const std::vector<std::string> update = {name,
+                                           county,
+                                           std::string(zoneWord),
+                                           extras.LatRounded,
+                                           extras.LonRounded,
+                                           "C",
+                                           std::string(statePlaneWord),
+                                           FormatPattern(record.GeoidHeight, HeightPattern),
+                                           info_.EnteredBy.substr(0, ReferenceLength),
+                                           info_.EnteredDate};
   WriteRecordLines(Updates, view_, updates_, update);
 
   const std::vector<std::string> elevation = {
-      name, county, extras.G88 ? std::string(TrimBlanks(extras.ElevText)) : std::string(),
-      FormatPattern(record.EllipsoidHeight, HeightPattern), geoidCode_, info_.ProjectYear,
+      name,
+      county,
+      extras.G88 ? std::string(TrimBlanks(extras.ElevText)) : std::string(),
+      FormatPattern(record.EllipsoidHeight, HeightPattern),
+      geoidCode_,
+      info_.ProjectYear,
       reference};
   WriteRecordLines(Elevations, viewWork_, elevations_, elevation);
 
   const LoadLayout& layout = harn_ ? HarnPositions : Nad83Positions;
-  std::vector<std::string> position = {name, county, extras.LatText,
-                                       extras.LonText.empty() ? std::string() : extras.LonText.substr(1)};
+  std::vector<std::string> position = {
+      name, county, extras.LatText,
+      extras.LonText.empty() ? std::string() : extras.LonText.substr(1)};
   LoaderRecord load;
   for (const std::string& value : position) load.Add(value);
   if (coordinates != nullptr) {

@@ -108,7 +108,8 @@ void GeodeticsSpecialJob::WriteStation(std::string_view line) {
   const double longitudeRadians = AngleFromNotation(longitude, PackedDms, parts_);
   const int statePlaneRow = rows_.StatePlaneRow(rows_.Zone(row).StatePlaneZone);
   double planeNorth = 0, planeEast = 0, countyNorth = 0, countyEast = 0;
-  if (!projector_.Project(statePlaneRow, latitudeRadians, longitudeRadians, planeNorth, planeEast) ||
+  if (!projector_.Project(statePlaneRow, latitudeRadians, longitudeRadians, planeNorth,
+                          planeEast) ||
       !projector_.Project(row, latitudeRadians, longitudeRadians, countyNorth, countyEast)) {
     WriteMarked(line, BadInputLine);
     return;
@@ -142,7 +143,8 @@ JobResult RunGeodeticsSpecial(Session& session) {
   JobResult result;
   const ConversionSettings& settings = session.Settings;
   if (settings.Choice.TargetFormat != TargetFormat::GeodeticsSpecial) {
-    RefuseWholeFileJob(session, result, "The target format must be Geodetics Special", "Invalid target");
+    RefuseWholeFileJob(session, result, "The target format must be Geodetics Special",
+                       "Invalid target");
     return result;
   }
   // Creating the target must never replace the station list or the program's files.

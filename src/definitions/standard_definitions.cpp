@@ -23,16 +23,13 @@ std::string FormName(DefinitionForm form) {
 
 const char* Exported(PJ_CONTEXT* context, const PJ* crs, DefinitionForm form) {
   switch (form) {
-    case DefinitionForm::Wkt2:
-      return proj_as_wkt(context, crs, PJ_WKT2_2019, nullptr);
-    case DefinitionForm::ProjJson:
-      return proj_as_projjson(context, crs, nullptr);
+    case DefinitionForm::Wkt2: return proj_as_wkt(context, crs, PJ_WKT2_2019, nullptr);
+    case DefinitionForm::ProjJson: return proj_as_projjson(context, crs, nullptr);
     case DefinitionForm::Esri: {
       const char* const options[] = {"MULTILINE=NO", nullptr};
       return proj_as_wkt(context, crs, PJ_WKT1_ESRI, options);
     }
-    case DefinitionForm::ProjString:
-      return proj_as_proj_string(context, crs, PJ_PROJ_5, nullptr);
+    case DefinitionForm::ProjString: return proj_as_proj_string(context, crs, PJ_PROJ_5, nullptr);
   }
   return nullptr;
 }
@@ -94,8 +91,7 @@ struct StandardDefinitions::Impl {
 StandardDefinitions::StandardDefinitions() : impl_(std::make_unique<Impl>()) {}
 StandardDefinitions::~StandardDefinitions() = default;
 
-Definition StandardDefinitions::Make(const ZoneDefinition& zone, bool inFeet,
-                                     DefinitionForm form) {
+Definition StandardDefinitions::Make(const ZoneDefinition& zone, bool inFeet, DefinitionForm form) {
   Definition definition;
   ZoneCrs scratch;
   const bool esri = form == DefinitionForm::Esri;
@@ -104,11 +100,9 @@ Definition StandardDefinitions::Make(const ZoneDefinition& zone, bool inFeet,
     definition.Refusal = crs.Refusal;
     return definition;
   }
-  if (crs.BoundToNad83 &&
-      (form == DefinitionForm::Esri || form == DefinitionForm::ProjString)) {
+  if (crs.BoundToNad83 && (form == DefinitionForm::Esri || form == DefinitionForm::ProjString)) {
     definition.Refusal = "The " + FormName(form) + " form cannot tie the ellipsoid of " +
-                         zone.Name +
-                         " to NAD83 exactly; use the WKT2 or PROJJSON form.";
+                         zone.Name + " to NAD83 exactly; use the WKT2 or PROJJSON form.";
     return definition;
   }
   const ZoneCrsFactory& maker = esri ? impl_->esriFactory : impl_->factory;

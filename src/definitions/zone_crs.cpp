@@ -108,13 +108,10 @@ ZoneCrs ZoneCrsFactory::Build(const ZoneDefinition& zone, bool inFeet) const {
       return Made(Geographic(zone.Name.c_str(), zone.Datum == 27 ? Nad27Source : Nad83Source),
                   zone);
     case ProjectionType::T:
-    case ProjectionType::UTM:
-      return TransverseMercatorCrs(zone, inFeet);
-    case ProjectionType::L:
-      return LambertCrs(zone, inFeet);
+    case ProjectionType::UTM: return TransverseMercatorCrs(zone, inFeet);
+    case ProjectionType::L: return LambertCrs(zone, inFeet);
     case ProjectionType::SP:
-    case ProjectionType::Proj:
-      return StatePlane27Crs(zone, inFeet);
+    case ProjectionType::Proj: return StatePlane27Crs(zone, inFeet);
     case ProjectionType::O:
       return Refused(
           zone.Name +
@@ -138,8 +135,8 @@ ZoneCrs ZoneCrsFactory::TransverseMercatorCrs(const ZoneDefinition& zone, bool i
   const double lon0 = CatalogueDegrees(zone.CentralMeridian);
   const double utmZone = (lon0 + 183) / 6;
   const bool utm = zone.ScaleFactor == 0.9996 && zone.FalseEasting == 500000 &&
-                   zone.FalseNorthing == 0 && zone.OriginLatitude == 0 &&
-                   zone.SurfaceHeight == 0 && utmZone == std::floor(utmZone);
+                   zone.FalseNorthing == 0 && zone.OriginLatitude == 0 && zone.SurfaceHeight == 0 &&
+                   utmZone == std::floor(utmZone);
   const bool ownEllipsoid = zone.Datum == 83 && !OnGrs80(zone);
   if (utm && !ownEllipsoid) {
     const ProjObject conversion(proj_create_conversion_utm(context, static_cast<int>(utmZone), 1));
@@ -172,9 +169,9 @@ ZoneCrs ZoneCrsFactory::TransverseMercatorCrs(const ZoneDefinition& zone, bool i
       context, (datumName + " to NAD83").c_str(), nullptr, nullptr, own.get(), nad83_.get(),
       nullptr, "Geographic2D offsets", "EPSG", "9619", 2, noOffsets, 0));
   if (!projected || !identity) return Made(nullptr, zone);
-  ZoneCrs crs = Made(ProjObject(proj_crs_create_bound_crs(context, projected.get(), nad83_.get(),
-                                                          identity.get())),
-                     zone);
+  ZoneCrs crs = Made(
+      ProjObject(proj_crs_create_bound_crs(context, projected.get(), nad83_.get(), identity.get())),
+      zone);
   crs.BoundToNad83 = true;
   return crs;
 }
@@ -195,9 +192,9 @@ ZoneCrs ZoneCrsFactory::LambertCrs(const ZoneDefinition& zone, bool inFeet) cons
   const double fn = FromMetres(zone.FalseNorthing, inFeet);
   const ProjObject conversion(
       zone.SemiMajorAxis == Grs80SemiMajorAxis
-          ? proj_create_conversion_lambert_conic_conformal_2sp(
-                context, phiB, lon0, phi1, phi2, fe, fn, Degree, DegreeInRadians,
-                UnitName(inFeet), UnitFactor(inFeet))
+          ? proj_create_conversion_lambert_conic_conformal_2sp(context, phiB, lon0, phi1, phi2, fe,
+                                                               fn, Degree, DegreeInRadians,
+                                                               UnitName(inFeet), UnitFactor(inFeet))
           : proj_create_conversion_lambert_conic_conformal_2sp_michigan(
                 context, phiB, lon0, phi1, phi2, fe, fn, zone.SemiMajorAxis / Grs80SemiMajorAxis,
                 Degree, DegreeInRadians, UnitName(inFeet), UnitFactor(inFeet)));

@@ -38,8 +38,10 @@ struct DefinitionRequest {
 std::optional<UserDefinedZoneAnswer> ReadUserZone(const std::string& text) {
   std::vector<std::string> parts(1);
   for (const char c : text) {
-    if (c == ',' && parts.size() < 5) parts.emplace_back();
-    else parts.back() += c;
+    if (c == ',' && parts.size() < 5)
+      parts.emplace_back();
+    else
+      parts.back() += c;
   }
   if (parts.size() < 4 || parts[0].size() != 1) return std::nullopt;
   UserDefinedZoneAnswer zone;
@@ -60,9 +62,12 @@ std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arg
                                              std::string& message) {
   DefinitionRequest request;
   const std::string& first = arguments[0];
-  if (EqualsIgnoringCase(first, "--definition")) request.What = Action::Definition;
-  else if (EqualsIgnoringCase(first, "--definitions")) request.What = Action::Definitions;
-  else request.What = Action::Identify;
+  if (EqualsIgnoringCase(first, "--definition"))
+    request.What = Action::Definition;
+  else if (EqualsIgnoringCase(first, "--definitions"))
+    request.What = Action::Definitions;
+  else
+    request.What = Action::Identify;
   if (arguments.size() < 2) {
     message = first + " needs " +
               (request.What == Action::Definition    ? "a projection row."
@@ -86,8 +91,9 @@ std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arg
     } else if (EqualsIgnoringCase(option, "--user-zone") && request.What == Action::Definition) {
       request.UserZone = hasValue ? ReadUserZone(arguments[i + 1]) : std::nullopt;
       if (!request.UserZone) {
-        message = "--user-zone takes N, C or S, the Y and X constants (U.S. survey feet) and "
-                  "the combined factor, with commas between them, and a name if you like.";
+        message =
+            "--user-zone takes N, C or S, the Y and X constants (U.S. survey feet) and "
+            "the combined factor, with commas between them, and a name if you like.";
         return std::nullopt;
       }
       ++i;
@@ -144,8 +150,10 @@ std::string FileNameFor(const ZoneDefinition& zone, DefinitionForm form) {
   name += '_';
   for (const char c : zone.Name) {
     const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (plain) name += c;
-    else if (name.back() != '_') name += '_';
+    if (plain)
+      name += c;
+    else if (name.back() != '_')
+      name += '_';
   }
   while (name.back() == '_') name.pop_back();
   name += DefinitionFileExtension(form);
@@ -200,8 +208,8 @@ int WriteDefinitions(const DefinitionRequest& request, std::ostream& err) {
   for (const ZoneDefinition& zone : CatalogueRows()) {
     const Definition definition = definitions.Make(zone, request.InFeet, request.Form);
     if (!definition.Refusal.empty()) {
-      err << DefinitionError << ": Row " << zone.Index + 1 << " has no file: "
-          << definition.Refusal << '\n';
+      err << DefinitionError << ": Row " << zone.Index + 1 << " has no file: " << definition.Refusal
+          << '\n';
       continue;
     }
     if (!WriteFile(folder + FileNameFor(zone, request.Form), definition.Text, err)) {
@@ -234,8 +242,9 @@ int IdentifyFile(const DefinitionRequest& request, std::ostream& out, std::ostre
   const std::vector<ZoneDefinition> rows = CatalogueRows();
   const std::vector<IdentifiedRow> found = definitions.Identify(text, rows, why);
   if (found.empty()) {
-    err << DefinitionError << ": " << request.Operand << " matches none of Ostrel's coordinate systems"
-        << (why.empty() ? "." : ": " + why) << '\n';
+    err << DefinitionError << ": " << request.Operand
+        << " matches none of Ostrel's coordinate systems" << (why.empty() ? "." : ": " + why)
+        << '\n';
     return 1;
   }
   for (const IdentifiedRow& match : found) {

@@ -206,8 +206,8 @@ PointConverter::Rectangle PointConverter::NearStateRectangle() const {
 bool PointConverter::ComesBack(const PointCoordinates& p, const GeodeticState& s) const {
   // Near the state every zone's inverse is the forward's own; only farther
   // coordinates pay for the forward.
-  if (p.InLatNorthY >= near_.south && p.InLatNorthY <= near_.north &&
-      p.InLongEastX >= near_.west && p.InLongEastX <= near_.east) {
+  if (p.InLatNorthY >= near_.south && p.InLatNorthY <= near_.north && p.InLongEastX >= near_.west &&
+      p.InLongEastX <= near_.east) {
     return true;
   }
   double northing = 0;

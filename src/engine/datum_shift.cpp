@@ -7,7 +7,7 @@
 namespace ostrel {
 namespace {
 
-constexpr double GridStep = 0.25;            // degrees between nodes
+constexpr double GridStep = 0.25;  // degrees between nodes
 constexpr double SecondsPerDegree = 3600;
 constexpr double SnapToNextDegree = 0.999999997;
 constexpr double IterationTolerance = 1e-10;  // degrees
@@ -16,11 +16,11 @@ constexpr int MaximumIterations = 10;
 // The interpolated latitude and longitude shifts (arc-seconds) at the point of the cell.
 ShiftNode ShiftsAt(const ShiftCell& cell, double latitude, double longitude) {
   return {InterpolateShift(cell.SW.LatitudeShift, cell.SE.LatitudeShift, cell.NE.LatitudeShift,
-                           cell.NW.LatitudeShift, cell.EastLongitude, longitude,
-                           cell.SouthLatitude, latitude),
-          InterpolateShift(cell.SW.LongitudeShift, cell.SE.LongitudeShift,
-                           cell.NE.LongitudeShift, cell.NW.LongitudeShift, cell.EastLongitude,
-                           longitude, cell.SouthLatitude, latitude)};
+                           cell.NW.LatitudeShift, cell.EastLongitude, longitude, cell.SouthLatitude,
+                           latitude),
+          InterpolateShift(cell.SW.LongitudeShift, cell.SE.LongitudeShift, cell.NE.LongitudeShift,
+                           cell.NW.LongitudeShift, cell.EastLongitude, longitude,
+                           cell.SouthLatitude, latitude)};
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ std::optional<ShiftCell> FindShiftCell(const ShiftNodeTable& nodes, double latit
 
   const double degreeEast = std::floor(longitude) + 1;
   const double fromEast = longitude - degreeEast;
-  const double west = fromEast <= -0.75  ? degreeEast - 1
-                      : fromEast <= -0.5 ? degreeEast - 0.75
+  const double west = fromEast <= -0.75   ? degreeEast - 1
+                      : fromEast <= -0.5  ? degreeEast - 0.75
                       : fromEast <= -0.25 ? degreeEast - 0.5
                                           : degreeEast - 0.25;
   const double east = west + GridStep;

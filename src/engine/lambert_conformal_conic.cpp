@@ -45,8 +45,7 @@ void LambertConformalConic::Forward(double latitude, double longitude, double& n
 }
 
 void LambertConformalConic::Inverse(double northing, double easting, double& latitude,
-                                    double& longitude, double& convergence,
-                                    double& scale) const {
+                                    double& longitude, double& convergence, double& scale) const {
   const double rPrime = Rb_ - northing + nb_;
   const double ePrime = easting - e0_;
   const double gamma = std::atan(ePrime / rPrime);

@@ -17,8 +17,8 @@ inline constexpr std::int16_t Utm14Nad27Row = 264;
 inline constexpr std::int16_t Utm16Nad27Row = 265;
 inline constexpr std::int16_t Utm14Nad83Row = 266;
 inline constexpr std::int16_t Utm16Nad83Row = 267;
-inline constexpr std::int16_t BadCountyRow = 268;     // the second definition of one county zone
-inline constexpr std::int16_t BatchFileRow = 269;     // "Determined by Batch File"
+inline constexpr std::int16_t BadCountyRow = 268;  // the second definition of one county zone
+inline constexpr std::int16_t BatchFileRow = 269;  // "Determined by Batch File"
 inline constexpr std::int16_t ProjectionRowCount = 270;
 inline constexpr std::int16_t Nad27RowOffset = LatLongNad27Row;  // rows 0..4 to their NAD27 rows
 

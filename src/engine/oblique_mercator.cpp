@@ -75,8 +75,8 @@ double ObliqueMercator::LatitudeFromIsometric(double q) const {
                     ConformalC6 * std::pow(cosChi, 4) + ConformalC8 * std::pow(cosChi, 6));
 }
 
-void ObliqueMercator::Forward(double latitude, double longitude, double& northing,
-                              double& easting, double& convergence) const {
+void ObliqueMercator::Forward(double latitude, double longitude, double& northing, double& easting,
+                              double& convergence) const {
   const double N = RadiusOfCurvature(latitude);
   const double delta = (-longitude - mu_) * B_;
   const double sinDelta = std::sin(delta);
@@ -133,8 +133,7 @@ void ObliqueMercator::Inverse(double northing, double easting, double startLatit
   longitude = std::atan((vPrime * sinGamma0_ + sPrime * cosGamma0_) / std::cos(uOverAk)) / B_ - mu_;
   const double Q = std::exp(B_ * q + lnE_);
   const double delta = (-longitude - mu_) * B_;
-  convergence =
-      Convergence((Q - 1 / Q) / 2, (Q + 1 / Q) / 2, std::sin(delta), std::cos(delta));
+  convergence = Convergence((Q - 1 / Q) / 2, (Q + 1 / Q) / 2, std::sin(delta), std::cos(delta));
 }
 
 }  // namespace ostrel

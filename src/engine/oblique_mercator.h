@@ -54,11 +54,11 @@ class ObliqueMercator {
 
   double a_, h_, falseNorthing_, falseEasting_;
   double alphac_, sinAlphac_, cosAlphac_;
-  double B_;          // sqrt(1 + e'^2 cos^4 phic)
-  double Ak_;         // A kc / B
-  double lnE_;        // ln of Hotine's constant E
+  double B_;    // sqrt(1 + e'^2 cos^4 phic)
+  double Ak_;   // A kc / B
+  double lnE_;  // ln of Hotine's constant E
   double sinGamma0_, cosGamma0_;
-  double mu_;         // -lambda0
+  double mu_;  // -lambda0
 };
 
 }  // namespace ostrel

@@ -40,14 +40,41 @@ double ScaleFactorAt(double sinPhi, double cosPhi, double R, double l) {
 StatePlane27Zone StatePlane27Constants(char zoneLetter) {
   switch (zoneLetter) {
     case 'N':
-      return {2000000, 335160, 18984319.62, 19471398.75, 0.9999028166,
-              0.7412196637, 2861, 24.63011, 3.80362, 5.01609, 0};
+      return {2000000,
+              335160,
+              18984319.62,
+              19471398.75,
+              0.9999028166,
+              0.7412196637,
+              2861,
+              24.63011,
+              3.80362,
+              5.01609,
+              0};
     case 'C':
-      return {2000000, 339300, 20006679.72, 20493457.15, 0.9999220223,
-              0.7233880702, 2771, 20.89747, 3.80497, 4.76197, 0};
+      return {2000000,
+              339300,
+              20006679.72,
+              20493457.15,
+              0.9999220223,
+              0.7233880702,
+              2771,
+              20.89747,
+              3.80497,
+              4.76197,
+              0};
     case 'S':
-      return {2000000, 338400, 21327006.06, 21874349.14, 0.9999220448,
-              0.7009277824, 2661, 20.12517, 3.80662, 4.46959, 0};
+      return {2000000,
+              338400,
+              21327006.06,
+              21874349.14,
+              0.9999220448,
+              0.7009277824,
+              2661,
+              20.12517,
+              3.80662,
+              4.46959,
+              0};
     default: {
       StatePlane27Zone none;
       none.C = 2000000;
@@ -72,10 +99,9 @@ void StatePlane27::Forward(double latitude, double longitude, double& north, dou
   const double sinPhi = std::sin(phi);
   const double c = std::cos(phi);
   const double c2 = c * c;
-  const double arc =
-      ((z_.M - minutesPhi) * 60 + z_.S - secondsPhi +
-       (ArcSeries1 - (ArcSeries2 - ArcSeries3 * c2) * c2) * sinPhi * c) *
-      FeetPerArcSecond;
+  const double arc = ((z_.M - minutesPhi) * 60 + z_.S - secondsPhi +
+                      (ArcSeries1 - (ArcSeries2 - ArcSeries3 * c2) * c2) * sinPhi * c) *
+                     FeetPerArcSecond;
 
   const double u = arc / SeriesUnit;
   const double R = z_.R0 + z_.k0 * arc * (1 + (u * u) * (z_.L3 - z_.L4 * u + z_.L5 * (u * u)));
@@ -107,8 +133,8 @@ void StatePlane27::Inverse(double north, double east, double& latitude, double& 
   double arcAlongMeridian = arc;
   for (int i = 0; i < ArcRefinements; ++i) {
     const double u = arcAlongMeridian / SeriesUnit;
-    arcAlongMeridian = arc / (1 + z_.L3 * (u * u) - z_.L4 * std::pow(u, 3) +
-                              z_.L5 * std::pow(u, 4));
+    arcAlongMeridian =
+        arc / (1 + z_.L3 * (u * u) - z_.L4 * std::pow(u, 3) + z_.L5 * std::pow(u, 4));
   }
 
   const double phi1Seconds = 60 * z_.M + z_.S - ArcSecondsPerFoot * arcAlongMeridian;
@@ -126,9 +152,8 @@ void StatePlane27::Inverse(double north, double east, double& latitude, double& 
   scale = ScaleFactorAt(std::sin(phi), std::cos(phi), R, z_.l);
 }
 
-void ProjectToStatePlane27(const ZoneDefinition& source, double projectNorth,
-                           double projectEast, double& statePlaneNorth,
-                           double& statePlaneEast) {
+void ProjectToStatePlane27(const ZoneDefinition& source, double projectNorth, double projectEast,
+                           double& statePlaneNorth, double& statePlaneEast) {
   statePlaneNorth = (source.FalseNorthing + projectNorth) * source.ScaleFactor;
   statePlaneEast = (source.FalseEasting + projectEast) * source.ScaleFactor;
 }

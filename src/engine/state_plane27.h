@@ -47,13 +47,13 @@ class StatePlane27 {
   // north, east: state plane Y and X (U.S. survey feet).
   // convergence: grid north from true north (radians, negative west of the
   // central meridian). scale: the grid scale factor at the point.
-  void Forward(double latitude, double longitude, double& north, double& east,
-               double& convergence, double& scale) const;
+  void Forward(double latitude, double longitude, double& north, double& east, double& convergence,
+               double& scale) const;
 
   // north, east: state plane Y and X (U.S. survey feet). The outputs are
   // those of Forward; the longitude comes back west negative.
-  void Inverse(double north, double east, double& latitude, double& longitude,
-               double& convergence, double& scale) const;
+  void Inverse(double north, double east, double& latitude, double& longitude, double& convergence,
+               double& scale) const;
 
  private:
   StatePlane27Zone z_;
@@ -65,9 +65,8 @@ class StatePlane27 {
 // four coordinates are U.S. survey feet.
 
 // Project coordinates of the source zone to state plane coordinates.
-void ProjectToStatePlane27(const ZoneDefinition& source, double projectNorth,
-                           double projectEast, double& statePlaneNorth,
-                           double& statePlaneEast);
+void ProjectToStatePlane27(const ZoneDefinition& source, double projectNorth, double projectEast,
+                           double& statePlaneNorth, double& statePlaneEast);
 
 // State plane coordinates to project coordinates of the target zone.
 void StatePlane27ToProject(const ZoneDefinition& target, double statePlaneNorth,

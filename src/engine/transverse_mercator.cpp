@@ -150,8 +150,7 @@ TransverseMercator::Geodetic TransverseMercator::InversePass(double workingLatit
 }
 
 void TransverseMercator::Inverse(double northing, double easting, double startLatitude,
-                                 double& latitude, double& longitude,
-                                 double& convergence) const {
+                                 double& latitude, double& longitude, double& convergence) const {
   // A point that could not be converted may have left a non-finite latitude;
   // starting from it would spoil every later point, so such a start restarts
   // from 0, the latitude held before any point.

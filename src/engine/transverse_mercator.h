@@ -51,19 +51,19 @@ class TransverseMercator {
   double RadiusFromSine(double sinPhi) const;
   Geodetic InversePass(double workingLatitude, double northing, double easting) const;
 
-  double lambda0_;   // central meridian, radians
-  double k0_;        // scale factor on the central meridian
-  double fn_;        // false northing, metres
-  double fe_;        // false easting, metres
-  double h_;         // county surface height, metres
-  double e2_;        // first eccentricity squared
+  double lambda0_;  // central meridian, radians
+  double k0_;       // scale factor on the central meridian
+  double fn_;       // false northing, metres
+  double fe_;       // false easting, metres
+  double h_;        // county surface height, metres
+  double e2_;       // first eccentricity squared
   double oneMinusE2_;
-  double ak0_;       // a k0, metres
-  double r_;         // radius of the rectifying sphere, metres
-  double rk0_;       // r k0, metres
+  double ak0_;                // a k0, metres
+  double r_;                  // radius of the rectifying sphere, metres
+  double rk0_;                // r k0, metres
   double u0_, u2_, u4_, u6_;  // geodetic to rectifying latitude
   double v0_, v2_, v4_, v6_;  // rectifying to foot-point latitude
-  double so_;        // k0 times the meridian distance of the origin latitude, metres
+  double so_;                 // k0 times the meridian distance of the origin latitude, metres
 };
 
 }  // namespace ostrel

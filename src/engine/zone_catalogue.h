@@ -8,17 +8,17 @@
 
 namespace ostrel {
 
-inline constexpr int ZoneCatalogueSize = 269;     // rows 0..268
+inline constexpr int ZoneCatalogueSize = 269;  // rows 0..268
 
 // What the user-defined project zone dialog answered, as its public members
 // stand after it has closed.
 struct UserDefinedZoneAnswer {
-  bool Back = false;           // the dialog was left with Back: the job stops
-  std::string ProjZoneName;    // optional zone name
-  char StatePlane = ' ';       // 'N', 'C' or 'S': the state plane zone referred to
-  double YConst = 0;           // U.S. survey feet
-  double XConst = 0;           // U.S. survey feet
-  double CombFact = 0;         // combined factor
+  bool Back = false;         // the dialog was left with Back: the job stops
+  std::string ProjZoneName;  // optional zone name
+  char StatePlane = ' ';     // 'N', 'C' or 'S': the state plane zone referred to
+  double YConst = 0;         // U.S. survey feet
+  double XConst = 0;         // U.S. survey feet
+  double CombFact = 0;       // combined factor
 };
 
 // Asks the user for the constants of the user-defined project zone. The
@@ -31,13 +31,13 @@ class UserDefinedZoneProvider {
 
 enum class LookupStatus {
   ZoneFound,
-  EndOfData,         // the user-defined zone dialog was left with Back; the zone is filled all the same
+  EndOfData,  // the user-defined zone dialog was left with Back; the zone is filled all the same
   NoProjectionData,  // no catalogue row: show Text titled Title; the zone is only partly filled
 };
 
 struct LookupOutcome {
   LookupStatus Status = LookupStatus::ZoneFound;
-  std::string_view Text;   // message the user sees, empty unless NoProjectionData
+  std::string_view Text;  // message the user sees, empty unless NoProjectionData
   std::string_view Title;
 };
 

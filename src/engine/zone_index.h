@@ -17,7 +17,7 @@ enum class ZoneKind : std::uint8_t {
   BandProject,             // a project zone of a band
   CountyProject,           // a county project zone
   UserDefined,             // the project zone the user defines at each job
-  BatchFile,               // "Determined by Batch File": the whole-file jobs name the zone per record
+  BatchFile,  // "Determined by Batch File": the whole-file jobs name the zone per record
 };
 
 // A zone by its catalogue index, the row of the projection lists that the
@@ -47,9 +47,7 @@ class ZoneIndex {
   }
 
   // Latitude and longitude: angles, which no unit choice touches.
-  constexpr bool IsGeographic() const {
-    return row_ == LatLongNad83Row || row_ == LatLongNad27Row;
-  }
+  constexpr bool IsGeographic() const { return row_ == LatLongNad83Row || row_ == LatLongNad27Row; }
 
   // UTM zone 15E, the one UTM zone of the state, on either datum.
   constexpr bool IsUtm15() const { return row_ == Utm15Nad83Row || row_ == Utm15Nad27Row; }

@@ -17,14 +17,14 @@ enum class ZoneSplitKind {
 // order; the first whose key occurs in the record's county name decides.
 struct ZoneSplitRule {
   int Order = 0;
-  std::string_view County;      // county name as the catalogue writes it
-  std::string_view Key;         // upper case; searched with letter case ignored
-  bool KeyAtStart = false;      // the key must stand at the start of the searched text
+  std::string_view County;  // county name as the catalogue writes it
+  std::string_view Key;     // upper case; searched with letter case ignored
+  bool KeyAtStart = false;  // the key must stand at the start of the searched text
   ZoneSplitKind Kind = ZoneSplitKind::Split;
   double DividingLatitude1 = 0;  // radians; three-way: SOUTH below, CENTRAL from it
   double DividingLatitude2 = 0;  // radians; three-way only: NORTH at or above it
-  std::string_view OutputName;  // replaces the record's county name (three-way rule only)
-  int NorthRow = -1;            // catalogue rows of the county's zones, -1 when it has none
+  std::string_view OutputName;   // replaces the record's county name (three-way rule only)
+  int NorthRow = -1;             // catalogue rows of the county's zones, -1 when it has none
   int CentralRow = -1;
   int SouthRow = -1;
   int NorthShoreRow = -1;

@@ -39,10 +39,10 @@ struct ZoneRow {
 
 // One county, numbered by its position (1..87, alphabetical order).
 struct CountyRow {
-  std::string_view Name;    // without the word County
-  int FirstRow;             // its first county zone row (5..102)
-  int ZoneCount;            // how many county zone rows it has in 5..102
-  bool HasNorthShoreZone;   // one of them is an oblique North Shore zone
+  std::string_view Name;   // without the word County
+  int FirstRow;            // its first county zone row (5..102)
+  int ZoneCount;           // how many county zone rows it has in 5..102
+  bool HasNorthShoreZone;  // one of them is an oblique North Shore zone
 };
 
 extern const std::array<ZoneRow, ZoneCatalogueSize> ZoneRows;

@@ -29,7 +29,6 @@ std::size_t BlanksAtRight(const std::string& text) {
   return last == std::string::npos ? text.size() : text.size() - 1 - last;
 }
 
-
 }  // namespace
 
 BlueBookReader::BlueBookReader(const FormatContext& context)
@@ -151,8 +150,10 @@ bool BlueBookReader::ReadHeight(std::string_view line, std::size_t first, const 
 bool BlueBookReader::ReadHeights(std::string_view line, PointRecord& record) {
   const std::string orthometric = Columns(line, 17, 23);
   if (!IsBlank(orthometric)) {
-    if (!ParseStrict(WithPoint(line, 17, 23, 3), record.Elevation)) return RefuseRecord(HeightsCode);
-    record.ElevationPrecision = static_cast<int>(std::min<std::size_t>(BlanksAtRight(orthometric), 3));
+    if (!ParseStrict(WithPoint(line, 17, 23, 3), record.Elevation))
+      return RefuseRecord(HeightsCode);
+    record.ElevationPrecision =
+        static_cast<int>(std::min<std::size_t>(BlanksAtRight(orthometric), 3));
   }
   if (!ReadHeight(line, 36, "geoid height", record.GeoidHeight)) return false;
   if (!ReadHeight(line, 46, "ellipsoid height", record.EllipsoidHeight)) return false;

@@ -16,10 +16,10 @@ struct BlueBookExtras {
   std::string LonText;     // "*80*" longitude as DDDMMSS.sssss
   std::string LatRounded;  // the packed latitude to two decimals
   std::string LonRounded;
-  std::string ElevText;    // the position record's elevation with its point put in
-  std::string County;      // from the "*86*" record, trimmed
-  bool Oblique = false;    // "OBLIQUE" in the "*86*" record from column 74 on
-  bool G88 = false;        // "*86*" column 24 "G" with "88" in 28-29
+  std::string ElevText;  // the position record's elevation with its point put in
+  std::string County;    // from the "*86*" record, trimmed
+  bool Oblique = false;  // "OBLIQUE" in the "*86*" record from column 74 on
+  bool G88 = false;      // "*86*" column 24 "G" with "88" in 28-29
 };
 
 // Reads NGS Blue Book files: one point per position record ("*80*" geodetic,

@@ -72,7 +72,8 @@ bool BlueBookWriter::WritePoint(LineWriter& target, PointRecord& record) {
   std::string elevation(6, ' ');
   if (record.Elevation != 0) {
     record.ElevationPrecision = std::clamp(record.ElevationPrecision, 1, 3);
-    elevation = ImpliedDecimals(FormatToAccuracy(record.Elevation, record.ElevationPrecision), 2, 6);
+    elevation =
+        ImpliedDecimals(FormatToAccuracy(record.Elevation, record.ElevationPrecision), 2, 6);
   }
 
   sequence_ += 10;

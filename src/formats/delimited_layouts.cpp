@@ -3,10 +3,13 @@
 namespace ostrel {
 
 FormatSpec StandardFormat() {
-  return {"Ostrel Standard", ',', " 0~ 1~ 2~ 3~ 4~ 5~ 6~ 7~",
+  return {"Ostrel Standard",
+          ',',
+          " 0~ 1~ 2~ 3~ 4~ 5~ 6~ 7~",
           "Y Coordinate , X Coordinate , Point Name , Point Number , Elevation , Geoid Height , "
           "Ellipsoid Height , Anything Else ,",
-          0, false};
+          0,
+          false};
 }
 
 FormatSpec MxfFormat() { return {"Maptech Export File", ',', " 0~ 1~ 2~ 3~ 24~ 7~", "", 3, false}; }

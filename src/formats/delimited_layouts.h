@@ -18,7 +18,8 @@ FormatSpec WayPointsInputFormat();   // WayPoints+ files from a Garmin receiver
 FormatSpec WayPointsOutputFormat();  // WayPoints+ files for a Garmin receiver
 
 // The header line of every WayPoints+ file the program writes.
-inline constexpr std::string_view WayPointsDatumLine = "Datum,North America 1983,GRS 80,0,-1.6E-7,0,0,0";
+inline constexpr std::string_view WayPointsDatumLine =
+    "Datum,North America 1983,GRS 80,0,-1.6E-7,0,0,0";
 
 // WayPoints+ reads only files named *.txt.
 bool HasTxtExtension(std::string_view fileName);

@@ -64,9 +64,15 @@ bool DelimitedWriter::WritePoint(LineWriter& target, PointRecord& r) {
       case NameField: AppendText(r.Name, mxf); break;
       case NumberField: AppendText(r.Number, mxf); break;
       case CommentField: AppendText(r.Comment, mxf); break;
-      case ElevationField: if (r.Elevation != 0) AppendLinear(r.Elevation); break;
-      case GeoidHeightField: if (r.GeoidHeight != 0) AppendLinear(r.GeoidHeight); break;
-      case EllipsoidHeightField: if (r.EllipsoidHeight != 0) AppendLinear(r.EllipsoidHeight); break;
+      case ElevationField:
+        if (r.Elevation != 0) AppendLinear(r.Elevation);
+        break;
+      case GeoidHeightField:
+        if (r.GeoidHeight != 0) AppendLinear(r.GeoidHeight);
+        break;
+      case EllipsoidHeightField:
+        if (r.EllipsoidHeight != 0) AppendLinear(r.EllipsoidHeight);
+        break;
       case AnythingElseField:
         // The rest of the source line ends the line. Without it, the field
         // and the delimiter before it go.

@@ -91,9 +91,9 @@ ReadStatus EightyColumnReader::ReadPoint(LineReader& source, PointRecord& record
 bool EightyColumnReader::ReadNumber(std::string_view text, std::size_t first, std::size_t last,
                                     const char* field, double& value) {
   if (ParseStrict(text, value)) return true;
-  return Refuse("Line " + std::to_string(lineNumber_) + " of this UCC file does not hold a number in the " +
-                    field + " columns " + std::to_string(first) + "-" + std::to_string(last) +
-                    ".  Please correct this.",
+  return Refuse("Line " + std::to_string(lineNumber_) +
+                    " of this UCC file does not hold a number in the " + field + " columns " +
+                    std::to_string(first) + "-" + std::to_string(last) + ".  Please correct this.",
                 InvalidTitle);
 }
 

@@ -60,8 +60,7 @@ std::string StationText(double value, std::string_view pattern, std::size_t grou
 
 }  // namespace
 
-EightyColumnWriter::EightyColumnWriter(const FormatContext& context,
-                                       const EightyColumnStyle& style)
+EightyColumnWriter::EightyColumnWriter(const FormatContext& context, const EightyColumnStyle& style)
     : accuracy_(std::clamp(context.Accuracy, 0, 5)),
       convertUnits_(IsFeet(context.SourceUnitsTag) != IsFeet(context.TargetUnitsTag)),
       targetFeet_(IsFeet(context.TargetUnitsTag)),
@@ -86,17 +85,17 @@ void EightyColumnWriter::WriteControlRecord(LineWriter& target, PointRecord& rec
   std::string northing = FormatPattern(record.OutLatNorthY, NorthingPatterns[pattern]);
   const bool wide = record.OutLatNorthY > 0 && northing.find('.') >= 7;
   AlignPoint(northing, wide ? 8 : 7);
-  const std::string_view code = wide ? std::string_view(record.ColumnCode).substr(0, 1)
-                                     : std::string_view(record.ColumnCode);
+  const std::string_view code =
+      wide ? std::string_view(record.ColumnCode).substr(0, 1) : std::string_view(record.ColumnCode);
 
   std::string elevation(7, ' ');
   bool trailerShifted = false;
   if (record.Elevation != 0) {
     trailerShifted = HasThirdDecimal(record.Elevation);
     const int precision = std::clamp(record.ElevationPrecision, 0, 3);
-    elevation = FormatPattern(record.Elevation, precision == 0 && trailerShifted
-                                                     ? "####.000"
-                                                     : ElevationPatterns[precision]);
+    elevation =
+        FormatPattern(record.Elevation,
+                      precision == 0 && trailerShifted ? "####.000" : ElevationPatterns[precision]);
     AlignPoint(elevation, 5);
   }
 
@@ -108,7 +107,8 @@ void EightyColumnWriter::WriteControlRecord(LineWriter& target, PointRecord& rec
   line.At(wide ? 57 : 56, code);
   line.At(58, elevation);
   if (trailerShifted) {
-    line.At(66, std::string_view(record.ControlTrailer).substr(std::min<std::size_t>(1, record.ControlTrailer.size())));
+    line.At(66, std::string_view(record.ControlTrailer)
+                    .substr(std::min<std::size_t>(1, record.ControlTrailer.size())));
   } else {
     line.At(65, record.ControlTrailer);
   }

@@ -11,7 +11,9 @@ std::string Columns(std::string_view line, std::size_t first, std::size_t last) 
   return text;
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 std::string FourColumnNumber(std::string_view number) {
   std::string text = "000";

@@ -15,8 +15,8 @@ enum class SourceFormat : std::int16_t {
   Tolvar80Column = 2,
   BlueBook = 3,
   Sdms = 4,
-  TrimbleCoords = 5,          // point number as read
-  TrimbleCoordsPnInPd = 6,    // point number kept in the description
+  TrimbleCoords = 5,        // point number as read
+  TrimbleCoordsPnInPd = 6,  // point number kept in the description
   GeodeticsSpecial = 7,
   BlueBookBatch = 8,
   CpiBatch = 9,

@@ -11,8 +11,8 @@ namespace ostrel {
 // What readers and writers need to know of the running job, handed to them
 // when they are made, so that no format reaches into the settings.
 struct FormatContext {
-  int Accuracy = 0;        // accuracy row 0..5 (0.001 .. 100 units)
-  int InputNotation = 0;   // effective latitude-longitude input notation (0..4)
+  int Accuracy = 0;       // accuracy row 0..5 (0.001 .. 100 units)
+  int InputNotation = 0;  // effective latitude-longitude input notation (0..4)
   ProjectionType SourceType = ProjectionType::Geo;
   ProjectionType TargetType = ProjectionType::Geo;
   std::string SourceUnitsTag = "L-L";  // "(m)", "(ft)", "(f)" or "L-L"
@@ -23,8 +23,8 @@ struct FormatContext {
   std::string RunTime;  // "hh:mm:00"
   std::string SourceFile;
   std::string TargetFile;
-  int SourceZoneRow = -1;      // row of the source projection list (0..268)
-  std::string TargetZoneName;  // catalogue name of the target system
+  int SourceZoneRow = -1;                        // row of the source projection list (0..268)
+  std::string TargetZoneName;                    // catalogue name of the target system
   std::string WaypointNameSource = "PN";         // "PN", "PD" or "ST": what names a waypoint
   std::string DefaultWaypointElevation = "300";  // "300" (metres) or "1000" (feet)
   int TargetRow = -1;  // row of the target projection list (the Blue Book zone code)

@@ -34,7 +34,8 @@ bool WriteFormatsFile(const std::filesystem::path& path, const std::vector<Forma
     out.Put(EntryMark);
     out.WriteLine(layout.Name);
     code[0] = ' ';
-    out.WriteLine({code, 1 + WriteNumberText(code + 1, static_cast<unsigned char>(layout.Delimiter))});
+    out.WriteLine(
+        {code, 1 + WriteNumberText(code + 1, static_cast<unsigned char>(layout.Delimiter))});
     out.WriteLine(layout.FieldList);
     out.WriteLine(layout.Header);
     out.WriteLine({code, 1 + WriteNumberText(code + 1, layout.LatLongNotation)});
@@ -166,8 +167,9 @@ std::optional<Message> LoadFormats(const std::filesystem::path& folder, FormatLi
                                  "cannot be read.  The complete formats before it are loaded.");
   }
   if (tooMany) {
-    AppendSentence(problems, std::string(FileName) +
-                                 " holds more than 26 delimited formats.  The first 26 are loaded.");
+    AppendSentence(
+        problems,
+        std::string(FileName) + " holds more than 26 delimited formats.  The first 26 are loaded.");
   }
   if (!standardFirst && !damaged && !tooMany && content.find(EntryMark) != std::string::npos) {
     AppendSentence(problems, std::string(FileName) +
@@ -179,16 +181,15 @@ std::optional<Message> LoadFormats(const std::filesystem::path& folder, FormatLi
     // Keep what the user had, since the next Save writes only what loaded.
     std::filesystem::copy_file(path, folder / BackupName,
                                std::filesystem::copy_options::overwrite_existing, error);
-    AppendSentence(problems, error ? std::string("The file could not be copied to ") +
-                                         BackupName + "; save no changes to keep it."
-                                   : std::string("The file as it was is kept as ") + BackupName +
-                                         ".");
+    AppendSentence(problems,
+                   error ? std::string("The file could not be copied to ") + BackupName +
+                               "; save no changes to keep it."
+                         : std::string("The file as it was is kept as ") + BackupName + ".");
   }
   return Message{FileTitle, problems, MessageIcon::Warning};
 }
 
-std::optional<Message> SaveFormats(const std::filesystem::path& folder,
-                                         const FormatList& formats) {
+std::optional<Message> SaveFormats(const std::filesystem::path& folder, const FormatList& formats) {
   const std::filesystem::path path = folder / FileName;
   const std::filesystem::path partial = folder / "Ostrel.cdf.new";
   std::string failure;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "formats/message.h"
 #include "formats/format_spec.h"
+#include "formats/message.h"
 
 namespace ostrel {
 
@@ -39,7 +39,6 @@ std::optional<Message> LoadFormats(const std::filesystem::path& folder, FormatLi
 
 // Rewrites "Ostrel.cdf" in the folder from the list. The old file is replaced
 // only once the new one is completely written.
-std::optional<Message> SaveFormats(const std::filesystem::path& folder,
-                                         const FormatList& formats);
+std::optional<Message> SaveFormats(const std::filesystem::path& folder, const FormatList& formats);
 
 }  // namespace ostrel

@@ -9,9 +9,9 @@ namespace ostrel {
 // One delimited layout.
 struct FormatSpec {
   std::string Name;
-  char Delimiter = ',';   // one character; a tab and a line feed are allowed
-  std::string FieldList;  // the field kinds in the "~" notation, e.g. " 0~ 1~ 2~"
-  std::string Header;     // the header line as stored, ending with the delimiter
+  char Delimiter = ',';     // one character; a tab and a line feed are allowed
+  std::string FieldList;    // the field kinds in the "~" notation, e.g. " 0~ 1~ 2~"
+  std::string Header;       // the header line as stored, ending with the delimiter
   int LatLongNotation = 0;  // output notation of latitude and longitude (0..3)
   bool IncludeHeader = false;
 

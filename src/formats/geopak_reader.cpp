@@ -17,12 +17,13 @@ bool StartsWithRun(std::string_view line, char c) {
          std::all_of(line.begin(), line.begin() + MarkWidth, [c](char x) { return x == c; });
 }
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(' ') == std::string_view::npos;
+}
 
 bool Contains(std::string_view line, std::string_view word) {
   return line.find(word) != std::string_view::npos;
 }
-
 
 // The characters from one column up to the next, as far as the line goes.
 std::string_view Columns(std::string_view line, std::size_t from, std::size_t to) {

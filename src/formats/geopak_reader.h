@@ -31,8 +31,7 @@ class GeopakReader : public PointReader {
   bool NextLine(LineReader& source, std::string_view& line);
   void FindColumns(std::string_view dashRow);
   bool TakeColumns(PointRecord& record);
-  bool TakeNumber(std::string_view column, std::string_view field, bool blankIsZero,
-                  double& value);
+  bool TakeNumber(std::string_view column, std::string_view field, bool blankIsZero, double& value);
   ReadStatus ReadAhead(LineReader& source, PointRecord& record);
 
   std::string sourceFile_;
@@ -43,11 +42,11 @@ class GeopakReader : public PointReader {
   // Where the coordinate, station and elevation columns start (from 0);
   // npos for the columns that the dash row does not have.
   std::array<std::size_t, 4> columns_{};
-  std::string pointLine_;          // the point line waiting for ReadPoint
+  std::string pointLine_;  // the point line waiting for ReadPoint
   std::size_t pointLineNumber_ = 0;
-  std::size_t lineNumber_ = 0;     // lines read so far
+  std::size_t lineNumber_ = 0;  // lines read so far
   bool pointWaiting_ = false;
-  bool readFailed_ = false;        // the look-ahead met a read error
+  bool readFailed_ = false;  // the look-ahead met a read error
   std::string readFailure_;
   DmsParts parts_;
 };

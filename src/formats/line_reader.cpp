@@ -153,8 +153,7 @@ bool LineReader::ReadLine(std::string_view& line) {
     const char* from = start + scanned;
     const std::size_t left = size - scanned;
     // An empty buffer may have no storage at all, which memchr must not see.
-    const char* stop =
-        left > 0 ? static_cast<const char*>(std::memchr(from, '\r', left)) : nullptr;
+    const char* stop = left > 0 ? static_cast<const char*>(std::memchr(from, '\r', left)) : nullptr;
     if (ends_ == LineEnds::Any && left > 0) {
       const std::size_t upTo = stop ? static_cast<std::size_t>(stop - from) : left;
       if (const void* lf = std::memchr(from, '\n', upTo)) stop = static_cast<const char*>(lf);

@@ -54,8 +54,8 @@ class LineReader {
 
   std::FILE* file_ = nullptr;
   ByteBuffer buffer_;
-  std::size_t begin_ = 0;  // first unread byte
-  std::size_t end_ = 0;    // one past the last byte read
+  std::size_t begin_ = 0;     // first unread byte
+  std::size_t end_ = 0;       // one past the last byte read
   std::uint64_t filled_ = 0;  // bytes taken from the file into the buffer
   std::uint64_t size_ = 0;    // size of the file when it was opened
   std::int64_t linesRead_ = 0;

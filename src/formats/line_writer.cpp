@@ -46,8 +46,8 @@ bool LineWriter::Opened() {
 
 void LineWriter::Fail(const char* what) {
   if (!failure_.empty()) return;
-  failure_ = std::string("Ostrel could not ") + what + " " + path_ + " (" +
-             std::strerror(errno) + ").";
+  failure_ =
+      std::string("Ostrel could not ") + what + " " + path_ + " (" + std::strerror(errno) + ").";
 }
 
 void LineWriter::FailStaged(const char* what) {

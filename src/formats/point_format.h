@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "formats/message.h"
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
+#include "formats/message.h"
 #include "formats/point_record.h"
 
 namespace ostrel {

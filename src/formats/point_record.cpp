@@ -53,8 +53,8 @@ void PointRecord::ResetForDelimitedLine() {
   Elevation = 0;
   GeoidHeight = 0;
   EllipsoidHeight = 0;
-  for (std::string* t : {&Name, &Number, &Feature, &Figure, &Station, &Offset, &Comment,
-                         &AnythingElse}) {
+  for (std::string* t :
+       {&Name, &Number, &Feature, &Figure, &Station, &Offset, &Comment, &AnythingElse}) {
     t->clear();
   }
   for (auto attribute : Attributes) (this->*attribute).clear();

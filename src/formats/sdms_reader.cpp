@@ -105,8 +105,10 @@ ReadStatus SdmsReader::ReadPoint(LineReader& source, PointRecord& record) {
       nextAction_.assign(line);
       // An action record with no record after it opens no point: a trailing
       // one would otherwise make a point at coordinates 0.
-      if (anyRecord) atAction = true;
-      else record.ActionLine = nextAction_;
+      if (anyRecord)
+        atAction = true;
+      else
+        record.ActionLine = nextAction_;
       continue;
     }
     anyRecord = true;

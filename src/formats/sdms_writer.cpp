@@ -10,7 +10,8 @@ SdmsWriter::SdmsWriter(const FormatContext& context)
     : datumLabel_(context.TargetDatumLabel),
       zoneName_(context.TargetZoneName),
       feet_(context.TargetUnitsTag == "(f)"),
-      geographic_(context.TargetGeographic()), accuracy_(context.Accuracy) {}
+      geographic_(context.TargetGeographic()),
+      accuracy_(context.Accuracy) {}
 
 void SdmsWriter::WriteRecord(LineWriter& target, std::string_view code, std::string_view value) {
   target.Write(code);
@@ -25,15 +26,15 @@ void SdmsWriter::WriteLinear(LineWriter& target, std::string_view code, double v
 
 void SdmsWriter::WriteAngle(LineWriter& target, std::string_view code, double radians) {
   char text[LatLongTextCapacity];
-  WriteRecord(target, code, std::string_view(text, WriteLatLong(text, radians, PackedDms, accuracy_)));
+  WriteRecord(target, code,
+              std::string_view(text, WriteLatLong(text, radians, PackedDms, accuracy_)));
 }
 
 bool SdmsWriter::WriteHeader(LineWriter& target) {
   WriteRecord(target, FieldCode::Datum, datumLabel_);
   WriteRecord(target, FieldCode::Comment, "Projection=" + zoneName_);
   if (!geographic_) {
-    WriteRecord(target, FieldCode::Comment,
-                feet_ ? "Units=FEET" : "Units=METERS");
+    WriteRecord(target, FieldCode::Comment, feet_ ? "Units=FEET" : "Units=METERS");
   }
   return target.Ok();
 }

@@ -67,7 +67,7 @@ class StagedFile {
   std::string finalPath_;
   std::string writePath_;
   std::string refusal_;
-  bool staged_ = false;  // a temporary file waits to be put in place
+  bool staged_ = false;   // a temporary file waits to be put in place
   int cleanupSlot_ = -1;  // where the signal handler finds the temporary name
   std::unique_ptr<char[]> cleanupName_;
 };

@@ -131,20 +131,20 @@ bool TrimbleCoordsReader::Prescan(LineReader& source) {
 TrimbleCoordsReader::ValueLine TrimbleCoordsReader::TakeValueLine(std::string_view line) {
   double number = 0;
   const auto angle = [&](std::string_view label, std::string& text) {
-    const std::string parts[] = {Trimmed(line, ValueColumn, ValueColumn + 1),
-                                 Trimmed(line, 51, 52), Trimmed(line, 55, 63)};
+    const std::string parts[] = {Trimmed(line, ValueColumn, ValueColumn + 1), Trimmed(line, 51, 52),
+                                 Trimmed(line, 55, 63)};
     text.clear();
     for (const std::string& digits : parts) {
       // Degrees and minutes fill their columns; the seconds may carry the
       // seconds mark after them.
       const bool seconds = &digits == &parts[2];
-      if (geographic_ && !(seconds ? ParseLenientNumber(digits, number)
-                                   : ParseStrict(digits, number))) {
+      if (geographic_ &&
+          !(seconds ? ParseLenientNumber(digits, number) : ParseStrict(digits, number))) {
         return NotANumber(label);
       }
       if (&digits != &parts[0]) {
-        const std::size_t whole = std::min<std::size_t>(digits.find_first_not_of("0123456789"),
-                                                          digits.size());
+        const std::size_t whole =
+            std::min<std::size_t>(digits.find_first_not_of("0123456789"), digits.size());
         if (whole < 2) text.append(2 - whole, '0');
       }
       text.append(digits);

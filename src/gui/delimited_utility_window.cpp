@@ -9,12 +9,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -80,7 +80,8 @@ class DelimitedUtilityWindow : public QDialog {
       Act([this] { model_.LeaveHeader(FromQString(header_->toPlainText())); });
     } else if (watched == delimiter_ && type == QEvent::FocusIn) {
       QTimer::singleShot(0, delimiter_, &QLineEdit::selectAll);
-    } else if ((watched == notation_ || watched == delimiter_ || watched == formatNames_->lineEdit()) &&
+    } else if ((watched == notation_ || watched == delimiter_ ||
+                watched == formatNames_->lineEdit()) &&
                type == QEvent::KeyPress) {
       // Enter here moves on to the field list (leaving the box takes what was
       // typed); everywhere else it presses "Accept and Continue".
@@ -133,13 +134,14 @@ class DelimitedUtilityWindow : public QDialog {
       addField_->addItem(ToQString(entry));
     }
     addField_->setCurrentIndex(-1);
-    notation_ = Named(new QComboBox, "lstLLFormat",
-                      "Select a format for latitude and longitude output.");
+    notation_ =
+        Named(new QComboBox, "lstLLFormat", "Select a format for latitude and longitude output.");
     for (const std::string_view entry : DelimitedUtilityModel::NotationEntries) {
       notation_->addItem(ToQString(entry));
     }
     delimiter_ = Named(new QLineEdit, "Delim", "Enter the one-character delimiter.");
-    delimiter_->setMaximumWidth(delimiter_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) * 2);
+    delimiter_->setMaximumWidth(
+        delimiter_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) * 2);
 
     auto* current = new QGroupBox(QStringLiteral("Current Format Specification"));
     auto* currentLayout = new QGridLayout(current);
@@ -177,7 +179,7 @@ class DelimitedUtilityWindow : public QDialog {
     }
     editHeader_ = Button("btnEditHdr", "Edit", "Edit the header for specific needs.");
     generateHeader_ = Button("btnGenHdr", "Generate",
-                       "Build a generic header based on current format specification.");
+                             "Build a generic header based on current format specification.");
     includeHeader_ = Named(new QCheckBox(QStringLiteral("Include Header in Output File")),
                            "chkShowHead", "Check to send the header line to the output file.");
 
@@ -194,8 +196,9 @@ class DelimitedUtilityWindow : public QDialog {
       preview = new QGroupBox(QStringLiteral("Source File, First Lines"));
       preview_ = new QTableWidget(preview);
       preview_->setObjectName(QStringLiteral("tblPreview"));
-      preview_->setToolTip(QStringLiteral("The first lines of the source file, cut into the "
-                                          "fields of the current format."));
+      preview_->setToolTip(
+          QStringLiteral("The first lines of the source file, cut into the "
+                         "fields of the current format."));
       preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
       preview_->setFocusPolicy(Qt::NoFocus);
       const int line = preview_->fontMetrics().lineSpacing() + 6;
@@ -204,9 +207,10 @@ class DelimitedUtilityWindow : public QDialog {
       (new QVBoxLayout(preview))->addWidget(preview_);
     }
 
-    cancelButton_ = Button("btnCancel", "Cancel and Return", "Cancel and return to previous screen.");
+    cancelButton_ =
+        Button("btnCancel", "Cancel and Return", "Cancel and return to previous screen.");
     acceptButton_ = Button("btnDone", "&Accept and Continue",
-                   "Accept current format specification and proceed.");
+                           "Accept current format specification and proceed.");
     acceptButton_->setDefault(true);
     auto* leave = new QHBoxLayout;
     leave->addStretch();
@@ -249,10 +253,9 @@ class DelimitedUtilityWindow : public QDialog {
   void Connect() {
     connect(formatNames_, &QComboBox::activated, this,
             [this](int entry) { Act([&] { model_.SelectFormat(entry); }); });
-    connect(formatNames_->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] {
-              Act([this] { model_.LeaveFormatName(FromQString(formatNames_->currentText())); });
-            });
+    connect(formatNames_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+      Act([this] { model_.LeaveFormatName(FromQString(formatNames_->currentText())); });
+    });
     connect(addField_, &QComboBox::activated, this,
             [this](int kind) { Act([&] { model_.AddField(kind); }); });
     connect(notation_, &QComboBox::activated, this,
@@ -340,7 +343,7 @@ class DelimitedUtilityWindow : public QDialog {
     mark.format.setBackground(palette().color(QPalette::Highlight));
     mark.format.setForeground(palette().color(QPalette::HighlightedText));
     fieldList_->setExtraSelections(field.empty() ? QList<QTextEdit::ExtraSelection>{}
-                                               : QList<QTextEdit::ExtraSelection>{mark});
+                                                 : QList<QTextEdit::ExtraSelection>{mark});
     insertAt_->setText(field.empty() ? QStringLiteral("A new field goes at the end.")
                                      : QStringLiteral("A new field goes before ") +
                                            ToQString(field) + QLatin1Char('.'));

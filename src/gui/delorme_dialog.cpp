@@ -28,13 +28,14 @@ QComboBox* MakeList(const char* name, const Rows& rows, TextOf textOf, QWidget* 
 DelormeDialog::DelormeDialog(const DelormeSymbology& current, Ui& ui, QWidget* parent)
     : QDialog(parent),
       model_(current, ui),
-      symbols_(MakeList("Combo1", DelormeModel::SymbolRows,
-                        [](const DelormeSymbolRow& row) { return row.Text; }, this)),
+      symbols_(MakeList(
+          "Combo1", DelormeModel::SymbolRows, [](const DelormeSymbolRow& row) { return row.Text; },
+          this)),
       symbol_(new QLineEdit(this)),
-      sizes_(MakeList("Combo2", DelormeModel::SizeRows, [](std::string_view row) { return row; },
-                      this)),
-      colors_(MakeList("Combo3", DelormeModel::ColorRows,
-                       [](std::string_view row) { return row; }, this)) {
+      sizes_(MakeList(
+          "Combo2", DelormeModel::SizeRows, [](std::string_view row) { return row; }, this)),
+      colors_(MakeList(
+          "Combo3", DelormeModel::ColorRows, [](std::string_view row) { return row; }, this)) {
   setObjectName(QStringLiteral("frmOstrelDelorme"));
   setWindowTitle(ToQString(DelormeModel::Caption));
   setWindowIcon(ProgramIcon());
@@ -96,8 +97,9 @@ void DelormeDialog::reject() {
 }
 
 void DelormeDialog::Repaint() {
-  for (const auto& [list, row] :
-       {std::pair{symbols_, model_.SymbolRow()}, {sizes_, model_.SizeRow}, {colors_, model_.ColorRow}}) {
+  for (const auto& [list, row] : {std::pair{symbols_, model_.SymbolRow()},
+                                  {sizes_, model_.SizeRow},
+                                  {colors_, model_.ColorRow}}) {
     const QSignalBlocker blocker(list);
     list->setCurrentIndex(row);
   }

@@ -10,8 +10,7 @@ namespace {
 
 bool ChoosesRow(const QKeyEvent& key) {
   return key.modifiers() == Qt::NoModifier &&
-         (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
-          key.key() == Qt::Key_Space);
+         (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space);
 }
 
 }  // namespace

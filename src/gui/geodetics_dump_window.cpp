@@ -58,7 +58,8 @@ QWidget* MakeGeodeticsDumpWindow(QWidget* parent, GeodeticsDumpModel& model) {
   when->addWidget(Box("mDate", model.EnteredDate, window), 1);
   form->addRow(QStringLiteral("Data Entered  By :"), when);
 
-  auto* countyCaption = new QLabel(QStringLiteral("Default County Name if None Found in Input File"));
+  auto* countyCaption =
+      new QLabel(QStringLiteral("Default County Name if None Found in Input File"));
   auto* county = List("DefCo", model.DefaultCountyRows(), model.DefaultCountyRow, window);
   county->setMaxVisibleItems(20);
 

@@ -8,8 +8,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
-#include <QShortcut>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBlock>
@@ -41,8 +41,8 @@ void FillContents(QTreeWidget* contents, const QTextDocument* document) {
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     const int level = block.blockFormat().headingLevel();
     if (level < 1 || level > 3) continue;
-    QTreeWidgetItem* item = (level == 3 && section) ? new QTreeWidgetItem(section)
-                                                    : new QTreeWidgetItem(contents);
+    QTreeWidgetItem* item =
+        (level == 3 && section) ? new QTreeWidgetItem(section) : new QTreeWidgetItem(contents);
     if (level == 2) section = item;
     item->setText(0, block.text());
     item->setToolTip(0, block.text());
@@ -53,8 +53,7 @@ void FillContents(QTreeWidget* contents, const QTextDocument* document) {
 
 // Puts the chosen heading at the top of the text.
 void ShowSection(QTextBrowser* text, const QTreeWidgetItem* item) {
-  const QTextBlock block =
-      text->document()->findBlock(item->data(0, BlockPositionRole).toInt());
+  const QTextBlock block = text->document()->findBlock(item->data(0, BlockPositionRole).toInt());
   QTextCursor cursor(block);
   text->setTextCursor(cursor);
   text->verticalScrollBar()->setValue(BlockTop(text, block));

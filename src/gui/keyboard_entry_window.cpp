@@ -38,8 +38,8 @@ KeyboardEntryWindow::KeyboardEntryWindow(const ConversionSettings& settings, Ui&
     if (units != nullptr) grid->addWidget(units, row, 2);
     ++row;
   };
-  addRow(new QLabel(QStringLiteral("Point No"), this), boxes_.Add("txtPointNumber", model_.PointNumber),
-         nullptr);
+  addRow(new QLabel(QStringLiteral("Point No"), this),
+         boxes_.Add("txtPointNumber", model_.PointNumber), nullptr);
   QLineEdit* name = boxes_.Add("txtPointName", model_.PointName);
   name->setToolTip(QStringLiteral("Point name - optional"));
   addRow(new QLabel(QStringLiteral("Name"), this), name, nullptr);
@@ -89,7 +89,8 @@ void KeyboardEntryWindow::Convert() {
     accept();
     return;
   }
-  QLineEdit* box = model_.Focus() == KeyboardEntryModel::Box::LatitudeOrNorthing ? latBox_ : longBox_;
+  QLineEdit* box =
+      model_.Focus() == KeyboardEntryModel::Box::LatitudeOrNorthing ? latBox_ : longBox_;
   box->setFocus();
   box->selectAll();
 }

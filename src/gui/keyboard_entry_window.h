@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "gui/dialog_parts.h"
 #include "app/keyboard_entry_model.h"
+#include "gui/dialog_parts.h"
 
 class QLabel;
 class QLineEdit;

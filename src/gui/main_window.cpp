@@ -16,8 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/conversion_job.h"
@@ -124,9 +124,9 @@ QGroupBox* AdjustmentBox(const char* name, const char* prefix, QButtonGroup*& gr
   group = new QButtonGroup(owner);
   auto* layout = new QHBoxLayout(box);
   const std::string p(prefix);
-  for (const auto& [id, suffix, caption, tip] :
-       {std::tuple{1986, "86btn", "1986", Adjusted1986}, std::tuple{1996, "96btn", "1996", Adjusted1996},
-        std::tuple{2007, "07btn", "2007", Adjusted2007}}) {
+  for (const auto& [id, suffix, caption, tip] : {std::tuple{1986, "86btn", "1986", Adjusted1986},
+                                                 std::tuple{1996, "96btn", "1996", Adjusted1996},
+                                                 std::tuple{2007, "07btn", "2007", Adjusted2007}}) {
     const std::string optionName = p + suffix;
     layout->addWidget(Option(*group, id, optionName.c_str(), caption, tip));
   }
@@ -174,7 +174,8 @@ void MainWindow::BuildMenus() {
   QAction* utility = file->addAction(QStringLiteral("&Delimited File Utility"));
   utility->setObjectName(QStringLiteral("mnuDelimited"));
   utility->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  connect(utility, &QAction::triggered, this, [this] { React([this] { model_.OpenDelimitedFileUtility(); }); });
+  connect(utility, &QAction::triggered, this,
+          [this] { React([this] { model_.OpenDelimitedFileUtility(); }); });
   QAction* definition = file->addAction(QStringLiteral("&Save Coordinate System Definition\u2026"));
   definition->setObjectName(QStringLiteral("mnuSaveDefinition"));
   definition->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -268,19 +269,21 @@ QWidget* MainWindow::BuildSource() {
   sourceFileBox_ = new FileBox("txtSourceFile", [this](const std::vector<std::string>& paths) {
     React([&] { model_.DropSourceFiles(paths); });
   });
-  connect(sourceFileBox_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { React([&] { model_.SetSourceFileText(Utf8FromQString(text)); }); });
+  connect(sourceFileBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    React([&] { model_.SetSourceFileText(Utf8FromQString(text)); });
+  });
   browseSourceButton_ = Named(new QPushButton(QStringLiteral("Browse\u2026")), "cmdBrowseSource",
-                           "Choose another file of the source format");
+                              "Choose another file of the source format");
   connect(browseSourceButton_, &QPushButton::clicked, this,
           [this] { React([this] { model_.BrowseSourceFile(); }); });
   QHBoxLayout* fileRow = CaptionedRow(Caption("File", sourceFileBox_), sourceFileBox_);
   fileRow->addWidget(browseSourceButton_);
   layout->addLayout(fileRow);
 
-  sourceZoneList_ = new ProjectionListWidget("lstInProj", ProjectionListItems(ProjectionList::Source));
-  layout->addLayout(
-      CaptionedRow(Caption("Coordinate system", sourceZoneList_), MakeFilterBox(*sourceZoneList_, "txtInProjFilter")));
+  sourceZoneList_ =
+      new ProjectionListWidget("lstInProj", ProjectionListItems(ProjectionList::Source));
+  layout->addLayout(CaptionedRow(Caption("Coordinate system", sourceZoneList_),
+                                 MakeFilterBox(*sourceZoneList_, "txtInProjFilter")));
   sourceZoneList_->setToolTip(QStringLiteral("Input map projection - type first letter to search"));
   ShowRows(*sourceZoneList_, 6);
   connect(sourceZoneList_, &QListWidget::currentRowChanged, this,
@@ -307,8 +310,8 @@ QWidget* MainWindow::BuildSource() {
 
   auto* notation = new QHBoxLayout;
   notationCaption_ = Named(new QLabel(QStringLiteral("Lat-Long Input Format")), "lblLLForm");
-  notationList_ = DropDown("lstLLFormat", "Select a format for entering latitude and longitude",
-                          NotationItems);
+  notationList_ =
+      DropDown("lstLLFormat", "Select a format for entering latitude and longitude", NotationItems);
   KeepPlaceWhenHidden(notationCaption_);
   KeepPlaceWhenHidden(notationList_);
   connect(notationList_, &QComboBox::currentIndexChanged, this,
@@ -334,20 +337,23 @@ QWidget* MainWindow::BuildTarget() {
   targetFileBox_ = new FileBox("txtTargetFile", [this](const std::vector<std::string>& paths) {
     React([&] { model_.DropTargetFiles(paths); });
   });
-  connect(targetFileBox_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { React([&] { model_.SetTargetFileText(Utf8FromQString(text)); }); });
+  connect(targetFileBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    React([&] { model_.SetTargetFileText(Utf8FromQString(text)); });
+  });
   browseTargetButton_ = Named(new QPushButton(QStringLiteral("Browse\u2026")), "cmdBrowseTarget",
-                           "Choose another file of the target format");
+                              "Choose another file of the target format");
   connect(browseTargetButton_, &QPushButton::clicked, this,
           [this] { React([this] { model_.BrowseTargetFile(); }); });
   QHBoxLayout* fileRow = CaptionedRow(Caption("File", targetFileBox_), targetFileBox_);
   fileRow->addWidget(browseTargetButton_);
   layout->addLayout(fileRow);
 
-  targetZoneList_ = new ProjectionListWidget("lstOutProj", ProjectionListItems(ProjectionList::Target));
-  layout->addLayout(
-      CaptionedRow(Caption("Coordinate system", targetZoneList_), MakeFilterBox(*targetZoneList_, "txtOutProjFilter")));
-  targetZoneList_->setToolTip(QStringLiteral("Output map projection - type first letter to search"));
+  targetZoneList_ =
+      new ProjectionListWidget("lstOutProj", ProjectionListItems(ProjectionList::Target));
+  layout->addLayout(CaptionedRow(Caption("Coordinate system", targetZoneList_),
+                                 MakeFilterBox(*targetZoneList_, "txtOutProjFilter")));
+  targetZoneList_->setToolTip(
+      QStringLiteral("Output map projection - type first letter to search"));
   ShowRows(*targetZoneList_, 6);
   connect(targetZoneList_, &QListWidget::currentRowChanged, this,
           [this](int row) { React([&] { model_.SelectTargetZone(row); }); });
@@ -371,8 +377,8 @@ QWidget* MainWindow::BuildTarget() {
   });
   layout->addWidget(targetAdjustmentBox_);
 
-  accuracyList_ = DropDown("lstAccuracy", "Accuracy of data carried through conversion",
-                          AccuracyItems);
+  accuracyList_ =
+      DropDown("lstAccuracy", "Accuracy of data carried through conversion", AccuracyItems);
   connect(accuracyList_, &QComboBox::currentIndexChanged, this,
           [this](int row) { React([&] { model_.SelectAccuracy(row); }); });
   // The .prj box shares the accuracy's row, so the window grows no taller.
@@ -392,33 +398,37 @@ QWidget* MainWindow::BuildTarget() {
 QWidget* MainWindow::BuildReports() {
   auto* box = new QGroupBox;
   auto* layout = new QGridLayout(box);
-  printReportBox_ = Named(new QCheckBox(QStringLiteral("Send Output to Default &Printer")), "chkPrint");
+  printReportBox_ =
+      Named(new QCheckBox(QStringLiteral("Send Output to Default &Printer")), "chkPrint");
   connect(printReportBox_, &QCheckBox::toggled, this,
           [this](bool ticked) { React([&] { model_.SetPrint(ticked); }); });
   printerSettingsButton_ = Named(new QPushButton(QStringLiteral("Printer...")), "cmdPrntDlg",
-                      "Change default Windows printer and/or its settings");
+                                 "Change default Windows printer and/or its settings");
   KeepPlaceWhenHidden(printerSettingsButton_);
   connect(printerSettingsButton_, &QPushButton::clicked, this,
           [this] { React([this] { model_.ChangePrinterSettings(); }); });
   disableReportsBox_ = Named(new QCheckBox(QStringLiteral("Disable Reports")), "ChkSuppress",
-                       "Disables all reports, both screen and file.");
+                             "Disables all reports, both screen and file.");
   connect(disableReportsBox_, &QCheckBox::toggled, this,
           [this](bool ticked) { React([&] { model_.SetReportsDisabled(ticked); }); });
   reportFileCaption_ = Named(new QLabel(QStringLiteral("Write Report File To")), "lblPrintFile");
   reportFileBox_ = Named(new QLineEdit, "txtPrintFile");
   reportFileBox_->setToolTip(
-      QStringLiteral("The delimited formats (Ostrel.cdf) and the default report file are kept in ") +
+      QStringLiteral(
+          "The delimited formats (Ostrel.cdf) and the default report file are kept in ") +
       Utf8ToQString(model_.FilesFolderText()));
-  connect(reportFileBox_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { React([&] { model_.SetPrintFileText(Utf8FromQString(text)); }); });
+  connect(reportFileBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    React([&] { model_.SetPrintFileText(Utf8FromQString(text)); });
+  });
   changeReportFileButton_ = Named(new QPushButton(QStringLiteral("Change")), "cmdChngRept",
-                       "Change default file for report");
+                                  "Change default file for report");
   connect(changeReportFileButton_, &QPushButton::clicked, this,
           [this] { React([this] { model_.ChangeReportFile(); }); });
   reportTitleCaption_ = Named(new QLabel, "lblPrintTitle");
   reportTitleBox_ = Named(new QLineEdit, "txtPrintTitle");
-  connect(reportTitleBox_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { React([&] { model_.SetReportTitle(FromQString(text)); }); });
+  connect(reportTitleBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    React([&] { model_.SetReportTitle(FromQString(text)); });
+  });
 
   layout->addWidget(printReportBox_, 0, 0);
   layout->addWidget(printerSettingsButton_, 0, 1);
@@ -454,7 +464,7 @@ QWidget* MainWindow::BuildButtons() {
   auto* buttons = new QWidget;
   auto* layout = new QHBoxLayout(buttons);
   convertButton_ = Named(new QPushButton(QStringLiteral("&Convert")), "cmdExecute",
-                      "Perform the conversion as defined above");
+                         "Perform the conversion as defined above");
   convertButton_->setDefault(true);
   connect(convertButton_, &QPushButton::clicked, this, &MainWindow::Convert);
   exitButton_ = Named(new QPushButton(QStringLiteral("E&xit")), "cmdClose", "Exit Ostrel program");

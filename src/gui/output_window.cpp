@@ -90,8 +90,9 @@ QString SelectedCellsText(const QTableView& view) {
     return fields.join(QLatin1Char('\t'));
   };
   for (const auto& [row, cells] : rows) {
-    const bool empty = std::all_of(cells.begin(), cells.end(),
-                                   [](const auto& cell) { return cell.second.trimmed().isEmpty(); });
+    const bool empty = std::all_of(cells.begin(), cells.end(), [](const auto& cell) {
+      return cell.second.trimmed().isEmpty();
+    });
     if (empty) continue;
     lines << line([&cells = cells](int column) {
       const auto cell = cells.find(column);
@@ -164,7 +165,8 @@ QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid, const PlotPoi
   table->resizeColumnsToContents();
   for (int column = 0; column < OutputGridColumns; ++column) {
     const int twips = grid.ColumnWidth(column);
-    if (twips > 0) pixelsPerTwip = std::max(pixelsPerTwip, double(table->columnWidth(column)) / twips);
+    if (twips > 0)
+      pixelsPerTwip = std::max(pixelsPerTwip, double(table->columnWidth(column)) / twips);
   }
   int width = 0;
   for (int column = 0; column < OutputGridColumns; ++column) {
@@ -187,9 +189,8 @@ QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid, const PlotPoi
   copy->setObjectName(QStringLiteral("actCopy"));
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  QObject::connect(copy, &QAction::triggered, table, [table] {
-    QGuiApplication::clipboard()->setText(SelectedCellsText(*table));
-  });
+  QObject::connect(copy, &QAction::triggered, table,
+                   [table] { QGuiApplication::clipboard()->setText(SelectedCellsText(*table)); });
   table->addAction(copy);
   table->setContextMenuPolicy(Qt::ActionsContextMenu);
 

@@ -179,8 +179,10 @@ QWidget* MakePlotPage(const PlotPoints& points) {
   svg->setObjectName(QStringLiteral("cmdExportSvg"));
   const auto exporter = [page, view](bool asSvg) {
     const QString path = QFileDialog::getSaveFileName(
-        nullptr, asSvg ? QStringLiteral("Export Plot as SVG") : QStringLiteral("Export Plot as PNG"),
-        QString(), asSvg ? QStringLiteral("SVG Files (*.svg)") : QStringLiteral("PNG Files (*.png)"));
+        nullptr,
+        asSvg ? QStringLiteral("Export Plot as SVG") : QStringLiteral("Export Plot as PNG"),
+        QString(),
+        asSvg ? QStringLiteral("SVG Files (*.svg)") : QStringLiteral("PNG Files (*.png)"));
     if (path.isEmpty()) return;
     const bool written =
         asSvg ? ExportPlotSvg(view->Model(), path) : ExportPlotPng(view->Model(), path);

@@ -24,8 +24,8 @@ PointNumberingDialog::PointNumberingDialog(const PointNumbering& current, Ui& ui
   form->addRow(QStringLiteral("Begin Point Numbers At"), next_);
   form->addRow(QStringLiteral("Increment Numbers By"), increment_);
   const DialogButtons buttons = MakeDialogButtons(
-      this, "cmdContinue", QStringLiteral("&Continue"), QStringLiteral("Change defaults as entered"),
-      "cmdReturn", QStringLiteral("&Back"),
+      this, "cmdContinue", QStringLiteral("&Continue"),
+      QStringLiteral("Change defaults as entered"), "cmdReturn", QStringLiteral("&Back"),
       QStringLiteral("Return to main menu without changing defaults"));
   connect(buttons.Accept, &QPushButton::clicked, this, &PointNumberingDialog::Continue);
 

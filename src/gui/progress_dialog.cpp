@@ -37,8 +37,7 @@ void JobProgress::Update(QWidget* parent, std::int64_t pointsDone, int percentRe
     dialog_->setAutoReset(false);
     dialog_->setMinimumDuration(0);
     dialog_->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(dialog_.get(), &QProgressDialog::canceled,
-                     [this] { cancelled_ = true; });
+    QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { cancelled_ = true; });
     dialog_->show();
   }
   dialog_->setLabelText(QStringLiteral("%1 points converted, %2% of the source file read")

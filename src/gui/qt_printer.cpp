@@ -1,5 +1,6 @@
 #include "gui/qt_printer.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -8,10 +9,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPixmap>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <QPrinter>
-#include <QFile>
 #include <QStringDecoder>
 #include <QTextLayout>
 #include <algorithm>
@@ -180,8 +180,8 @@ class PagePrinter : public Printer {
     double Advance(const QString& text) const {
       double width = 0;
       for (const QChar c : text) {
-        width += c.unicode() < Advances.size() ? Advances[c.unicode()]
-                                               : Metrics.horizontalAdvance(c);
+        width +=
+            c.unicode() < Advances.size() ? Advances[c.unicode()] : Metrics.horizontalAdvance(c);
       }
       return width;
     }
@@ -267,10 +267,10 @@ struct PdfDocument {
   explicit PdfDocument(const std::string& path)
       : stream(staged.Begin(path)), openError(stream == nullptr ? errno : 0) {
     if (stream != nullptr) file.open(stream, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(PdfMarginPoints, PdfMarginPoints, PdfMarginPoints,
-                                               PdfMarginPoints),
-                                     QPageLayout::Point));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                    QMarginsF(PdfMarginPoints, PdfMarginPoints, PdfMarginPoints, PdfMarginPoints),
+                    QPageLayout::Point));
     writer.setCreator(QStringLiteral("Ostrel"));
     writer.setTitle(QStringLiteral("Ostrel Coordinate Conversion Report"));
   }

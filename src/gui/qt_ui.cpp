@@ -168,8 +168,8 @@ std::optional<std::string> QtUi::ShowSaveFileDialog(const std::string& title,
 }
 
 std::optional<ChosenFile> QtUi::ShowSaveFileTypeDialog(const std::string& title,
-                                                      const std::string& filter,
-                                                      const std::string& initialFolder) {
+                                                       const std::string& filter,
+                                                       const std::string& initialFolder) {
   if (!open_) return withoutWindows_.ShowSaveFileTypeDialog(title, filter, initialFolder);
   return dialogs_->SaveFileOfType(Parent(), title, filter, initialFolder);
 }

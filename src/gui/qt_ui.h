@@ -58,11 +58,9 @@ class QtUi : public Ui {
       const GeodeticsBatchInfo& start) override;
   void ShowOutputWindow() override;
   void DiscardOutputWindow() override;
-  std::optional<std::string> ShowOpenFileDialog(const std::string& title,
-                                                const std::string& filter,
+  std::optional<std::string> ShowOpenFileDialog(const std::string& title, const std::string& filter,
                                                 const std::string& initialFolder) override;
-  std::optional<std::string> ShowSaveFileDialog(const std::string& title,
-                                                const std::string& filter,
+  std::optional<std::string> ShowSaveFileDialog(const std::string& title, const std::string& filter,
                                                 const std::string& initialFolder) override;
   std::optional<ChosenFile> ShowSaveFileTypeDialog(const std::string& title,
                                                    const std::string& filter,

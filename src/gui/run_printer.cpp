@@ -19,8 +19,8 @@ QPrinter& RunPrinter::Device() {
 std::unique_ptr<Printer> RunPrinter::Open() {
   QPrinter& printer = Device();
   // A printer to a file (chosen in the dialog) needs no printer name.
-  const bool toFile = printer.outputFormat() == QPrinter::PdfFormat &&
-                      !printer.outputFileName().isEmpty();
+  const bool toFile =
+      printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
   if (!toFile && printer.printerName().isEmpty()) return nullptr;
   return OpenQtPrinter(printer);
 }

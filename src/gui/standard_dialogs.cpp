@@ -60,9 +60,7 @@ MessageAnswer QtStandardDialogs::ShowMessage(QWidget* parent, const Message& mes
   QMessageBox box(BoxIcon(message.Icon), Utf8ToQString(message.Title), MessageText(message.Text),
                   QMessageBox::NoButton, parent);
   switch (buttons) {
-    case MessageButtons::Ok:
-      box.setStandardButtons(QMessageBox::Ok);
-      break;
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::YesNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setDefaultButton(QMessageBox::Yes);
@@ -114,15 +112,16 @@ std::optional<std::string> QtStandardDialogs::SaveFile(QWidget* parent, const st
 }
 
 std::optional<ChosenFile> QtStandardDialogs::SaveFileOfType(QWidget* parent,
-                                                             const std::string& title,
-                                                             const std::string& filter,
-                                                             const std::string& initial) {
+                                                            const std::string& title,
+                                                            const std::string& filter,
+                                                            const std::string& initial) {
   const QString filters = QtFileFilter(filter);
   QString type;
   const std::optional<std::string> path = Chosen(QFileDialog::getSaveFileName(
       parent, Utf8ToQString(title), Utf8ToQString(initial), filters, &type));
   if (!path) return std::nullopt;
-  return ChosenFile{*path, static_cast<int>(std::max<qsizetype>(0, filters.split(QStringLiteral(";;")).indexOf(type)))};
+  return ChosenFile{*path, static_cast<int>(std::max<qsizetype>(
+                               0, filters.split(QStringLiteral(";;")).indexOf(type)))};
 }
 
 }  // namespace ostrel

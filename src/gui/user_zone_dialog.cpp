@@ -13,7 +13,9 @@
 namespace ostrel {
 
 UserZoneDialog::UserZoneDialog(const UserDefinedZoneAnswer& last, Ui& ui, QWidget* parent)
-    : QDialog(parent), model_(last, ui), statePlane_(new QListWidget(this)),
+    : QDialog(parent),
+      model_(last, ui),
+      statePlane_(new QListWidget(this)),
       boxes_(this, [this] { Repaint(); }) {
   setObjectName(QStringLiteral("frmOstrelUserDef"));
   setWindowTitle(ToQString(UserZoneModel::Caption));
@@ -43,15 +45,17 @@ UserZoneDialog::UserZoneDialog(const UserDefinedZoneAnswer& last, Ui& ui, QWidge
   form->addRow(QStringLiteral("Project Zone Name"), name);
   form->addRow(QStringLiteral("State Plane Zone"), statePlane_);
   focusTargets_ = {statePlane_, boxes_.Add("txtYConst", model_.YConst),
-                   boxes_.Add("txtXConst", model_.XConst), boxes_.Add("txtCombFact", model_.CombFact)};
+                   boxes_.Add("txtXConst", model_.XConst),
+                   boxes_.Add("txtCombFact", model_.CombFact)};
   form->addRow(QStringLiteral("Y Constant (feet)"), focusTargets_[1]);
   form->addRow(QStringLiteral("X Constant (feet)"), focusTargets_[2]);
   form->addRow(QStringLiteral("Combined Factor"), focusTargets_[3]);
 
-  const DialogButtons buttons = MakeDialogButtons(
-      this, "cmdContinue", QStringLiteral("&Continue"),
-      QStringLiteral("Continue conversions using entered parameters"), "cmdReturn",
-      QStringLiteral("&Back"), QStringLiteral("Return to main menu without performing conversions"));
+  const DialogButtons buttons =
+      MakeDialogButtons(this, "cmdContinue", QStringLiteral("&Continue"),
+                        QStringLiteral("Continue conversions using entered parameters"),
+                        "cmdReturn", QStringLiteral("&Back"),
+                        QStringLiteral("Return to main menu without performing conversions"));
   connect(buttons.Accept, &QPushButton::clicked, this, &UserZoneDialog::Continue);
 
   auto* layout = new QVBoxLayout(this);

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "gui/dialog_parts.h"
 #include "app/user_zone_model.h"
+#include "gui/dialog_parts.h"
 
 class QLineEdit;
 class QListWidget;
@@ -35,7 +35,6 @@ class UserZoneDialog : public QDialog {
 };
 
 // Shows the dialog modally and returns its members.
-UserDefinedZoneAnswer RunUserZoneDialog(QWidget* parent, const UserDefinedZoneAnswer& last,
-                                        Ui& ui);
+UserDefinedZoneAnswer RunUserZoneDialog(QWidget* parent, const UserDefinedZoneAnswer& last, Ui& ui);
 
 }  // namespace ostrel

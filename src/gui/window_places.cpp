@@ -11,8 +11,8 @@ namespace ostrel {
 
 namespace {
 
-constexpr std::array<const char*, 5> KeptWindows = {"frmOstrel", "frmOstrelOutput", "frmOstrelInput",
-                                                     "frmOstrelComDel", "helpWindow"};
+constexpr std::array<const char*, 5> KeptWindows = {
+    "frmOstrel", "frmOstrelOutput", "frmOstrelInput", "frmOstrelComDel", "helpWindow"};
 
 bool Kept(const QObject& object) {
   if (!object.isWidgetType() || !static_cast<const QWidget&>(object).isWindow()) return false;
@@ -51,8 +51,8 @@ bool WindowPlaces::eventFilter(QObject* watched, QEvent* event) {
       const QRect frame = window->frameGeometry();
       const WindowPlace place{frame.x(), frame.y(), frame.width(), frame.height()};
       const auto before = remembered_.Place(name);
-      if (!before || before->X != place.X || before->Y != place.Y ||
-          before->Width != place.Width || before->Height != place.Height) {
+      if (!before || before->X != place.X || before->Y != place.Y || before->Width != place.Width ||
+          before->Height != place.Height) {
         remembered_.NotePlace(name, place);
       }
     }

@@ -118,8 +118,10 @@ class WindowCare : public QObject {
       frame = window.frameGeometry();
     }
     if (!room.contains(frame)) {
-      const int x = std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width()));
-      const int y = std::clamp(frame.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
+      const int x = std::clamp(frame.x(), room.left(),
+                               std::max(room.left(), room.right() + 1 - frame.width()));
+      const int y = std::clamp(frame.y(), room.top(),
+                               std::max(room.top(), room.bottom() + 1 - frame.height()));
       window.move(x, y);
     }
   }

@@ -30,8 +30,7 @@ int main(int argc, char* argv[]) {
   const std::filesystem::path folder = ProgramFolder(argv[0]);
   if (AsksForDefinitions(arguments)) return StartDefinitionProgram(folder, argv, std::cerr);
   if (AsksForSurveyTool(arguments)) {
-    return StartHelperProgram(SurveyProgramName, "Surveyor's Tools Error", folder, argv,
-                              std::cerr);
+    return StartHelperProgram(SurveyProgramName, "Surveyor's Tools Error", folder, argv, std::cerr);
   }
   return StartHelperProgram(MainProgramName, "Ostrel Error", folder, argv, std::cerr,
                             ProgramName::AsGiven);

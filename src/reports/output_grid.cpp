@@ -128,8 +128,8 @@ void AddOutputRow(OutputGrid& grid, int row, const PointRecord& point, const Geo
   PutOutputRow(grid, row, point.Name, texts, context);
 }
 
-void PutOutputRow(OutputGrid& grid, int row, const std::string& name,
-                  const PointReportTexts& texts, const ReportContext& context) {
+void PutOutputRow(OutputGrid& grid, int row, const std::string& name, const PointReportTexts& texts,
+                  const ReportContext& context) {
   if (row < 1 || row >= OutputGridRows) return;
   grid.filledRows_ = std::max(grid.filledRows_, row);
   grid.SetText(row, 0, name);

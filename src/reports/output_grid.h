@@ -88,8 +88,8 @@ void AddOutputRow(OutputGrid& grid, int row, const PointRecord& point, const Geo
 
 // Writes a point's name and the texts MakePointReportTexts made for it into
 // grid row `row` (1..999; any other row writes no cell).
-void PutOutputRow(OutputGrid& grid, int row, const std::string& name,
-                  const PointReportTexts& texts, const ReportContext& context);
+void PutOutputRow(OutputGrid& grid, int row, const std::string& name, const PointReportTexts& texts,
+                  const ReportContext& context);
 
 // The job's grid cycle. GridRow is -1 when a job starts; every reported point
 // advances it. Returns true when the point opens a fresh grid (the first

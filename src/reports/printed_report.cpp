@@ -183,8 +183,7 @@ void PrintedReport::PrintLabelledValue(int column, std::string_view label, int v
 
 // The second (first coordinates, geoid height, theta) or third (second
 // coordinates, ellipsoid height, scale) line of a point.
-void PrintedReport::PrintCoordinateLine(const PointReportTexts& texts, bool first,
-                                        double height) {
+void PrintedReport::PrintCoordinateLine(const PointReportTexts& texts, bool first, double height) {
   const std::string_view projected = first ? "YC:" : "XC:";
   const std::string_view latLong = first ? "LT:" : "LG:";
   const std::string& source = first ? texts.SrcNorthText : texts.SrcEastText;
@@ -197,8 +196,8 @@ void PrintedReport::PrintCoordinateLine(const PointReportTexts& texts, bool firs
   }
   printer_.PrintAt(64, "|");
   if (height != 0) {
-    PrintLabelledValue(66, first ? "HG:" : "HE:", 71,
-                       FormatToAccuracy(height, context_.Accuracy), HeightWidth);
+    PrintLabelledValue(66, first ? "HG:" : "HE:", 71, FormatToAccuracy(height, context_.Accuracy),
+                       HeightWidth);
   }
   printer_.PrintAt(83, "|");
   if (targetLatLong_) {

@@ -57,8 +57,7 @@ std::string NotConvertibleText(std::string_view pointName) {
 std::string GridFailureText(std::string_view appFolder, const GridFailure& failure) {
   std::string text;
   switch (failure.Kind) {
-    case GridFailureKind::None:
-      return text;
+    case GridFailureKind::None: return text;
     case GridFailureKind::Missing:
       text = "Ostrel stopped because the file containing paramaters for conversions";
       text += LineBreak;
@@ -121,8 +120,7 @@ Message OutcomeMessage(ConversionEvent event, std::string_view pointName) {
     case ConversionEvent::NotConvertible:
       return {"Point Not Converted", NotConvertibleText(pointName), MessageIcon::None};
     case ConversionEvent::None:
-    case ConversionEvent::GridFileError:
-      break;
+    case ConversionEvent::GridFileError: break;
   }
   return {};
 }

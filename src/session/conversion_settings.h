@@ -29,7 +29,7 @@ struct GeodeticsBatchInfo {
   std::string ProjectYear;
   GeoidChoice GeoidModel = GeoidChoice::Geoid99;
   std::string EnteredBy;
-  std::string EnteredDate;      // "mm/dd/yyyy"
+  std::string EnteredDate;  // "mm/dd/yyyy"
   std::string DefaultCounty;
   bool DefaultNorthShore = false;
 };
@@ -49,14 +49,14 @@ struct JobChoice {
   std::int16_t Accuracy = 0;                  // 0..5: .001 .. 100 units
   std::int16_t LatLongNotation = 0;           // 0..4, row of lstLLFormat
   bool LatLongSelectorShown = false;
-  bool ReportsEnabled = false;                // "Disable Reports" clear
-  std::string ReportFile;                     // set by the load step
+  bool ReportsEnabled = false;  // "Disable Reports" clear
+  std::string ReportFile;       // set by the load step
   std::string ReportTitle;
-  bool PrintReport = false;                   // chkPrint
-  std::string PrintFile;                      // -P: a batch run prints to this PDF file
-  std::string LayerName;                      // -L: the layer a GIS source is read from
-  bool WritePrjBeside = false;                // a file target gets the target system's .prj
-  int Threads = 0;                            // -J: cores a file job uses; 0 for all
+  bool PrintReport = false;     // chkPrint
+  std::string PrintFile;        // -P: a batch run prints to this PDF file
+  std::string LayerName;        // -L: the layer a GIS source is read from
+  bool WritePrjBeside = false;  // a file target gets the target system's .prj
+  int Threads = 0;              // -J: cores a file job uses; 0 for all
   // Sources from this size on are converted on several cores.
   std::uint64_t ParallelFromBytes = std::uint64_t{8} << 20;
   NadAdjustment Adjustment = NadAdjustment::None;
@@ -67,12 +67,12 @@ struct JobChoice {
 
 // What a job derives from the choice at its start (DeriveJobLabels).
 struct JobLabels {
-  std::string SourceUnitsTag;                 // "(m)", "(f)" or "L-L"
-  std::string SourceUnitsLabel;               // "(m)" or "(ft)"
+  std::string SourceUnitsTag;    // "(m)", "(f)" or "L-L"
+  std::string SourceUnitsLabel;  // "(m)" or "(ft)"
   std::string TargetUnitsTag;
   std::string TargetUnitsLabel;
-  std::string DefaultWaypointElevation;       // "300" or "1000"
-  std::string SourceDatumLabel;               // "NAD27", "NAD83", "NAD83(1986)", ...
+  std::string DefaultWaypointElevation;  // "300" or "1000"
+  std::string SourceDatumLabel;          // "NAD27", "NAD83", "NAD83(1986)", ...
   std::string TargetDatumLabel;
 };
 
@@ -84,18 +84,18 @@ struct DialogMemory {
   std::int16_t DelormeIdx = 4;
   std::int16_t DelormeSize = 1;
   std::int16_t DelormeColor = 1;
-  std::string WaypointNameSource = "PN";      // "PN", "PD" or "ST"
-  char UtilityMode = 'M';                     // 'I', 'O' or 'M': how the delimited utility was opened
-  std::string InitialFolder;                  // where the file dialogs open
+  std::string WaypointNameSource = "PN";  // "PN", "PD" or "ST"
+  char UtilityMode = 'M';                 // 'I', 'O' or 'M': how the delimited utility was opened
+  std::string InitialFolder;              // where the file dialogs open
   GeodeticsBatchInfo BatchInfo;
 };
 
 // The run's own facts: where the program keeps its files and when it started.
 struct RunFacts {
   std::string AppFolder;
-  std::string FilesFolder;                    // where "Ostrel.cdf" is kept, when not AppFolder
-  std::string RunDate;                        // "mm/dd/yyyy" of the program start
-  std::string RunTime;                        // "hh:mm:00" of the program start
+  std::string FilesFolder;  // where "Ostrel.cdf" is kept, when not AppFolder
+  std::string RunDate;      // "mm/dd/yyyy" of the program start
+  std::string RunTime;      // "hh:mm:00" of the program start
 };
 
 // Everything the jobs and windows of one run read and write, by concern; one

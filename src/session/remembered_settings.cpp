@@ -91,7 +91,8 @@ void RememberedSettings::Read() {
     if (key.starts_with(FolderKey)) {
       folders_[std::string(key.substr(FolderKey.size()))] = value;
     } else if (key.starts_with(PlaceKey)) {
-      if (const auto place = ParsePlace(value)) places_[std::string(key.substr(PlaceKey.size()))] = *place;
+      if (const auto place = ParsePlace(value))
+        places_[std::string(key.substr(PlaceKey.size()))] = *place;
     } else if (key == ReportFileKey) {
       reportFile_ = value;
     } else if (key == ReportTitleKey) {
@@ -109,11 +110,13 @@ bool RememberedSettings::Save() const {
   std::error_code error;
   fs::create_directories(folder_, error);
   std::ostringstream text;
-  for (const auto& [dialog, folder] : folders_) text << FolderKey << dialog << '=' << Escaped(folder) << '\n';
+  for (const auto& [dialog, folder] : folders_)
+    text << FolderKey << dialog << '=' << Escaped(folder) << '\n';
   if (reportFile_) text << ReportFileKey << '=' << Escaped(*reportFile_) << '\n';
   if (reportTitle_) text << ReportTitleKey << '=' << Escaped(*reportTitle_) << '\n';
   for (const auto& [window, p] : places_) {
-    text << PlaceKey << window << '=' << p.X << ',' << p.Y << ',' << p.Width << ',' << p.Height << '\n';
+    text << PlaceKey << window << '=' << p.X << ',' << p.Y << ',' << p.Width << ',' << p.Height
+         << '\n';
   }
   text << DatumNoticeKey << '=' << (datumNoticeWanted_ ? '1' : '0') << '\n';
   if (prjBeside_) text << PrjBesideKey << "=1\n";

@@ -25,18 +25,18 @@ class Session {
 
   Ui& ui;
   ConversionSettings Settings;
-  GeodeticState Geodetic;                   // never reset between points or jobs
+  GeodeticState Geodetic;  // never reset between points or jobs
   DatumGrid Grid;
-  FormatList Formats;                       // the delimited layouts of "Ostrel.cdf"
-  FormatSpec InputFormat;                   // the delimited layouts of the running job
+  FormatList Formats;      // the delimited layouts of "Ostrel.cdf"
+  FormatSpec InputFormat;  // the delimited layouts of the running job
   FormatSpec OutputFormat;
   // Where the delimited format utility last accepted a layout for a source
   // and for a target (-1: not yet in this run).
   int LastInputFormatIndex = -1;
   int LastOutputFormatIndex = -1;
-  OutputGrid Output;                        // the grid the output window shows
-  PlotPoints Plot;                          // every point of the job, for its plot
-  UserDefinedZoneAnswer UserDefinedZone;    // the dialog's members keep their last values
+  OutputGrid Output;                      // the grid the output window shows
+  PlotPoints Plot;                        // every point of the job, for its plot
+  UserDefinedZoneAnswer UserDefinedZone;  // the dialog's members keep their last values
   // What the desktop program keeps between runs; keeps nothing unless the
   // program gives it the user's folder.
   RememberedSettings Remembered;

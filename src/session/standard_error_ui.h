@@ -27,11 +27,9 @@ class StandardErrorUi : public Ui {
       const GeodeticsBatchInfo& start) override;
   void ShowOutputWindow() override;
   void DiscardOutputWindow() override;
-  std::optional<std::string> ShowOpenFileDialog(const std::string& title,
-                                                const std::string& filter,
+  std::optional<std::string> ShowOpenFileDialog(const std::string& title, const std::string& filter,
                                                 const std::string& initialFolder) override;
-  std::optional<std::string> ShowSaveFileDialog(const std::string& title,
-                                                const std::string& filter,
+  std::optional<std::string> ShowSaveFileDialog(const std::string& title, const std::string& filter,
                                                 const std::string& initialFolder) override;
   void SetBusy(bool busy) override;
   // Without windows there is no printer; a PDF printer needs the desktop

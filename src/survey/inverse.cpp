@@ -40,8 +40,8 @@ bool Place(const ZoneDefinition& zone, const InspectedPoint& point, const PointC
   if (own.ConvertPoint(p, placed.state, grid).Status != PointStatus::PointConverted) return false;
   if (!ZoneIndex(zone.Index).IsGeographic()) {
     if (!ComesBack(typed, p)) return false;
-    placed.combinedFactor = GridScaleFactor(zone, placed.state) *
-                            ElevationFactor(zone, placed.state.Latitude, height);
+    placed.combinedFactor =
+        GridScaleFactor(zone, placed.state) * ElevationFactor(zone, placed.state.Latitude, height);
   }
   return true;
 }
@@ -75,10 +75,10 @@ InverseResult ComputeInverse(const InverseQuestion& question, DatumGrid& grid) {
 
   const double toUnits = question.From.Feet ? FeetPerMetre : 1;
   double s12 = 0, azi1 = 0, azi2 = 0;
-  DatumGeodesic(zone.Datum).Inverse(one.state.Latitude * DegreesPerRadian,
-                                    one.state.Longitude * DegreesPerRadian,
-                                    two.state.Latitude * DegreesPerRadian,
-                                    two.state.Longitude * DegreesPerRadian, s12, azi1, azi2);
+  DatumGeodesic(zone.Datum)
+      .Inverse(one.state.Latitude * DegreesPerRadian, one.state.Longitude * DegreesPerRadian,
+               two.state.Latitude * DegreesPerRadian, two.state.Longitude * DegreesPerRadian, s12,
+               azi1, azi2);
   result.GeodesicDistance = s12 * toUnits;
   result.ForwardAzimuth = Turn(azi1 * RadiansPerDegree);
   result.BackAzimuth = Turn(azi2 * RadiansPerDegree + TwoPi / 2);

@@ -28,7 +28,7 @@ struct InverseQuestion {
 struct InverseResult {
   std::string Refusal;  // "Title: text" when the question was refused
   bool NotConvertible = false;
-  bool Grid = false;     // the grid and ground figures are present
+  bool Grid = false;  // the grid and ground figures are present
   double GridDistance = 0;
   double GridAzimuth = 0;
   double GroundDistance = 0;

@@ -15,12 +15,12 @@ namespace ostrel {
 // northing and easting in the row's units), with an optional height in the
 // same units: the ellipsoid height, or the elevation and the geoid height.
 struct InspectedPoint {
-  int SourceRow = 0;          // 0..268
-  bool Feet = false;          // U.S. survey feet, else metres; source and results alike
-  int Notation = 0;           // latitude and longitude notation 0..4
-  int Accuracy = 0;           // accuracy row 0..5 of the figures written
-  std::string NorthText;      // latitude, northing or Y as typed
-  std::string EastText;       // longitude, easting or X as typed
+  int SourceRow = 0;      // 0..268
+  bool Feet = false;      // U.S. survey feet, else metres; source and results alike
+  int Notation = 0;       // latitude and longitude notation 0..4
+  int Accuracy = 0;       // accuracy row 0..5 of the figures written
+  std::string NorthText;  // latitude, northing or Y as typed
+  std::string EastText;   // longitude, easting or X as typed
   std::optional<double> EllipsoidHeight;
   std::optional<double> Elevation;
   std::optional<double> GeoidHeight;
@@ -32,26 +32,26 @@ inline constexpr double HeightLimit = 10000;
 // The point in one coordinate system. Texts are written as a conversion job
 // writes them at the same accuracy; a row with a Note has no figures.
 struct InspectorRow {
-  int Row = 0;               // catalogue row 0..268; MgrsRow for USNG/MGRS
+  int Row = 0;  // catalogue row 0..268; MgrsRow for USNG/MGRS
   std::string Name;
   int Datum = 83;
-  bool Geographic = false;   // latitude and longitude: no grid figures
-  bool County = false;       // a county zone, ranked by its combined factor
-  std::string Note;          // why the row has no figures
-  std::string Northing;      // grid rows: in the chosen units
+  bool Geographic = false;  // latitude and longitude: no grid figures
+  bool County = false;      // a county zone, ranked by its combined factor
+  std::string Note;         // why the row has no figures
+  std::string Northing;     // grid rows: in the chosen units
   std::string Easting;
-  std::string LatitudeDms;   // geographic rows: packed DDMMSS.sssss, west negative
+  std::string LatitudeDms;  // geographic rows: packed DDMMSS.sssss, west negative
   std::string LongitudeDms;
   std::string LatitudeDegrees;  // decimal degrees, seven decimals
   std::string LongitudeDegrees;
-  std::string Mgrs;          // the USNG/MGRS row's reference
-  double Convergence = 0;    // radians
-  std::string ConvergenceDms;   // "D MM SS.ss" as the reports write it
+  std::string Mgrs;            // the USNG/MGRS row's reference
+  double Convergence = 0;      // radians
+  std::string ConvergenceDms;  // "D MM SS.ss" as the reports write it
   double Scale = 0;
   double ElevationFactor = 0;
   double CombinedFactor = 0;
-  int CountyRank = 0;        // county zones: 1 for the combined factor closest to 1
-  bool BestFit = false;      // the county zone ranked 1
+  int CountyRank = 0;    // county zones: 1 for the combined factor closest to 1
+  bool BestFit = false;  // the county zone ranked 1
 };
 
 inline constexpr int MgrsRow = -1;

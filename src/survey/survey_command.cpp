@@ -186,8 +186,8 @@ std::string Padded(std::string text, std::size_t width, bool right = false) {
 }
 
 void WriteTableRow(std::ostream& out, const InspectorRow& r) {
-  out << Padded(r.Row == MgrsRow ? "-" : std::to_string(r.Row + 1), 4, true)
-      << Padded(r.Name, 44) << "NAD" << r.Datum << ' ';
+  out << Padded(r.Row == MgrsRow ? "-" : std::to_string(r.Row + 1), 4, true) << Padded(r.Name, 44)
+      << "NAD" << r.Datum << ' ';
   if (!r.Note.empty()) {
     out << r.Note << '\n';
     return;
@@ -237,9 +237,8 @@ int Inspect(Options& o, DatumGrid& grid, std::ostream& out, std::ostream& err) {
   out << "Lengths in " << units << "; convergence D MM SS.ss; latitude and longitude "
       << "DDMMSS.sssss and decimal degrees.\n"
       << Padded("Row", 4, true) << Padded("System", 44) << "Datum " << Padded("Northing", 16, true)
-      << Padded("Easting", 16, true) << Padded("Convergence", 14, true)
-      << Padded("Scale", 12, true) << Padded("Elevation", 12, true)
-      << Padded("Combined", 12, true) << '\n';
+      << Padded("Easting", 16, true) << Padded("Convergence", 14, true) << Padded("Scale", 12, true)
+      << Padded("Elevation", 12, true) << Padded("Combined", 12, true) << '\n';
   for (const InspectorRow& row : inspection.Rows) WriteTableRow(out, row);
   return 0;
 }

@@ -56,10 +56,9 @@ PackedAngleText WritePackedAngle(char (&room)[PackedAngleRoom], double packed, i
   std::size_t point = PointPosition(t, length, decimals);
   // Seconds that rounding lifts to 60 become the next minute, and such a
   // minute of 60 the next degree: 45 20 60.0000 is no angle a reader expects.
-  if (point >= 2 && t[point - 2] >= '6' &&
-      std::fmod(magnitude, 100) < 60) {
-    const double rounded = std::floor(magnitude * std::pow(10.0, decimals) + 0.5) /
-                           std::pow(10.0, decimals);
+  if (point >= 2 && t[point - 2] >= '6' && std::fmod(magnitude, 100) < 60) {
+    const double rounded =
+        std::floor(magnitude * std::pow(10.0, decimals) + 0.5) / std::pow(10.0, decimals);
     const bool minuteCarries = std::fmod(std::floor(magnitude / 100), 100) == 59;
     length = WriteRoundedDecimals(t, rounded + 40 + (minuteCarries ? 4000 : 0), decimals);
     point = PointPosition(t, length, decimals);

@@ -82,10 +82,10 @@ namespace ostrel {
 
 // Latitude-longitude notations (input 0..4, output 0..3).
 enum LatLongNotation : int {
-  PackedDms = 0,      // DDMMSS.ss
-  DottedDms = 1,      // DD.MMSSss
-  SpacedDms = 2,      // DD MM SS.ss
-  DecimalDegrees = 3, // DD.ddddddd
+  PackedDms = 0,             // DDMMSS.ss
+  DottedDms = 1,             // DD.MMSSss
+  SpacedDms = 2,             // DD MM SS.ss
+  DecimalDegrees = 3,        // DD.ddddddd
   DegreesDecimalMinutes = 4  // DDMM.mmm (input only)
 };
 

@@ -73,8 +73,7 @@ inline bool InScaledRange(double magnitude) {
 inline Scaled ScaleTo15Digits(double magnitude) {
   // With magnitude in [2^e, 2^(e+1)), floor(log10(2) x (e + 1)) is the
   // decimal exponent or one more.
-  const int binaryExponent =
-      static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+  const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
   const int k = 14 - (((binaryExponent + 1) * 78913) >> 18);
   return ScaleFrom(magnitude, std::clamp(k, 0, LargestExactPower));
 }

@@ -38,8 +38,8 @@ Digits SignificantDigits(double value) {
     d.exponent = 14 - s.k;
   } else {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                std::chars_format::scientific, 14);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     const char* p = buffer + (d.negative ? 1 : 0);
     const char* e = std::find(p, static_cast<const char*>(result.ptr), 'e');
     for (; p < e; ++p) {
@@ -176,8 +176,8 @@ double RoundToNumberText(double value) {
     return value < 0 ? -rounded : rounded;
   }
   char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                              std::chars_format::scientific, 14);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
   double rounded = 0;
   std::from_chars(buffer, result.ptr, rounded);
   return rounded;

@@ -36,7 +36,8 @@ struct Converted {
   std::vector<Status> status;
 };
 
-Converted Convert(Converter& converter, const std::vector<double>& n, const std::vector<double>& e) {
+Converted Convert(Converter& converter, const std::vector<double>& n,
+                  const std::vector<double>& e) {
   Converted out{std::vector<double>(n.size()), std::vector<double>(n.size()),
                 std::vector<double>(n.size()), std::vector<double>(n.size()),
                 std::vector<Status>(n.size())};
@@ -163,8 +164,9 @@ TEST(Converter, ReadsAndWritesStridedColumnsAndConvertsInPlace) {
   Results results;
   results.NorthingOrLatitude = {table.data(), row};
   results.EastingOrLongitude = {table.data() + 2, row};
-  ASSERT_FALSE(Make({1, 23, Units::Metres, Units::UsSurveyFeet})
-                   ->Convert(lat.size(), {{table.data(), row}, {table.data() + 2, row}, {}}, results));
+  ASSERT_FALSE(
+      Make({1, 23, Units::Metres, Units::UsSurveyFeet})
+          ->Convert(lat.size(), {{table.data(), row}, {table.data() + 2, row}, {}}, results));
   for (std::size_t i = 0; i < lat.size(); ++i) {
     EXPECT_EQ(table[3 * i], plain.north[i]);
     EXPECT_EQ(table[3 * i + 1], -1);
@@ -178,10 +180,11 @@ TEST(Converter, ReadsAndWritesStridedColumnsAndConvertsInPlace) {
   results.NorthingOrLatitude = {north.data() + last, -8};
   results.EastingOrLongitude = {east.data() + last, -8};
   std::vector<double> rlat(lat.rbegin(), lat.rend()), rlon(lon.rbegin(), lon.rend());
-  const Converted reversed = Convert(*Make({1, 23, Units::Metres, Units::UsSurveyFeet}), rlat, rlon);
-  ASSERT_FALSE(Make({1, 23, Units::Metres, Units::UsSurveyFeet})
-                   ->Convert(lat.size(), {{lat.data() + last, -8}, {lon.data() + last, -8}, {}},
-                             results));
+  const Converted reversed =
+      Convert(*Make({1, 23, Units::Metres, Units::UsSurveyFeet}), rlat, rlon);
+  ASSERT_FALSE(
+      Make({1, 23, Units::Metres, Units::UsSurveyFeet})
+          ->Convert(lat.size(), {{lat.data() + last, -8}, {lon.data() + last, -8}, {}}, results));
   for (std::size_t i = 0; i < lat.size(); ++i) {
     EXPECT_EQ(north[i], reversed.north[lat.size() - 1 - i]);
   }

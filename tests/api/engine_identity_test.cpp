@@ -15,8 +15,8 @@
 #include "../test_files.h"
 #include "engine/convert_point.h"
 #include "engine/list_rows.h"
-#include "engine/zone_index.h"
 #include "engine/zone_catalogue.h"
+#include "engine/zone_index.h"
 #include "ostrel/ostrel.h"
 #include "text/constants.h"
 #include "text/number_text.h"
@@ -85,7 +85,8 @@ Column ThroughProgram(int source, bool sourceFeet, int target, bool targetFeet,
   EXPECT_TRUE(grid.Refresh());
   GeodeticState state;
   const double nan = std::nan("");
-  const bool angles = ZoneIndex(from.Index).IsGeographic(), anglesOut = ZoneIndex(to.Index).IsGeographic();
+  const bool angles = ZoneIndex(from.Index).IsGeographic(),
+             anglesOut = ZoneIndex(to.Index).IsGeographic();
   const bool convergence = to.Type != ProjectionType::Geo;
   Column out{std::vector<double>(n.size(), nan), std::vector<double>(n.size(), nan),
              std::vector<double>(n.size(), nan), std::vector<api::Status>(n.size())};
@@ -143,8 +144,10 @@ TEST_P(EngineIdentity, LibraryGivesTheProgramsDoublesBothWays) {
   const Column forward = ThroughLibrary(c.geographicRow, false, c.row, c.feet, lat, lon);
   ExpectSame(forward, ThroughProgram(c.geographicRow, false, c.row, c.feet, lat, lon));
   // Back from the grid: the iterative inverses start from the previous point.
-  const Column inverse = ThroughLibrary(c.row, c.feet, c.geographicRow, false, forward.north, forward.east);
-  ExpectSame(inverse, ThroughProgram(c.row, c.feet, c.geographicRow, false, forward.north, forward.east));
+  const Column inverse =
+      ThroughLibrary(c.row, c.feet, c.geographicRow, false, forward.north, forward.east);
+  ExpectSame(inverse,
+             ThroughProgram(c.row, c.feet, c.geographicRow, false, forward.north, forward.east));
   std::size_t converted = 0;
   for (const api::Status s : forward.status) converted += s == api::Status::Converted;
   EXPECT_GT(converted, Points / 2);

@@ -76,10 +76,10 @@ TEST(CommandLine, RowsRoundHalfToEven) {
     const char* text;
     int row;
   } cases[] = {
-      {"-SP1.5", 0},  {"-SP2.5", 2},   {"-SP3.5", 2},       {"-SP4.5", 4},
-      {"-SP2.6", 2},  {"-SP7x", 6},    {"-SP", -1},         {"-SPx", -1},
-      {"-SP0", -1},   {"-SP-3", -4},   {"-SP1e2", 99},      {"-SP 5", -1},
-      {"-SP99999", NotARow},           {"-SP-40000", NotARow}, {"-SP32769", NotARow}, {"-SP32768", 32767},
+      {"-SP1.5", 0},         {"-SP2.5", 2},          {"-SP3.5", 2},         {"-SP4.5", 4},
+      {"-SP2.6", 2},         {"-SP7x", 6},           {"-SP", -1},           {"-SPx", -1},
+      {"-SP0", -1},          {"-SP-3", -4},          {"-SP1e2", 99},        {"-SP 5", -1},
+      {"-SP99999", NotARow}, {"-SP-40000", NotARow}, {"-SP32769", NotARow}, {"-SP32768", 32767},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseCommandLine(c.text).SourceZone, c.row) << c.text;
 }
@@ -228,8 +228,8 @@ TEST_F(CommandLineCheck, SourceThatIsNoFileSaysWhatItIs) {
 }
 
 TEST_F(CommandLineCheck, GoodLinePassesAndNotesTheSourceFolder) {
-  CommandLine line = ParseCommandLine("\"" + source_ +
-                                      "\" out.csv -SUE -TUM -SF2 -TF2 -SP1 -TP270 -A0 -F5");
+  CommandLine line =
+      ParseCommandLine("\"" + source_ + "\" out.csv -SUE -TUM -SF2 -TF2 -SP1 -TP270 -A0 -F5");
   EXPECT_TRUE(CheckCommandLine(line).empty());
   EXPECT_EQ(line.TargetZone, 269);
   EXPECT_FALSE(line.Accuracy);  // -A0 selects no row
@@ -243,8 +243,8 @@ TEST_F(CommandLineCheck, GoodLinePassesAndNotesTheSourceFolder) {
 }
 
 TEST_F(CommandLineCheck, AccuracyNotationAndQuotesOutsideTheirLists) {
-  CommandLine line = ParseCommandLine("\"" + source_ +
-                                      "\" out.csv -SUE -TUM -SF2 -TF2 -SP1 -TP1 -A7 -F6 -R\"x");
+  CommandLine line =
+      ParseCommandLine("\"" + source_ + "\" out.csv -SUE -TUM -SF2 -TF2 -SP1 -TP1 -A7 -F6 -R\"x");
   EXPECT_EQ(CheckCommandLine(line), (std::vector<std::string>{
                                         "Improper Accuracy Was Specified.",
                                         "Improper Lat-Long Input Format Was Specified.",

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "../catalogue_rows.h"
+#include "../scripted_ui.h"
 #include "../test_files.h"
 #include "formats/delimited_layouts.h"
-#include "../scripted_ui.h"
-#include "../catalogue_rows.h"
 
 namespace ostrel {
 namespace {
@@ -21,8 +21,8 @@ using testing::WriteBytes;
 
 // A NAD83 latitude-longitude point of the standard layout, without a number.
 std::string Point(int i) {
-  return "4725" + std::to_string(10 + i % 40) + ".5,-9322" + std::to_string(10 + i % 40) +
-         ".25,P" + std::to_string(i) + ",,,,,\r\n";
+  return "4725" + std::to_string(10 + i % 40) + ".5,-9322" + std::to_string(10 + i % 40) + ".25,P" +
+         std::to_string(i) + ",,,,,\r\n";
 }
 
 class ConversionJobTest : public ::testing::Test {
@@ -96,45 +96,59 @@ constexpr MessageIcon None = MessageIcon::None;
 constexpr MessageIcon Warning = MessageIcon::Warning;
 
 const RuleCase RuleCases[] = {
-    {"batch-only row", SourceFormat::CommaDelimited, zones::DeterminedByBatchFile, Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet, "For ACP or CPI batch calculations only",
-     "Invalid map projection", None},
-    {"batch-only target row", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::CommaDelimited, zones::DeterminedByBatchFile, Feet, "For ACP or CPI batch calculations only",
-     "Invalid map projection", None},
-    {"80-column lat/long source", SourceFormat::Tolvar80Column, zones::LatLongNad83, Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
+    {"batch-only row", SourceFormat::CommaDelimited, zones::DeterminedByBatchFile, Feet,
+     TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
+     "For ACP or CPI batch calculations only", "Invalid map projection", None},
+    {"batch-only target row", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet,
+     TargetFormat::CommaDelimited, zones::DeterminedByBatchFile, Feet,
+     "For ACP or CPI batch calculations only", "Invalid map projection", None},
+    {"80-column lat/long source", SourceFormat::Tolvar80Column, zones::LatLongNad83, Feet,
+     TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
      "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection",
      "Invalid source combination", None},
-    {"80-column UTM source", SourceFormat::Tolvar80Column, zones::Utm15Nad27, Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
+    {"80-column UTM source", SourceFormat::Tolvar80Column, zones::Utm15Nad27, Feet,
+     TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
      "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection",
      "Invalid source combination", Warning},
-    {"Trimble PD UTM source", SourceFormat::TrimbleCoordsPnInPd, zones::Utm15Nad83, Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
+    {"Trimble PD UTM source", SourceFormat::TrimbleCoordsPnInPd, zones::Utm15Nad83, Feet,
+     TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
      "Trimble Coords.log format not valid with NAD27 or NAD83 UTM map projection",
      "Invalid source combination", Warning},
-    {"Blue Book state plane source in feet", SourceFormat::BlueBook, zones::CentralStatePlaneNad27, Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
+    {"Blue Book state plane source in feet", SourceFormat::BlueBook, zones::CentralStatePlaneNad27,
+     Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
      "Units must be meters in NGS files containing state plane coordinates",
      "Invalid source combination", Warning},
-    {"Blue Book county source", SourceFormat::BlueBook, zones::SecondDefinitionOfACounty, Metres, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
+    {"Blue Book county source", SourceFormat::BlueBook, zones::SecondDefinitionOfACounty, Metres,
+     TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
      "NGS Blue Book format not valid with a county map projection or project coordinate system",
      "Invalid source combination", Warning},
-    {"Trimble project zone source", SourceFormat::TrimbleCoords, zones::UserDefined, Feet, TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
+    {"Trimble project zone source", SourceFormat::TrimbleCoords, zones::UserDefined, Feet,
+     TargetFormat::CommaDelimited, zones::NorthStatePlaneNad83, Feet,
      "Trimble Coords.log format not valid with a county map projection or project coordinate "
      "system",
      "Invalid source combination", Warning},
-    {"80-column lat/long target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::Tolvar80Column, zones::LatLongNad27, Feet,
+    {"80-column lat/long target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet,
+     TargetFormat::Tolvar80Column, zones::LatLongNad27, Feet,
      "Tolvar 80 column format not valid with NAD27 or NAD83 lat/long map projection",
      "Invalid target combination", Warning},
-    {"80-column UTM target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::Tolvar80Column, zones::Utm15Nad83, Feet,
+    {"80-column UTM target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet,
+     TargetFormat::Tolvar80Column, zones::Utm15Nad83, Feet,
      "Tolvar 80 column format not valid with NAD27 or NAD83 UTM map projection",
      "Invalid target combination", Warning},
-    {"Blue Book state plane target in feet", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::BlueBook, zones::SouthStatePlaneNad83, Feet,
+    {"Blue Book state plane target in feet", SourceFormat::CommaDelimited, zones::LatLongNad83,
+     Feet, TargetFormat::BlueBook, zones::SouthStatePlaneNad83, Feet,
      "Units must be meters in NGS Blue Book files containing state plane coordinates.",
      "Invalid target combination", None},
-    {"Blue Book county target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::BlueBook, zones::Project91_4700, Metres,
+    {"Blue Book county target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet,
+     TargetFormat::BlueBook, zones::Project91_4700, Metres,
      "NGS Blue Book format not valid with a county map projection or county coordinate system",
      "Invalid target combination", Warning},
-    {"Geodimeter control lat/long target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::GeodimeterControl, zones::LatLongNad83, Feet,
+    {"Geodimeter control lat/long target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet,
+     TargetFormat::GeodimeterControl, zones::LatLongNad83, Feet,
      "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
      "Invalid target combination", Warning},
-    {"Geodimeter alignment lat/long target", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet, TargetFormat::GeodimeterAlignment, zones::LatLongNad27, Feet,
+    {"Geodimeter alignment lat/long target", SourceFormat::CommaDelimited, zones::LatLongNad83,
+     Feet, TargetFormat::GeodimeterAlignment, zones::LatLongNad27, Feet,
      "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
      "Invalid target combination", Warning},
 };
@@ -171,7 +185,8 @@ TEST_F(ConversionJobTest, EachTargetFormatWritesItsOwnLines) {
     const char* start;  // the first characters of the target file
   };
   const TargetCase cases[] = {
-      {TargetFormat::Delorme, zones::LatLongNad83, "472511.50,-932211.25,P1                            ,4,1,1\r\n"},
+      {TargetFormat::Delorme, zones::LatLongNad83,
+       "472511.50,-932211.25,P1                            ,4,1,1\r\n"},
       {TargetFormat::GeodimeterControl, zones::NorthStatePlaneNad83, "5=1\r\n4=P1\r\n37="},
       {TargetFormat::GeopakXy, zones::NorthStatePlaneNad83, "STO POI 1  X "},
       {TargetFormat::GeopakNe, zones::NorthStatePlaneNad83, "STO POI 1  N "},
@@ -222,8 +237,10 @@ TEST_F(ConversionJobTest, GeopakInputFilesEndWithEndOnlyWhenTheJobFinishes) {
   s.Choice.SourceFormat = SourceFormat::GeopakPoints;
   s.Choice.SourceZone = zones::NorthStatePlaneNad83;
   s.Choice.TargetFormat = TargetFormat::GeopakNe;
-  const std::string first = "101             1,234,567.891       512,345.678 12+34.56               256.125\r\n";
-  const std::string second = "102                123456.789      2512345.678                          0.000\r\n";
+  const std::string first =
+      "101             1,234,567.891       512,345.678 12+34.56               256.125\r\n";
+  const std::string second =
+      "102                123456.789      2512345.678                          0.000\r\n";
   Source(GeopakReport(first + "           Description: EDGE OF PAVEMENT\r\n" + second));
   Run();
   EXPECT_TRUE(result_.Message.empty()) << result_.Message;
@@ -589,7 +606,7 @@ class SmallGridJobTest : public ConversionJobTest {
  protected:
   SmallGridJobTest() {
     WriteBytes(folder_ / "VlDatum.dat",
-              "45,-93.25,0.1,0.5\n45,-93,0.1,0.5\n45.25,-93.25,0.1,0.5\n45.25,-93,0.1,0.5\n");
+               "45,-93.25,0.1,0.5\n45,-93,0.1,0.5\n45.25,-93.25,0.1,0.5\n45.25,-93,0.1,0.5\n");
     session_.Settings.Choice.SourceZone = zones::LatLongNad27;
   }
   testing::ScriptedUi smallUi_{err_};

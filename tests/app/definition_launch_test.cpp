@@ -14,8 +14,8 @@ TEST(DefinitionLaunch, AnInstalledHelperBelongsToTheBinFolderBesideItsLibexec) {
   } cases[] = {
       {"/usr/libexec/ostrel", "/usr/bin"},
       {"/tmp/prefix/libexec/ostrel", "/tmp/prefix/bin"},
-      {"/home/me/ostrel/build", "/home/me/ostrel/build"},   // a build folder
-      {"/opt/libexec/tools", "/opt/libexec/tools"},          // a copy elsewhere
+      {"/home/me/ostrel/build", "/home/me/ostrel/build"},  // a build folder
+      {"/opt/libexec/tools", "/opt/libexec/tools"},        // a copy elsewhere
       {"/opt/ostrel", "/opt/ostrel"},
   };
   for (const auto& c : cases) {

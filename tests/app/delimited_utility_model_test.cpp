@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "formats/delimited_layouts.h"
-#include "formats/format_list.h"
 #include "../scripted_ui.h"
 #include "../test_files.h"
+#include "formats/delimited_layouts.h"
+#include "formats/format_list.h"
 
 namespace ostrel {
 namespace {
@@ -131,8 +131,8 @@ TEST_F(DelimitedUtility, NewDelimiterReplacesTheHeadersDelimiters) {
     EXPECT_EQ(layout.Header, std::string("Y") + c.delimiter + "X" + c.delimiter) << c.typed;
     EXPECT_EQ(model.DelimiterText(), c.shown) << c.typed;
     const std::string separator{' ', c.delimiter, ' '};
-    EXPECT_EQ(model.FieldListText(), "YCoord-Northing-Latitude" + separator +
-                                         "XCoord/Easting/Longitude" + separator)
+    EXPECT_EQ(model.FieldListText(),
+              "YCoord-Northing-Latitude" + separator + "XCoord/Easting/Longitude" + separator)
         << c.typed;
     EXPECT_EQ(model.HeaderText(), "Y" + separator + "X" + separator) << c.typed;
   }
@@ -269,9 +269,9 @@ TEST_F(DelimitedUtility, CursorMovesFieldByFieldOnThreeFields) {
     int at;
     int rests;
   };
-  for (const Click& c : {Click{0, 0}, Click{3, 0}, Click{4, 0}, Click{5, 7}, Click{10, 7},
-                         Click{12, 7}, Click{15, 16}, Click{16, 16}, Click{24, 16}, Click{27, 28},
-                         Click{28, 28}, Click{99, 28}}) {
+  for (const Click& c :
+       {Click{0, 0}, Click{3, 0}, Click{4, 0}, Click{5, 7}, Click{10, 7}, Click{12, 7},
+        Click{15, 16}, Click{16, 16}, Click{24, 16}, Click{27, 28}, Click{28, 28}, Click{99, 28}}) {
     model.PlaceCursor(c.at);
     EXPECT_EQ(model.Cursor(), c.rests) << c.at;
   }

@@ -29,25 +29,25 @@ TEST(KeyboardAngle, ReadsEachNotation) {
     bool longitude;
     std::optional<double> degrees;
   } cases[] = {
-      {"4530", 0, false, 4530},                  // fewer than six characters: whole degrees
+      {"4530", 0, false, 4530},  // fewer than six characters: whole degrees
       {"453000", 0, false, 45.5},
       {"45.5", 0, false, 45.5},
       {"45 30 15.5", 2, false, 45.50430555555556},
       {"453015.5", 2, false, 45.50430555555556},  // no blank: packed, whatever the notation
-      {"45 30", 0, false, 45.5},                 // seconds left out
-      {"45 1 30", 0, false, 45.025},             // blanks part the fields: 45° 01′ 30″
+      {"45 30", 0, false, 45.5},                  // seconds left out
+      {"45 1 30", 0, false, 45.025},              // blanks part the fields: 45° 01′ 30″
       {"45 1 30", 1, false, 45.025},
       {"45 1 30", 2, false, 45.025},
       {"45 ", 2, false, 45},
       {"  45  30   15.5 ", 2, false, 45.50430555555556},
       {"45.3015", 1, false, 45.50416666666667},
-      {"45", 1, false, 45},                      // 450000
+      {"45", 1, false, 45},  // 450000
       {"9330.5", 4, true, 93.50833333333334},
-      {"-93.5", 3, true, 93.5},                  // a longitude drops its sign
+      {"-93.5", 3, true, 93.5},  // a longitude drops its sign
       {"-933000", 0, true, 93.5},
       {"-93.3", 1, true, 93.5},
       {"-93 30", 2, true, 93.5},
-      {"-45", 3, false, -45},                    // a latitude keeps it
+      {"-45", 3, false, -45},  // a latitude keeps it
       {"-45", 0, false, -45},
       {"abc", 3, false, std::nullopt},
       {"45x", 0, false, std::nullopt},
@@ -122,9 +122,8 @@ TEST(KeyboardEntryLabels, UnitsOrTheNotationPattern) {
     int notation;
     bool shown;
     const char* pattern;
-  } cases[] = {{0, true, "DDMMSS.sssss"},   {1, true, "DD.MMSSsssss"},
-               {2, true, "DD MM SS.sssss"}, {3, true, "DD.ddddddddd"},
-               {4, true, "DDMM.mmmmmmm"},   {3, false, "DDMMSS.sssss"}};
+  } cases[] = {{0, true, "DDMMSS.sssss"}, {1, true, "DD.MMSSsssss"}, {2, true, "DD MM SS.sssss"},
+               {3, true, "DD.ddddddddd"}, {4, true, "DDMM.mmmmmmm"}, {3, false, "DDMMSS.sssss"}};
   for (const auto& c : cases) {
     const KeyboardEntryModel model(Source(103, c.notation, c.shown), ui);
     EXPECT_EQ(model.LatitudeOrNorthingUnits(), c.pattern) << c.notation;
@@ -149,8 +148,8 @@ TEST(KeyboardEntry, HandsOverRadiansAndHeights) {
   EXPECT_TRUE(entry.accepted);
   EXPECT_EQ(entry.number, " 17 ");
   EXPECT_EQ(entry.name, "Iron pin");
-  EXPECT_EQ(entry.latitudeOrNorthing, "0.794124809657419");   // 45.5 * 3.14159265358979 / 180
-  EXPECT_EQ(entry.longitudeOrEasting, "-1.6318828506147");    // west is negative
+  EXPECT_EQ(entry.latitudeOrNorthing, "0.794124809657419");  // 45.5 * 3.14159265358979 / 180
+  EXPECT_EQ(entry.longitudeOrEasting, "-1.6318828506147");   // west is negative
   EXPECT_EQ(entry.elevation, 912.5);
   EXPECT_EQ(entry.geoidHeight, 0);
   EXPECT_EQ(entry.ellipsoidHeight, 0);
@@ -192,10 +191,14 @@ TEST(KeyboardEntry, RefusesWithTheBoxToMend) {
        Box::LongitudeOrEasting},
       {0, 3, "45", "-100.001", "The entered longitude is nowhere near Velmora.\r\nChange it.",
        Box::LongitudeOrEasting},
-      {0, 3, "north", "93.5", "The entered latitude is not a number.\r\nChange it.", Box::LatitudeOrNorthing},
-      {0, 3, "45", "9x", "The entered longitude is not a number.\r\nChange it.", Box::LongitudeOrEasting},
-      {2, 0, "abc", "1000", "The entered northing/Y is not a number.\r\nChange it.", Box::LatitudeOrNorthing},
-      {2, 0, "   ", "1000", "The entered northing/Y is not a number.\r\nChange it.", Box::LatitudeOrNorthing},
+      {0, 3, "north", "93.5", "The entered latitude is not a number.\r\nChange it.",
+       Box::LatitudeOrNorthing},
+      {0, 3, "45", "9x", "The entered longitude is not a number.\r\nChange it.",
+       Box::LongitudeOrEasting},
+      {2, 0, "abc", "1000", "The entered northing/Y is not a number.\r\nChange it.",
+       Box::LatitudeOrNorthing},
+      {2, 0, "   ", "1000", "The entered northing/Y is not a number.\r\nChange it.",
+       Box::LatitudeOrNorthing},
       {2, 0, "1000", "10 00", "The entered easting/X is not a number.\r\nChange it.",
        Box::LongitudeOrEasting},
   };

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "recording_ui.h"
-#include "../test_files.h"
 #include "../catalogue_rows.h"
+#include "../test_files.h"
+#include "recording_ui.h"
 
 namespace ostrel {
 namespace {
@@ -24,7 +24,6 @@ ConversionSettings InFolder(const std::string& folder) {
 
 class MainWindow : public ::testing::Test {
  protected:
-
   // The window as the interactive start leaves it.
   void StartInteractive() {
     window.SelectSourceFormat(0);
@@ -77,7 +76,10 @@ TEST_F(MainWindow, UnwritableProgramFolderFallsBackToTheConfigFolder) {
   ConversionSettings other = InFolder((temp.Path() / "missing").string());
   FormatList otherFormats;
   MainWindowModel second(other, ui, otherFormats);
-  if (before != nullptr) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
+  if (before != nullptr)
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(other.Choice.ReportFile, (temp.Path() / "config" / "ostrel" / "Ostrel.rpt").string());
   EXPECT_TRUE(std::filesystem::exists(temp.Path() / "config" / "ostrel" / "Ostrel.cdf"));
 }
@@ -120,14 +122,54 @@ TEST_F(MainWindow, CompanionFormatsCascade) {
     int row;
     std::vector<std::string> dialogs;
   } cases[] = {
-      {true, 7, SourceFormat::GeodeticsSpecial, TargetFormat::GeodeticsSpecial, 0, {SourceDialog, TargetDialog}},
-      {false, 8, SourceFormat::GeodeticsSpecial, TargetFormat::GeodeticsSpecial, 0, {TargetDialog, SourceDialog}},
-      {true, 8, SourceFormat::BlueBookBatch, TargetFormat::GeodeticsDump, 0, {SourceDialog, TargetDialog}},
-      {false, 9, SourceFormat::BlueBookBatch, TargetFormat::GeodeticsDump, 0, {TargetDialog, SourceDialog}},
-      {true, 9, SourceFormat::CpiBatch, TargetFormat::CpiBatch, BatchFileRow, {SourceDialog, TargetDialog}},
-      {false, 10, SourceFormat::CpiBatch, TargetFormat::CpiBatch, BatchFileRow, {TargetDialog, SourceDialog}},
-      {true, 10, SourceFormat::AcpBatch, TargetFormat::AcpBatch, BatchFileRow, {SourceDialog, TargetDialog}},
-      {false, 11, SourceFormat::AcpBatch, TargetFormat::AcpBatch, BatchFileRow, {TargetDialog, SourceDialog}},
+      {true,
+       7,
+       SourceFormat::GeodeticsSpecial,
+       TargetFormat::GeodeticsSpecial,
+       0,
+       {SourceDialog, TargetDialog}},
+      {false,
+       8,
+       SourceFormat::GeodeticsSpecial,
+       TargetFormat::GeodeticsSpecial,
+       0,
+       {TargetDialog, SourceDialog}},
+      {true,
+       8,
+       SourceFormat::BlueBookBatch,
+       TargetFormat::GeodeticsDump,
+       0,
+       {SourceDialog, TargetDialog}},
+      {false,
+       9,
+       SourceFormat::BlueBookBatch,
+       TargetFormat::GeodeticsDump,
+       0,
+       {TargetDialog, SourceDialog}},
+      {true,
+       9,
+       SourceFormat::CpiBatch,
+       TargetFormat::CpiBatch,
+       BatchFileRow,
+       {SourceDialog, TargetDialog}},
+      {false,
+       10,
+       SourceFormat::CpiBatch,
+       TargetFormat::CpiBatch,
+       BatchFileRow,
+       {TargetDialog, SourceDialog}},
+      {true,
+       10,
+       SourceFormat::AcpBatch,
+       TargetFormat::AcpBatch,
+       BatchFileRow,
+       {SourceDialog, TargetDialog}},
+      {false,
+       11,
+       SourceFormat::AcpBatch,
+       TargetFormat::AcpBatch,
+       BatchFileRow,
+       {TargetDialog, SourceDialog}},
   };
   for (const auto& c : cases) {
     ConversionSettings s = InFolder(temp.Path().string());
@@ -135,7 +177,10 @@ TEST_F(MainWindow, CompanionFormatsCascade) {
     u.FileNames = {"first.dat", "second.dat"};
     MainWindowModel w(s, u, formats);
     w.Show();
-    if (c.chooseSource) w.SelectSourceFormat(c.format); else w.SelectTargetFormat(c.format);
+    if (c.chooseSource)
+      w.SelectSourceFormat(c.format);
+    else
+      w.SelectTargetFormat(c.format);
     SCOPED_TRACE(::testing::Message() << (c.chooseSource ? "source " : "target ") << c.format);
     EXPECT_EQ(s.Choice.SourceFormat, c.sourceFormat);
     EXPECT_EQ(s.Choice.TargetFormat, c.targetFormat);

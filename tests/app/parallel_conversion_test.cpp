@@ -120,8 +120,8 @@ constexpr int Points = 20000;  // three chunks
 
 const ParallelCase Cases[] = {
     // Report, passed-over lines, points off the earth, unnumbered points.
-    {"StatePlaneWithReport", LatLongNad83Row, UnitOption::Feet, TargetFormat::CommaDelimited,
-     2, UnitOption::Feet, BatchMode::Batch, true, [] { return LatLongSource(Points, true); }},
+    {"StatePlaneWithReport", LatLongNad83Row, UnitOption::Feet, TargetFormat::CommaDelimited, 2,
+     UnitOption::Feet, BatchMode::Batch, true, [] { return LatLongSource(Points, true); }},
     // Out-of-range messages and name prefixes, quiet.
     {"Nad27MessagesMxfQuiet", LatLongNad83Row, UnitOption::Feet, TargetFormat::Maptech,
      LatLongNad27Row, UnitOption::Feet, BatchMode::Quiet, true,

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "../catalogue_rows.h"
 #include "../reports/recording_printer.h"
+#include "../scripted_ui.h"
 #include "../test_files.h"
 #include "app/conversion_job.h"
 #include "formats/delimited_layouts.h"
-#include "../scripted_ui.h"
-#include "../catalogue_rows.h"
 
 namespace ostrel {
 namespace {
@@ -20,7 +20,6 @@ namespace {
 // Hands the job printers whose items land in one recording the test keeps.
 class PrintingUi : public testing::ScriptedUi {
  public:
-
   std::unique_ptr<Printer> OpenDefaultPrinter() override {
     ++DefaultPrinterOpened;
     if (!HasDefaultPrinter) return nullptr;
@@ -108,8 +107,8 @@ TEST_F(PrintingJobTest, InteractiveJobPrintsEveryPointWhenTickedAndReportsEnable
     bool reports, print;
     std::vector<std::string> printed;
   };
-  for (const Case& c : {Case{true, true, AllPoints}, Case{true, false, {}},
-                        Case{false, true, {}}}) {
+  for (const Case& c :
+       {Case{true, true, AllPoints}, Case{true, false, {}}, Case{false, true, {}}}) {
     ui_.Recording = RecordingPrinter();
     Interactive(c.reports, c.print);
     Run();

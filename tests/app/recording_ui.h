@@ -18,15 +18,13 @@ class RecordingUi : public testing::ScriptedUi {
 
   RecordingUi() = default;
 
-  std::optional<std::string> ShowOpenFileDialog(const std::string& title,
-                                                const std::string& filter,
+  std::optional<std::string> ShowOpenFileDialog(const std::string& title, const std::string& filter,
                                                 const std::string& initial) override {
     Dialogs.push_back({false, title, initial});
     return ScriptedUi::ShowOpenFileDialog(title, filter, initial);
   }
 
-  std::optional<std::string> ShowSaveFileDialog(const std::string& title,
-                                                const std::string& filter,
+  std::optional<std::string> ShowSaveFileDialog(const std::string& title, const std::string& filter,
                                                 const std::string& initial) override {
     Dialogs.push_back({true, title, initial});
     return ScriptedUi::ShowSaveFileDialog(title, filter, initial);

@@ -87,11 +87,8 @@ TEST(PointNumberingDialog, RefusesNumbersBeyondThirtyTwoBits) {
     const char* increment;
     Box focus;
   } cases[] = {
-      {"1E99", "1", Box::Next},
-      {"1", "-1E99", Box::Increment},
-      {"2.2e9", "1", Box::Next},
-      {"1", "1E999", Box::Increment},
-      {"-1E999", "1", Box::Next},
+      {"1E99", "1", Box::Next},       {"1", "-1E99", Box::Increment}, {"2.2e9", "1", Box::Next},
+      {"1", "1E999", Box::Increment}, {"-1E999", "1", Box::Next},
   };
   for (const auto& c : cases) {
     RecordingUi ui;

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "recording_ui.h"
 #include "../test_files.h"
+#include "recording_ui.h"
 
 namespace ostrel {
 namespace {
@@ -24,9 +24,7 @@ class StartUpTest : public ::testing::Test {
     return StartUp(commandText, window, settings, ui);
   }
 
-  std::string Good() const {
-    return "\"" + source + "\" out.csv -SUE -TUM -SF2 -TF2 -SP3 -TP6 ";
-  }
+  std::string Good() const { return "\"" + source + "\" out.csv -SUE -TUM -SF2 -TF2 -SP3 -TP6 "; }
 
   TempFolder temp_;
   const std::filesystem::path& folder_ = temp_.Path();

@@ -71,7 +71,7 @@ TEST(UserZoneDialog, ReadsTheNumbersLeniently) {
     const char* factor;
     double yConst, xConst, combFact;
   } cases[] = {
-      {"   ", "1,000", "0.99995", 0, 1, 0.99995},   // blanks pass as 0; the comma ends the number
+      {"   ", "1,000", "0.99995", 0, 1, 0.99995},  // blanks pass as 0; the comma ends the number
       {"1 000.5", "-250", "1.0000125x", 1000.5, -250, 1.0000125},
   };
   for (const auto& c : cases) {

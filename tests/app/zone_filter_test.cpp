@@ -22,10 +22,9 @@ TEST(ZoneFilter, KeepsTheRowsThatHoldEveryWord) {
     const char* text;
     std::vector<int> rows;
   } cases[] = {
-      {"bell", {8, 9, 268}},
-      {"  BELL   south ", {9}},       // letter case and blanks aside
-      {"bell nad27", {}},             // every word must match
-      {"-4s-", {9}},                  // the county tag of the source list
+      {"bell", {8, 9, 268}}, {"  BELL   south ", {9}},  // letter case and blanks aside
+      {"bell nad27", {}},                               // every word must match
+      {"-4s-", {9}},                                    // the county tag of the source list
       {"zzz", {}},
   };
   ZoneFilter filter(ProjectionListItems(ProjectionList::Source));

@@ -105,10 +105,10 @@ TEST_F(AcpBatchTest, CodesNameTheSystemUnitsAndZone) {
   EXPECT_EQ(fields[5][CCX], "500000.000");
   EXPECT_EQ(fields[6][CCZONE], "Castine County South Zone");  // 46.799 N, below 46.8036
   EXPECT_EQ(fields[6][SPZONE], "C");
-  EXPECT_EQ(fields[6][SPX], "2690284.088");                   // 820000.23 m in feet
+  EXPECT_EQ(fields[6][SPX], "2690284.088");  // 820000.23 m in feet
   EXPECT_EQ(fields[7][CCZONE], "Bellweather County South Zone");
   EXPECT_EQ(fields[7][UTX], "1186800.500");
-  EXPECT_NE(fields[8][UTX], fields[7][UTX]);                  // shifted from NAD27
+  EXPECT_NE(fields[8][UTX], fields[7][UTX]);  // shifted from NAD27
   EXPECT_EQ(session_.Settings.Labels.TargetUnitsLabel, "(ft)");
 }
 
@@ -162,7 +162,8 @@ TEST_F(AcpBatchTest, ANad27PointOutsideTheGridIsMarked) {
 }
 
 TEST_F(AcpBatchTest, MoreThanEightCountyWordsUseTheFirstEight) {
-  const std::string line = "93.1530,45.0712,Ambrose County NAD83 -2- Ambrose Ambrose Ambrose Ambrose Atlantis,LL,nine words";
+  const std::string line =
+      "93.1530,45.0712,Ambrose County NAD83 -2- Ambrose Ambrose Ambrose Ambrose Atlantis,LL,nine words";
   const auto out = Run({line});
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(Appended(out[0], line)[CCZONE], "Ambrose County");

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../test_files.h"
 #include "../scripted_ui.h"
+#include "../test_files.h"
 #include "session/session.h"
 
 namespace ostrel {
@@ -18,7 +18,8 @@ namespace ostrel {
 // source and target files.
 class BatchJobTest : public ::testing::Test {
  protected:
-  BatchJobTest() : ui_(log_), session_(ui_, std::filesystem::path(OSTREL_DATUM_GRID).parent_path()) {
+  BatchJobTest()
+      : ui_(log_), session_(ui_, std::filesystem::path(OSTREL_DATUM_GRID).parent_path()) {
     session_.Settings.Choice.SourceFile = (folder_ / "in.csv").string();
     session_.Settings.Choice.TargetFile = (folder_ / "out.csv").string();
   }

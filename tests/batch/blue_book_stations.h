@@ -24,8 +24,8 @@ inline std::string Station(int sequence, const std::string& name, const std::str
                            bool oblique = false) {
   std::string seq = std::to_string(sequence * 10);
   seq.insert(0, 6 - seq.size(), '0');
-  std::string position = seq + "*80*0001" + Padded(name, 30) + latitude + "N" + longitude + "W" +
-                         " 25610BVL23";
+  std::string position =
+      seq + "*80*0001" + Padded(name, 30) + latitude + "N" + longitude + "W" + " 25610BVL23";
   std::string heights = Padded(seq + "*86*", 16) + "0256100G   88" + Padded("", 6) + "-029123" +
                         "   " + " 227456" + "    " + Padded(county, 17) +
                         (oblique ? "OBLIQUE" : "       ");

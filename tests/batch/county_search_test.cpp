@@ -42,7 +42,8 @@ TEST_F(CountyZoneRowsTest, WordSearchesTakeTheFirstRowHoldingEveryWord) {
   EXPECT_EQ(rows.FindByWordsInName({"Corran", "South"}), 23);
   EXPECT_EQ(rows.FindByWordsInName({"Corran", "North", "Shore"}), 24);
   EXPECT_EQ(rows.FindByWordsInName({"Nowhere"}), -1);
-  EXPECT_EQ(rows.FindByWordsInName({"St.", "Aubin"}), -1);  // other spellings live in the list texts
+  EXPECT_EQ(rows.FindByWordsInName({"St.", "Aubin"}),
+            -1);  // other spellings live in the list texts
   EXPECT_EQ(rows.FindByWordsInListText({"St.", "Aubin"}), 80);
   EXPECT_EQ(rows.FindByWordsInListText({"OTTER", "BURN"}), 67);
 }
@@ -54,9 +55,15 @@ TEST_F(CountyZoneRowsTest, CountyNameSearchTakesTheZoneWordAndTheWordCounty) {
     int row;
   };
   const Case cases[] = {
-      {"", "ALDER", 5},           {"", "Lac Des Pins", 46},  {"SOUTH", "BELLWEATHER", 9},
-      {"NORTH SHORE", "Corran", 24}, {"", "LOON", 47},       {"NORTH SHORE", "LOON", 48},
-      {"", "LOON RIVER", 49},     {"CENTRAL", "SAINT AUBIN", 81}, {"", "Loon Lake", -1},
+      {"", "ALDER", 5},
+      {"", "Lac Des Pins", 46},
+      {"SOUTH", "BELLWEATHER", 9},
+      {"NORTH SHORE", "Corran", 24},
+      {"", "LOON", 47},
+      {"NORTH SHORE", "LOON", 48},
+      {"", "LOON RIVER", 49},
+      {"CENTRAL", "SAINT AUBIN", 81},
+      {"", "Loon Lake", -1},
       {"SOUTH", "Alder", -1},
   };
   for (const Case& c : cases) {

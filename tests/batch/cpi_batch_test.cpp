@@ -71,8 +71,10 @@ TEST_F(CpiBatchTest, HeadingAndLinesWithoutCommaArePassedOverAndTheJobAnnouncesI
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(Appended(out[0], record).size(), 12u);
   EXPECT_EQ(Target()[0].substr(0, 23), "CORNER_TYPE,TYPE_NUM,PM");
-  EXPECT_NE(Target()[0].find(",USGS_QUADRANGLE,HA83_FT,LAT,LON,SPX,SPY,SPZONE,CCX,CCY,CCZONE,UTX,UTY,SOURCE_COORDS"),
-            std::string::npos);
+  EXPECT_NE(
+      Target()[0].find(
+          ",USGS_QUADRANGLE,HA83_FT,LAT,LON,SPX,SPY,SPZONE,CCX,CCY,CCZONE,UTX,UTY,SOURCE_COORDS"),
+      std::string::npos);
   ASSERT_EQ(ui_.Messages.size(), 1u);
   EXPECT_EQ(ui_.Messages[0].Text, "Output File Written");
   EXPECT_EQ(ui_.Messages[0].Title, "Finished");
@@ -109,14 +111,14 @@ TEST_F(CpiBatchTest, HorizontalAccuracyInFeet) {
     const char* system;
     const char* feet;
   } cases[] = {
-      {"FEET", "0", "LAT NAD83", "50"},        // no accuracy: 50 at index 4
+      {"FEET", "0", "LAT NAD83", "50"},         // no accuracy: 50 at index 4
       {"METERS", "0.03", "LAT NAD83", "0.10"},  // 0.098425 ft at index 1
       {"METERS", "3 F", "LAT NAD83", "3.0"},    // already feet, index 2
       {"FEET", "0.2 M", "LAT NAD83", "0.66"},   // metres by its letter
       {"FEET", "7", "LAT NAD83", "7"},          // index 3
       {"FEET", "49", "LAT NAD83", "49"},
-      {"FEET", "49.4", "LAT NAD83", "50"},      // above 49: index 4, tens
-      {"FEET", "2", "LAT NAD27", "2.5"},        // a NAD27 source adds half a foot
+      {"FEET", "49.4", "LAT NAD83", "50"},  // above 49: index 4, tens
+      {"FEET", "2", "LAT NAD27", "2.5"},    // a NAD27 source adds half a foot
   };
   std::vector<std::string> lines;
   for (const Case& c : cases)
@@ -138,10 +140,9 @@ TEST_F(CpiBatchTest, SourceSystemsAndTheirNotes) {
   };
   const auto out = Run(lines);
   ASSERT_EQ(out.size(), lines.size());
-  const char* notes[] = {"NAD27 Latitude and Longitude",
-                         "NAD83 Universal Transverse Mercator Zone 15E",
-                         "NAD27 Velmora State Plane South Zone", "NAD83 Alder County",
-                         "NAD83 Alder County"};
+  const char* notes[] = {
+      "NAD27 Latitude and Longitude", "NAD83 Universal Transverse Mercator Zone 15E",
+      "NAD27 Velmora State Plane South Zone", "NAD83 Alder County", "NAD83 Alder County"};
   for (std::size_t i = 0; i < out.size(); ++i) {
     const auto fields = Appended(out[i], lines[i]);
     EXPECT_EQ(fields[SOURCE_COORDS], notes[i]);
@@ -172,12 +173,12 @@ TEST_F(CpiBatchTest, ACountySystemIsNeverShifted) {
 
 TEST_F(CpiBatchTest, SplitCountiesTakeTheZoneOfTheirLatitude) {
   const std::vector<std::string> lines = {
-      Record("Bellweather", "475500", "945000", "LAT NAD83"),          // south of 48.02
-      Record("Bellweather", "480600", "950000", "LAT NAD83"),          // north of it
-      Record("Bellweather", "30000", "150000", "CCS -4S- NAD83"),      // its own south zone
-      Record("Bellweather", "475500", "945000", "LAT NAD83"),          // searched again: split
-      Record("Corran Oblique", "471800", "910000", "LAT NAD83"),       // the North Shore zone
-      Record("Saint Aubin", "473000", "920000", "LAT NAD83"),          // three-way: central band
+      Record("Bellweather", "475500", "945000", "LAT NAD83"),      // south of 48.02
+      Record("Bellweather", "480600", "950000", "LAT NAD83"),      // north of it
+      Record("Bellweather", "30000", "150000", "CCS -4S- NAD83"),  // its own south zone
+      Record("Bellweather", "475500", "945000", "LAT NAD83"),      // searched again: split
+      Record("Corran Oblique", "471800", "910000", "LAT NAD83"),   // the North Shore zone
+      Record("Saint Aubin", "473000", "920000", "LAT NAD83"),      // three-way: central band
   };
   const auto out = Run(lines);
   ASSERT_EQ(out.size(), lines.size());

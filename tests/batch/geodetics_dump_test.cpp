@@ -32,9 +32,7 @@ struct DumpSession : JobSession {
     return ReadBytes(folder / ("stations" + extension));
   }
   // The dialog accepted with these members.
-  void Accept(const GeodeticsBatchInfo& answer) {
-    ui.GeodeticsDumpAnswers.push_back(answer);
-  }
+  void Accept(const GeodeticsBatchInfo& answer) { ui.GeodeticsDumpAnswers.push_back(answer); }
 };
 
 GeodeticsBatchInfo Defaults() {
@@ -52,9 +50,10 @@ TEST(GeodeticsDump, RefusesAnotherTargetAndAMissingAdjustment) {
     const char* title;
   };
   const Case cases[] = {
-      {TargetFormat::GeodeticsSpecial, NadAdjustment::Y1986, "The target format must be Geodetics Database Dump", "Invalid target"},
-      {TargetFormat::GeodeticsDump, NadAdjustment::None, "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.",
-       "No Adjustment Selected"},
+      {TargetFormat::GeodeticsSpecial, NadAdjustment::Y1986,
+       "The target format must be Geodetics Database Dump", "Invalid target"},
+      {TargetFormat::GeodeticsDump, NadAdjustment::None,
+       "Specify NAD83(1986) NAD83(1996) or NAD83(2007) adjustment.", "No Adjustment Selected"},
   };
   for (const Case& c : cases) {
     for (BatchMode mode : {BatchMode::Interactive, BatchMode::Batch, BatchMode::Quiet}) {
@@ -156,9 +155,8 @@ TEST(GeodeticsDump, SummaryCountsTheSkippedRecords) {
     EXPECT_EQ(job.ui.GeodeticsDumpDialogShown, 0);
     const std::string view = job.Output(".vue");
     std::size_t errors = 0;
-    for (std::size_t at = 0; (at = view.find(",**** No County Name Specified ****\r\n", at)) !=
-                             std::string::npos;
-         ++at)
+    for (std::size_t at = 0;
+         (at = view.find(",**** No County Name Specified ****\r\n", at)) != std::string::npos; ++at)
       ++errors;
     EXPECT_EQ(errors, static_cast<std::size_t>(c.withoutCounty));
   }

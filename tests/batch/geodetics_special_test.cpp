@@ -85,9 +85,10 @@ TEST(GeodeticsSpecial, KeepsTheRestOfTheLineAndReachesTheNorthShoreZone) {
 TEST(GeodeticsSpecial, MarksAPositionItsZonesCannotTake) {
   JobSession job("special_pole");
   job.session.Settings.Choice.TargetFormat = TargetFormat::GeodeticsSpecial;
-  const std::string lines = "90000000000,00000000000,POLE,Corran,North Shore,,1\r\n"
-                            "95000000000,93150054321,NORTH,Ambrose,,,1\r\n"
-                            "45100012345,181000000000,EAST,Ambrose,,,1\r\n";
+  const std::string lines =
+      "90000000000,00000000000,POLE,Corran,North Shore,,1\r\n"
+      "95000000000,93150054321,NORTH,Ambrose,,,1\r\n"
+      "45100012345,181000000000,EAST,Ambrose,,,1\r\n";
   job.SetSource(lines);
   RunGeodeticsSpecial(job.session);
   EXPECT_EQ(ReadBytes(job.session.Settings.Choice.TargetFile),

@@ -3,10 +3,10 @@
 #include <sstream>
 #include <string>
 
-#include "../test_files.h"
-#include "../scripted_ui.h"
-#include "session/session.h"
 #include "../catalogue_rows.h"
+#include "../scripted_ui.h"
+#include "../test_files.h"
+#include "session/session.h"
 
 namespace ostrel::testing {
 

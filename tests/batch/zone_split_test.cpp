@@ -19,7 +19,7 @@ TEST(ChooseZoneWord, TheFirstMatchingRuleDecides) {
   };
   const Case cases[] = {
       {"Bellweather", false, 48.1, "NORTH", ""},
-      {"BELLWEATHER", true, 48.0, "SOUTH", ""},  // no north shore in this county
+      {"BELLWEATHER", true, 48.0, "SOUTH", ""},    // no north shore in this county
       {"Bellweather", false, 48.02, "NORTH", ""},  // at the dividing latitude
       {"Castine", false, 46.5, "SOUTH", ""},
       {"Corran", true, 46.0, "NORTH SHORE", ""},
@@ -50,9 +50,9 @@ TEST(SplitRowByLatitude, NorthRowsGiveWayToTheZoneOfTheLatitude) {
     int expected;
   };
   const Case cases[] = {
-      {8, 48.1, 8},   {8, 48.0, 9},   {22, 47.0, 23}, {39, 47.6, 39}, {49, 49.0, 50},
-      {80, 47.0, 82}, {80, 47.5, 81}, {80, 48.0, 80}, {47, 40.0, 47}, {9, 49.0, 9},
-      {5, 40.0, 5},
+      {8, 48.1, 8},   {8, 48.0, 9},   {22, 47.0, 23}, {39, 47.6, 39},
+      {49, 49.0, 50}, {80, 47.0, 82}, {80, 47.5, 81}, {80, 48.0, 80},
+      {47, 40.0, 47}, {9, 49.0, 9},   {5, 40.0, 5},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SplitRowByLatitude(c.row, Degrees(c.latitudeDeg)), c.expected) << c.row;

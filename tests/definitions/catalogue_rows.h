@@ -58,15 +58,16 @@ struct Area {
 // A county zone is proven over a box around its origin at least as large as a
 // county (1 degree of latitude by 1.4 degrees of longitude, about 111 by 108
 // km); a state plane zone over the state's longitudes and the latitudes of its
-// project bands (NAD27 project zones: those of their state plane zone); a UTM zone over the state's extent within the zone (zone 15 extended:
-// the whole state).
+// project bands (NAD27 project zones: those of their state plane zone); a UTM zone over the state's
+// extent within the zone (zone 15 extended: the whole state).
 inline Area AreaOf(const ZoneDefinition& zone) {
   const double phi0 = zone.OriginLatitude / RadiansPerDegree;
   const double lambda0 = zone.CentralMeridian / RadiansPerDegree;
   switch (zone.Type) {
     case ProjectionType::Geo: return {43.5, 49.4, -97.25, -89.5};
     case ProjectionType::L:
-      if (zone.SemiMajorAxis != 6378137) return {phi0 - 0.5, phi0 + 0.5, lambda0 - 0.7, lambda0 + 0.7};
+      if (zone.SemiMajorAxis != 6378137)
+        return {phi0 - 0.5, phi0 + 0.5, lambda0 - 0.7, lambda0 + 0.7};
       break;
     case ProjectionType::T:
     case ProjectionType::UTM:
@@ -76,8 +77,7 @@ inline Area AreaOf(const ZoneDefinition& zone) {
       return {43.5, 49.4, -97.25, -89.5};
     case ProjectionType::O: return {phi0 - 0.5, phi0 + 0.5, lambda0 - 0.7, lambda0 + 0.7};
     case ProjectionType::SP:
-    case ProjectionType::Proj:
-      break;
+    case ProjectionType::Proj: break;
   }
   switch (zone.StatePlaneZone) {
     case 'N': return {46.5, 49.25, -97.25, -89.5};

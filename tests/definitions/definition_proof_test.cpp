@@ -78,8 +78,8 @@ Proof Prove(PJ_CONTEXT* context, const ZoneDefinition& zone, bool inFeet, const 
       difference = 6378137 * std::hypot(projected.v[1] * RadiansPerDegree - p.OutLatNorthY,
                                         projected.v[0] * RadiansPerDegree - p.OutLongEastX);
     } else {
-      difference = std::hypot(projected.v[0] - p.OutLongEastX, projected.v[1] - p.OutLatNorthY) *
-                   toMetres;
+      difference =
+          std::hypot(projected.v[0] - p.OutLongEastX, projected.v[1] - p.OutLatNorthY) * toMetres;
     }
     if (!(difference <= proof.Largest)) proof.Largest = difference;  // NaN stays the largest
   });
@@ -237,8 +237,10 @@ TEST(DefinitionProof, Nad27NorthAndCentralZonesDepartFromEveryFittedLambertByOve
       for (int i = 0; i < 30; ++i) {
         const double a = low + (high - low) / 3;
         const double b = high - (high - low) / 3;
-        if (largestWith(scale, a) < largestWith(scale, b)) high = b;
-        else low = a;
+        if (largestWith(scale, a) < largestWith(scale, b))
+          high = b;
+        else
+          low = a;
       }
       best = std::min(best, largestWith(scale, (low + high) / 2));
     }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,31 +26,51 @@ TEST(DefinitionCommand, PrintsARowsDefinitionOrSaysWhyNot) {
   const TempFolder folder;
   const DefinitionCase cases[] = {
       {{"--definition", "7"}, 0, "PROJCRS[\"Ambrose County\",\n    BASEGEOGCRS[\"NAD83\",", ""},
-      {{"--definition", "7", "--as", "esri"}, 0,
-       "PROJCS[\"Ambrose_County\",GEOGCS[\"GCS_North_American_1983\"", ""},
-      {{"--definition", "2", "--as", "proj", "-TUM"}, 0,
-       "+proj=utm +zone=15 +datum=NAD83 +units=m +no_defs +type=crs\n", ""},
+      {{"--definition", "7", "--as", "esri"},
+       0,
+       "PROJCS[\"Ambrose_County\",GEOGCS[\"GCS_North_American_1983\"",
+       ""},
+      {{"--definition", "2", "--as", "proj", "-TUM"},
+       0,
+       "+proj=utm +zone=15 +datum=NAD83 +units=m +no_defs +type=crs\n",
+       ""},
       {{"--DEFINITION", "3", "--AS", "PROJJSON", "-tue"}, 0, "{\n  \"$schema\"", ""},
       {{"--definition", "1", "--as", "proj"}, 0, "+proj=longlat +datum=NAD83", ""},
-      {{"--definition", "25"}, 1, "",
+      {{"--definition", "25"},
+       1,
+       "",
        "Definition Error: Corran County North Shore Zone has no standard definition"},
-      {{"--definition", "85", "--as", "esri"}, 1, "",
+      {{"--definition", "85", "--as", "esri"},
+       1,
+       "",
        "Definition Error: The ESRI WKT form cannot tie the ellipsoid of Saint Aubin County "
        "Transverse Mercator 96 to NAD83 exactly; use the WKT2 or PROJJSON form."},
       {{"--definition", "106"}, 1, "", "NAD27 state plane formulas"},
-      {{"--definition", "108", "--as", "proj"}, 0,
-       "+proj=lcc +lat_1=44.5014875875929 +lat_0=44.5014875875929 +lon_0=-94 ", ""},
-      {{"--definition", "264"}, 1, "",
+      {{"--definition", "108", "--as", "proj"},
+       0,
+       "+proj=lcc +lat_1=44.5014875875929 +lat_0=44.5014875875929 +lon_0=-94 ",
+       ""},
+      {{"--definition", "264"},
+       1,
+       "",
        "Definition Error: The User Defined Project Zone takes its values from its dialog in the "
        "main window, which a command line does not open; give them with --user-zone."},
       {{"--definition", "264", "--user-zone", "S,1000,2000,0.99995,Bridge Job", "--as", "proj"},
-       0, "+proj=", ""},
-      {{"--definition", "264", "--user-zone", "N,1000,2000,0.99995"}, 1, "",
+       0,
+       "+proj=",
+       ""},
+      {{"--definition", "264", "--user-zone", "N,1000,2000,0.99995"},
+       1,
+       "",
        "NAD27 state plane formulas"},
-      {{"--definition", "264", "--user-zone", "S,1000,x,0.99995"}, 2, "",
+      {{"--definition", "264", "--user-zone", "S,1000,x,0.99995"},
+       2,
+       "",
        "--user-zone takes N, C or S"},
       {{"--definition", "270"}, 1, "", "Determined by Batch File is no coordinate system."},
-      {{"--definition", "0"}, 2, "",
+      {{"--definition", "0"},
+       2,
+       "",
        "Command Line Error: --definition takes a projection row from 1 to 269."},
       {{"--definition", "7x"}, 2, "", "--definition takes a projection row"},
       {{"--definition", "7", "--as", "kml"}, 2, "", "--as takes wkt2, projjson, esri or proj."},
@@ -65,8 +85,10 @@ TEST(DefinitionCommand, PrintsARowsDefinitionOrSaysWhyNot) {
     const ProgramRun run = RunOstrel(c.arguments, folder.Path());
     EXPECT_EQ(run.ExitStatus, c.exitStatus) << line << run.Err;
     EXPECT_EQ(run.Out.substr(0, c.outStart.size()), c.outStart) << line;
-    if (c.errPart.empty()) EXPECT_EQ(run.Err, "") << line;
-    else EXPECT_NE(run.Err.find(c.errPart), std::string::npos) << line << run.Err;
+    if (c.errPart.empty())
+      EXPECT_EQ(run.Err, "") << line;
+    else
+      EXPECT_NE(run.Err.find(c.errPart), std::string::npos) << line << run.Err;
   }
 }
 

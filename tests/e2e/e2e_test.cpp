@@ -27,24 +27,46 @@ struct Conversion {
 // The figures of each expected file were checked with tests/e2e/check_figures.py:
 // those of the first four conversions independently, the others against them.
 const Conversion Conversions[] = {
-    {"NAD83 lat/long to North state plane in feet", "a_nad83_latlong.csv", "a_expected.csv",
-     {"-B", "-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE"}, false},
-    {"NAD27 North state plane to a NAD83 Lambert county zone in metres", "b_nad27_north_sp.csv",
-     "b_expected.csv", {"-B", "-SF2", "-TF2", "-SP106", "-TP17", "-SUE", "-TUM"}, true},
-    {"a transverse Mercator county to UTM 15E", "c_alder_county.csv", "c_expected.csv",
-     {"-B", "-SF2", "-TF2", "-SP6", "-TP2", "-SUM", "-TUM"}, false},
-    {"a NAD27 project zone to NAD83 lat/long", "d_project_zone.csv", "d_expected.csv",
-     {"-q", "-sf2", "-tf2", "-sp110", "-tp1", "-sue", "-tum"}, true},
-    {"a Geopak report, X first and with a page break, to UTM 15E",
-     "c_alder_county_print_points.txt", "c_expected_from_print_points.csv",
-     {"-B", "-SF14", "-TF2", "-SP6", "-TP2", "-SUM", "-TUM"}, false},
-    {"NAD83 lat/long to Geodimeter raw control in North state plane feet", "a_nad83_latlong.csv",
-     "a_expected_geodimeter_control.txt", {"-B", "-SF2", "-TF8", "-SP1", "-TP3", "-SUE", "-TUE"},
+    {"NAD83 lat/long to North state plane in feet",
+     "a_nad83_latlong.csv",
+     "a_expected.csv",
+     {"-B", "-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE"},
      false},
-    {"a transverse Mercator county to a Geopak NE input file in UTM 15E", "c_alder_county.csv",
-     "c_expected_geopak_ne.txt", {"-B", "-SF2", "-TF16", "-SP6", "-TP2", "-SUM", "-TUM"}, false},
-    {"a NAD27 project zone to a DeLorme import file", "d_project_zone.csv",
-     "d_expected_delorme.txt", {"-B", "-SF2", "-TF7", "-SP110", "-TP1", "-SUE", "-TUM"}, true},
+    {"NAD27 North state plane to a NAD83 Lambert county zone in metres",
+     "b_nad27_north_sp.csv",
+     "b_expected.csv",
+     {"-B", "-SF2", "-TF2", "-SP106", "-TP17", "-SUE", "-TUM"},
+     true},
+    {"a transverse Mercator county to UTM 15E",
+     "c_alder_county.csv",
+     "c_expected.csv",
+     {"-B", "-SF2", "-TF2", "-SP6", "-TP2", "-SUM", "-TUM"},
+     false},
+    {"a NAD27 project zone to NAD83 lat/long",
+     "d_project_zone.csv",
+     "d_expected.csv",
+     {"-q", "-sf2", "-tf2", "-sp110", "-tp1", "-sue", "-tum"},
+     true},
+    {"a Geopak report, X first and with a page break, to UTM 15E",
+     "c_alder_county_print_points.txt",
+     "c_expected_from_print_points.csv",
+     {"-B", "-SF14", "-TF2", "-SP6", "-TP2", "-SUM", "-TUM"},
+     false},
+    {"NAD83 lat/long to Geodimeter raw control in North state plane feet",
+     "a_nad83_latlong.csv",
+     "a_expected_geodimeter_control.txt",
+     {"-B", "-SF2", "-TF8", "-SP1", "-TP3", "-SUE", "-TUE"},
+     false},
+    {"a transverse Mercator county to a Geopak NE input file in UTM 15E",
+     "c_alder_county.csv",
+     "c_expected_geopak_ne.txt",
+     {"-B", "-SF2", "-TF16", "-SP6", "-TP2", "-SUM", "-TUM"},
+     false},
+    {"a NAD27 project zone to a DeLorme import file",
+     "d_project_zone.csv",
+     "d_expected_delorme.txt",
+     {"-B", "-SF2", "-TF7", "-SP110", "-TP1", "-SUE", "-TUM"},
+     true},
 };
 
 void ExpectConversions(bool withDatumShift) {
@@ -95,8 +117,8 @@ TEST(EndToEnd, AnInteractiveStartWithoutADisplayExitsTwo) {
 
 TEST(EndToEnd, ARefusedCommandLineExitsTwoAfterOneBox) {
   TempFolder folder;
-  const ProgramRun run = RunOstrel({"missing.csv", "out.csv", "-Q", "-SF2", "-TF2", "-SP1", "-TP3"},
-                            folder.Path());
+  const ProgramRun run =
+      RunOstrel({"missing.csv", "out.csv", "-Q", "-SF2", "-TF2", "-SP1", "-TP3"}, folder.Path());
   EXPECT_EQ(run.ExitStatus, 2);
   EXPECT_EQ(run.Err,
             "Command Line Error: Source File Does Not Exist.\r\n"
@@ -139,8 +161,8 @@ class BadFiles : public ::testing::Test {
     WriteBytes(folder_ / "in.csv", points);
   }
   ProgramRun Convert(const std::string& target, std::vector<std::string> more = {},
-              long fileSizeLimit = 0) {
-    std::vector<std::string> arguments{"in.csv", target, "-Q", "-SF2", "-TF2",
+                     long fileSizeLimit = 0) {
+    std::vector<std::string> arguments{"in.csv", target, "-Q",   "-SF2", "-TF2",
                                        "-SP1",   "-TP3", "-SUE", "-TUE"};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return RunOstrel(arguments, folder_.Path(), fileSizeLimit);
@@ -201,8 +223,7 @@ TEST_F(BadFiles, AFullDiskLeavesNoHalfWrittenFiles) {
 
   const ProgramRun report = Convert("out.csv", {"-Rreport.rpt"}, 200000);
   EXPECT_EQ(report.ExitStatus, 1);
-  EXPECT_NE(report.Err.find("Ostrel could not write report.rpt"), std::string::npos)
-      << report.Err;
+  EXPECT_NE(report.Err.find("Ostrel could not write report.rpt"), std::string::npos) << report.Err;
   EXPECT_FALSE(fs::exists(folder_ / "out.csv"));
   EXPECT_FALSE(fs::exists(folder_ / "report.rpt"));
 }

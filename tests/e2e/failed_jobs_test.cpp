@@ -44,24 +44,53 @@ struct FailingJob {
 TEST(FailedJobs, LeaveEveryOldFileAsItWasAndNoTemporaryFile) {
   const std::vector<std::string> eighty = {"out.txt", "-Q",   "-SF3", "-TF3",
                                            "-SP3",    "-TP3", "-SUE", "-TUE"};
-  const std::vector<std::string> delimited = {"out.csv", "-Q",   "-SF2", "-TF2", "-SP1",
+  const std::vector<std::string> delimited = {"out.csv", "-Q",   "-SF2", "-TF2",        "-SP1",
                                               "-TP3",    "-SUE", "-TUE", "-Rreport.rpt"};
   const std::vector<FailingJob> jobs = {
-      {"an 80-column file without records refused by the pre-scan", "eighty_column/no_records.txt",
-       "", "in.txt", eighty, {"out.txt"}, "does not contain any valid records"},
-      {"an empty SDMS file refused by the pre-scan", "", "", "in.txt",
-       {"out.txt", "-Q", "-SF5", "-TF5", "-SP1", "-TP3", "-SUE", "-TUE"}, {"out.txt"},
+      {"an 80-column file without records refused by the pre-scan",
+       "eighty_column/no_records.txt",
+       "",
+       "in.txt",
+       eighty,
+       {"out.txt"},
+       "does not contain any valid records"},
+      {"an empty SDMS file refused by the pre-scan",
+       "",
+       "",
+       "in.txt",
+       {"out.txt", "-Q", "-SF5", "-TF5", "-SP1", "-TP3", "-SUE", "-TUE"},
+       {"out.txt"},
        "does not contain valid coordinates"},
-      {"an 80-column record the reader refuses", "eighty_column/bad_northing.txt", "", "in.txt",
-       eighty, {"out.txt"}, "does not hold a number in the northing columns"},
-      {"a target too large for the disk", "", DelimitedPoints(4000), "in.csv",
-       {"out.csv", "-Q", "-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE"}, {"out.csv"},
-       "Ostrel could not write out.csv", 50000},
-      {"a report file too large for the disk", "", DelimitedPoints(4000), "in.csv", delimited,
-       {"out.csv", "report.rpt"}, "Ostrel could not write report.rpt", 200000},
-      {"the database dump's reader refusing a record", "blue_book/bad_geoid.txt", "", "in.txt",
+      {"an 80-column record the reader refuses",
+       "eighty_column/bad_northing.txt",
+       "",
+       "in.txt",
+       eighty,
+       {"out.txt"},
+       "does not hold a number in the northing columns"},
+      {"a target too large for the disk",
+       "",
+       DelimitedPoints(4000),
+       "in.csv",
+       {"out.csv", "-Q", "-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE"},
+       {"out.csv"},
+       "Ostrel could not write out.csv",
+       50000},
+      {"a report file too large for the disk",
+       "",
+       DelimitedPoints(4000),
+       "in.csv",
+       delimited,
+       {"out.csv", "report.rpt"},
+       "Ostrel could not write report.rpt",
+       200000},
+      {"the database dump's reader refusing a record",
+       "blue_book/bad_geoid.txt",
+       "",
+       "in.txt",
        {"stations.out", "-Q", "-SF9", "-TF10", "-SP1", "-TP1", "-SUM", "-TUE", "-Y9"},
-       {"stations.vue", "stations.man", "stations.ele", "stations.96"}, "Invalid *86* Record"},
+       {"stations.vue", "stations.man", "stations.ele", "stations.96"},
+       "Invalid *86* Record"},
   };
   for (const FailingJob& job : jobs) {
     SCOPED_TRACE(job.what);
@@ -92,11 +121,12 @@ TEST(FailedJobs, AReportFileThatCannotBeCreatedLeavesTheOldTarget) {
   WriteBytes(folder / "in.csv", DelimitedPoints(3));
   WriteBytes(folder / "out.csv", "old\r\n");
   const fs::path report = LockedFolder(folder) / "report.rpt";
-  const ProgramRun run = RunOstrel(
-      {"in.csv", "out.csv", "-Q", "-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE", "-R" + report.string()},
-      folder.Path());
+  const ProgramRun run = RunOstrel({"in.csv", "out.csv", "-Q", "-SF2", "-TF2", "-SP1", "-TP3",
+                                    "-SUE", "-TUE", "-R" + report.string()},
+                                   folder.Path());
   EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_NE(run.Err.find("Ostrel could not create " + report.string()), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("Ostrel could not create " + report.string()), std::string::npos)
+      << run.Err;
   EXPECT_EQ(ReadBytes(folder / "out.csv"), "old\r\n");
   EXPECT_FALSE(fs::exists(report));
 }
@@ -107,8 +137,8 @@ TEST(FailedJobs, AFinishedJobReplacesThroughALinkAndKeepsPermissions) {
   TempFolder folder;
   WriteBytes(folder / "in.csv", DelimitedPoints(3));
   WriteBytes(folder / "real.csv", "old\r\n");
-  fs::permissions(folder / "real.csv", fs::perms::owner_read | fs::perms::owner_write |
-                                           fs::perms::group_read);
+  fs::permissions(folder / "real.csv",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("real.csv", folder / "out.csv");
   const ProgramRun run = RunOstrel(
       {"in.csv", "out.csv", "-Q", "-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE"}, folder.Path());
@@ -158,7 +188,8 @@ TEST(FailedJobs, AnOutputNamedLikeAnotherFileIsRefused) {
        "The printed report would replace \"./new.csv\", a file of the job." + stopped},
       {"out.csv", "report.rpt", "{dir}/./report.rpt",
        "The printed report would replace \"{dir}/./report.rpt\", a file of the job." + stopped},
-      {"out.csv", "report.rpt", grid, "PDF file has same name as program file VlDatum.dat." + stopped},
+      {"out.csv", "report.rpt", grid,
+       "PDF file has same name as program file VlDatum.dat." + stopped},
       {"out.csv", "report.rpt", program.Path().string() + "//Ostrel.cdf",
        "PDF file has same name as program file Ostrel.cdf." + stopped},
   };
@@ -179,9 +210,9 @@ TEST(FailedJobs, AnOutputNamedLikeAnotherFileIsRefused) {
     WriteBytes(folder / "out.csv", "old\r\n");
     const std::string layoutsBefore = ReadBytes(layouts);
     ASSERT_NE(layoutsBefore, "");
-    std::vector<std::string> arguments = {"in.csv", spelled(c.target), "-Q",   "-SF2", "-TF2",
-                                          "-SP1",   "-TP3",            "-SUE", "-TUE",
-                                          "-R" + spelled(c.report)};
+    std::vector<std::string> arguments = {
+        "in.csv", spelled(c.target),       "-Q", "-SF2", "-TF2", "-SP1", "-TP3", "-SUE",
+        "-TUE",   "-R" + spelled(c.report)};
     if (!c.pdf.empty()) arguments.push_back("-P" + spelled(c.pdf));
     const ProgramRun run = RunOstrel(arguments, folder.Path(), 0, program / "ostrel");
     EXPECT_EQ(run.ExitStatus, 1);
@@ -205,11 +236,11 @@ TEST(ImpossiblePositions, AreSkippedWithTheMessage) {
     bool converted;
   };
   const Position positions[] = {
-      {"north95", "950000", "-932215", false},   {"south91", "-910000", "-932215", false},
-      {"lat200", "2000000", "-932215", false},   {"huge", "1e20", "-932215", false},
-      {"east181", "472530", "1810000", false},   {"west181", "472530", "-1810000", false},
-      {"pole", "900000", "-932215", true},       {"southpole", "-900000", "-932215", true},
-      {"dateline", "472530", "1800000", true},   {"packed", "476099", "-932215", true},
+      {"north95", "950000", "-932215", false}, {"south91", "-910000", "-932215", false},
+      {"lat200", "2000000", "-932215", false}, {"huge", "1e20", "-932215", false},
+      {"east181", "472530", "1810000", false}, {"west181", "472530", "-1810000", false},
+      {"pole", "900000", "-932215", true},     {"southpole", "-900000", "-932215", true},
+      {"dateline", "472530", "1800000", true}, {"packed", "476099", "-932215", true},
   };
   TempFolder folder;
   std::string source;

@@ -22,13 +22,16 @@ struct Conversion {
 
 const Conversion Conversions[] = {
     {"80-column control points, North state plane feet to itself",
-     "eighty_column/control.txt", "eighty_column/control_expected.txt",
+     "eighty_column/control.txt",
+     "eighty_column/control_expected.txt",
      {"-B", "-SF3", "-TF3", "-SP3", "-TP3", "-SUE", "-TUE"}},
     {"80-column alignment, North state plane feet to metres",
-     "eighty_column/alignment_feet.txt", "eighty_column/alignment_north_metres_e2e.txt",
+     "eighty_column/alignment_feet.txt",
+     "eighty_column/alignment_north_metres_e2e.txt",
      {"-B", "-SF3", "-TF3", "-SP3", "-TP3", "-SUE", "-TUM"}},
     {"Blue Book positions, NAD83 latitude and longitude to themselves",
-     "blue_book/geodetic.txt", "blue_book/geodetic_e2e.txt",
+     "blue_book/geodetic.txt",
+     "blue_book/geodetic_e2e.txt",
      {"-B", "-SF4", "-TF4", "-SP1", "-TP1", "-SUM", "-TUM"}},
 };
 
@@ -68,14 +71,18 @@ TEST(FixedColumnFiles, RefusalsNameTheFileAndMakeNoTarget) {
     const char* err;
   };
   const Case cases[] = {
-      {"eighty_column/no_records.txt", {"-SF3", "-TF3", "-SP3", "-TP3", "-SUE", "-TUE"},
+      {"eighty_column/no_records.txt",
+       {"-SF3", "-TF3", "-SP3", "-TP3", "-SUE", "-TUE"},
        "Batch Mode Error: This UCC file does not contain any valid records.  Please correct this.\n"},
-      {"eighty_column/bad_northing.txt", {"-SF3", "-TF3", "-SP3", "-TP3", "-SUE", "-TUE"},
+      {"eighty_column/bad_northing.txt",
+       {"-SF3", "-TF3", "-SP3", "-TP3", "-SUE", "-TUE"},
        "Batch Mode Error: Line 2 of this UCC file does not hold a number in the northing columns "
        "46-55.  Please correct this.\n"},
-      {"blue_book/grid.txt", {"-SF4", "-TF4", "-SP1", "-TP1", "-SUM", "-TUM"},
+      {"blue_book/grid.txt",
+       {"-SF4", "-TF4", "-SP1", "-TP1", "-SUM", "-TUM"},
        "Batch Mode Error: This NGS file does not contain any valid records.  Please correct this.\n"},
-      {"blue_book/bad_geoid.txt", {"-SF4", "-TF4", "-SP1", "-TP1", "-SUM", "-TUM"},
+      {"blue_book/bad_geoid.txt",
+       {"-SF4", "-TF4", "-SP1", "-TP1", "-SUM", "-TUM"},
        "Batch Mode Error: Invalid *86* Record Found on line 2: the geoid height in columns 36-42 "
        "is not a number.\n"},
   };

@@ -50,8 +50,8 @@ fs::path Survey(const TempFolder& folder) {
   return source;
 }
 
-std::vector<std::string> Job(const std::string& source, const std::string& target, int sf,
-                             int tf, int sp, int tp, const char* units = "E") {
+std::vector<std::string> Job(const std::string& source, const std::string& target, int sf, int tf,
+                             int sp, int tp, const char* units = "E") {
   return {source,
           target,
           "-Q",
@@ -67,7 +67,7 @@ struct TargetCase {
   int tf;
   const char* extension;
   int tp;
-  const char* crsName;  // in ogrinfo's account of the layer, or in the .prj; "" when refused
+  const char* crsName;      // in ogrinfo's account of the layer, or in the .prj; "" when refused
   double tolerance = 1e-8;  // degrees, back in NAD83 latitude and longitude
 };
 
@@ -106,7 +106,8 @@ TEST(GisFormats, EveryTargetFormatCarriesThePointsTheirFieldsAndTheExactSystem) 
   for (const TargetCase& c : cases) {
     const std::string name = "row" + std::to_string(c.tp) + "." + c.extension;
     const std::string label = name + " -TF" + std::to_string(c.tf);
-    const ProgramRun run = RunOstrel(Job("survey_nad83.csv", name, 2, c.tf, 1, c.tp), folder.Path());
+    const ProgramRun run =
+        RunOstrel(Job("survey_nad83.csv", name, 2, c.tf, 1, c.tp), folder.Path());
     if (*c.crsName == '\0') {
       EXPECT_EQ(run.ExitStatus, 1) << label;
       EXPECT_NE(run.Err.find("cannot carry Corran County North Shore Zone exactly"),
@@ -125,8 +126,7 @@ TEST(GisFormats, EveryTargetFormatCarriesThePointsTheirFieldsAndTheExactSystem) 
     }
     if (!dxf) {
       EXPECT_NE(info.find("Feature Count: 3"), std::string::npos) << label << info;
-      EXPECT_NE(info.find(gpx ? "name (String) = 101" : "number (String) = 101"),
-                std::string::npos)
+      EXPECT_NE(info.find(gpx ? "name (String) = 101" : "number (String) = 101"), std::string::npos)
           << label << info;
       EXPECT_NE(info.find(gpx ? "ele (Real) = 300.5" : "elevation (Real) = 300.5"),
                 std::string::npos)
@@ -134,8 +134,8 @@ TEST(GisFormats, EveryTargetFormatCarriesThePointsTheirFieldsAndTheExactSystem) 
       EXPECT_NE(info.find("geoid_ht (Real) = -27.25"), std::string::npos) << label << info;
     }
     const std::string crs = dxf ? ReadBytes(folder.Path() / ("row" + std::to_string(c.tp) + ".prj"))
-                          : c.tf == 20 ? ReadBytes(folder.Path() / name)
-                                       : info;
+                            : c.tf == 20 ? ReadBytes(folder.Path() / name)
+                                         : info;
     EXPECT_NE(crs.find(c.crsName), std::string::npos) << label << crs;
 
     // Back to NAD83 latitude and longitude with GDAL and PROJ alone.
@@ -190,14 +190,13 @@ TEST(GisFormats, EverySourceFormatReadsAsTheCommaDelimitedPath) {
     int tf;
     const char* extension;
     bool grid;
-  } cases[] = {{15, 18, "gpkg", true},   {16, 19, "shp", true},  {20, 23, "dxf", true},
+  } cases[] = {{15, 18, "gpkg", true},     {16, 19, "shp", true},  {20, 23, "dxf", true},
                {17, 20, "geojson", false}, {18, 21, "kml", false}, {19, 22, "gpx", false}};
   for (const auto& c : cases) {
     const std::string gis = std::string("points.") + c.extension;
     const std::string back = std::string("back_") + c.extension + ".csv";
-    const ProgramRun written =
-        c.grid ? RunOstrel(Job("ambrose.csv", gis, 2, c.tf, 7, 7), at)
-               : RunOstrel(Job("survey_nad83.csv", gis, 2, c.tf, 1, 1), at);
+    const ProgramRun written = c.grid ? RunOstrel(Job("ambrose.csv", gis, 2, c.tf, 7, 7), at)
+                                      : RunOstrel(Job("survey_nad83.csv", gis, 2, c.tf, 1, 1), at);
     ASSERT_EQ(written.ExitStatus, 0) << gis << written.Err;
     const ProgramRun read = c.grid ? RunOstrel(Job(gis, back, c.sf, 2, 7, 1), at)
                                    : RunOstrel(Job(gis, back, c.sf, 2, 1, 7), at);

@@ -87,10 +87,14 @@ TEST(SourceEncodings, MarkIsSkippedAndWideTextRefused) {
   const Job jobs[] = {
       {"delimited", TwoPoints, Nad83ToNorth, false},
       // Without its heading lines, so that the mark stands before the first station.
-      {"Geodetics Special", stations.substr(stations.find("45100012345")),
-       {"-Q", "-SF8", "-TF9", "-SP1", "-TP1", "-SUM", "-TUE"}, false},
-      {"CPI", ReadBytes(Fixtures / "batch" / "cpi_input.csv"),
-       {"-Q", "-SF10", "-TF11", "-SP270", "-TP270", "-SUE", "-TUE"}, true},
+      {"Geodetics Special",
+       stations.substr(stations.find("45100012345")),
+       {"-Q", "-SF8", "-TF9", "-SP1", "-TP1", "-SUM", "-TUE"},
+       false},
+      {"CPI",
+       ReadBytes(Fixtures / "batch" / "cpi_input.csv"),
+       {"-Q", "-SF10", "-TF11", "-SP270", "-TP270", "-SUE", "-TUE"},
+       true},
   };
   const auto utf16 = [](const std::string& text, bool bigEndian) {
     std::string wide;
@@ -104,11 +108,11 @@ TEST(SourceEncodings, MarkIsSkippedAndWideTextRefused) {
     if (job.needsGrid && !fs::exists(OSTREL_DATUM_GRID)) continue;
     TempFolder folder;
     WriteBytes(folder / "plain.csv", job.source);
-    ASSERT_EQ(RunOstrel(Arguments({"plain.csv", "plain.out"}, job.options), folder.Path()).ExitStatus,
-              0);
+    ASSERT_EQ(
+        RunOstrel(Arguments({"plain.csv", "plain.out"}, job.options), folder.Path()).ExitStatus, 0);
     WriteBytes(folder / "marked.csv", "\xEF\xBB\xBF" + job.source);
-    const ProgramRun marked = RunOstrel(Arguments({"marked.csv", "marked.out"}, job.options),
-                                        folder.Path());
+    const ProgramRun marked =
+        RunOstrel(Arguments({"marked.csv", "marked.out"}, job.options), folder.Path());
     EXPECT_EQ(marked.ExitStatus, 0);
     EXPECT_EQ(ReadBytes(folder / "marked.out"), ReadBytes(folder / "plain.out"));
 
@@ -124,8 +128,8 @@ TEST(SourceEncodings, MarkIsSkippedAndWideTextRefused) {
     for (const auto& w : wide) {
       WriteBytes(folder / "wide.csv", w.bytes);
       WriteBytes(folder / "wide.out", "old\r\n");
-      const ProgramRun run = RunOstrel(Arguments({"wide.csv", "wide.out"}, job.options),
-                                       folder.Path());
+      const ProgramRun run =
+          RunOstrel(Arguments({"wide.csv", "wide.out"}, job.options), folder.Path());
       EXPECT_EQ(run.ExitStatus, 1);
       EXPECT_NE(run.Err.find("wide.csv is " + std::string(w.encoding) +
                              " text; save it as ANSI or UTF-8."),
@@ -176,7 +180,8 @@ TEST(ImpossibleGridCoordinates, AreSkippedWithTheMessage) {
     SCOPED_TRACE(zone.what);
     TempFolder folder;
     // A point of the state, and one far north of it, but a real position.
-    WriteBytes(folder / "ll.csv", "463000,-940000,Ordinary,1,,,,\r\n600000,-930000,North,2,,,,\r\n");
+    WriteBytes(folder / "ll.csv",
+               "463000,-940000,Ordinary,1,,,,\r\n600000,-930000,North,2,,,,\r\n");
     const std::string target = "-TP" + std::string(zone.row).substr(3);
     ASSERT_EQ(RunOstrel({"ll.csv", "grid.csv", "-Q", "-SF2", "-TF2", zone.latLongRow, target,
                          "-SUM", "-TUM"},
@@ -195,9 +200,9 @@ TEST(ImpossibleGridCoordinates, AreSkippedWithTheMessage) {
                   "area.\r\nThis point will be skipped.\n";
     }
     WriteBytes(folder / "in.csv", source);
-    const ProgramRun run = RunOstrel(
-        {"in.csv", "out.csv", "-Q", "-SF2", "-TF2", zone.row, target, "-SUM", "-TUM"},
-        folder.Path());
+    const ProgramRun run =
+        RunOstrel({"in.csv", "out.csv", "-Q", "-SF2", "-TF2", zone.row, target, "-SUM", "-TUM"},
+                  folder.Path());
     EXPECT_EQ(run.ExitStatus, 0);
     EXPECT_EQ(run.Err, messages);
     // The far point is converted too, though the NAD27 state plane formulas
@@ -293,9 +298,9 @@ TEST(SourceKinds, FolderAndDeviceAreNamedAndAPipeIsReadAsAFile) {
   EXPECT_EQ(ReadBytes(folder / "pipe.out"), ReadBytes(folder / "file.out"));
 
   // The database dump reads its source twice, which a pipe cannot give.
-  const ProgramRun dump = RunOstrel({"pipe", "stations.out", "-Q", "-SF9", "-TF10", "-SP1", "-TP1",
-                                     "-SUM", "-TUE", "-Y9"},
-                                    folder.Path());
+  const ProgramRun dump = RunOstrel(
+      {"pipe", "stations.out", "-Q", "-SF9", "-TF10", "-SP1", "-TP1", "-SUM", "-TUE", "-Y9"},
+      folder.Path());
   EXPECT_EQ(dump.ExitStatus, 1);
   EXPECT_NE(dump.Err.find("pipe is a named pipe, not a file."), std::string::npos) << dump.Err;
 }

@@ -28,8 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> ToNorthZone = {"-Q",   "-SF2", "-TF2", "-SP1",
-                                              "-SUE", "-TUE", "-TP3"};
+const std::vector<std::string> ToNorthZone = {"-Q", "-SF2", "-TF2", "-SP1", "-SUE", "-TUE", "-TP3"};
 
 // The source, then the target, then the conversion options and `more`.
 std::vector<std::string> Job(const std::string& target, std::vector<std::string> more = {}) {
@@ -93,13 +92,22 @@ TEST(PdfFile, AFullDeviceOrDiskFailsTheJob) {
     std::string err;
   };
   const Case cases[] = {
-      {"a PDF on a full device", {"-Pfull"}, true, 0,
+      {"a PDF on a full device",
+       {"-Pfull"},
+       true,
+       0,
        "Batch Mode Error: The printed report could not be completed.\r\n"
        "Ostrel could not write full (No space left on device).\r\n"
        "The conversion was stopped; the files it would have replaced were left as they were.\n"},
-      {"a report file on a full device", {"-Rfull"}, true, 0,
+      {"a report file on a full device",
+       {"-Rfull"},
+       true,
+       0,
        "Ostrel could not write full (No space left on device)."},
-      {"a PDF too large for the disk", {"-Preport.pdf"}, false, 20000,
+      {"a PDF too large for the disk",
+       {"-Preport.pdf"},
+       false,
+       20000,
        "Ostrel could not write report.pdf (File too large)."},
   };
   for (const Case& c : cases) {
@@ -148,23 +156,39 @@ TEST(ProtectedOutputs, AreRefusedBeforeAnythingIsWritten) {
     const char* what;
     std::vector<std::string> options;  // after the conversion options
     std::string file;                  // the protected file
-    bool othersFile;  // root's file, 0644, instead of the user's own, 0444
+    bool othersFile;                   // root's file, 0644, instead of the user's own, 0444
     std::string err;
     bool wholeFile = false;  // a Geodetics Special job to out.csv instead
   };
   const std::string stopped = "\r\nThe conversion was stopped.\n";
   const Case cases[] = {
-      {"a read-only target", {}, "out.csv", false,
+      {"a read-only target",
+       {},
+       "out.csv",
+       false,
        "Cannot write to out.csv: the file is read-only." + stopped},
-      {"another user's target", {}, "out.csv", true,
+      {"another user's target",
+       {},
+       "out.csv",
+       true,
        "Cannot write to out.csv: the file belongs to another user." + stopped},
-      {"a read-only report", {"-Rreport.rpt"}, "report.rpt", false,
+      {"a read-only report",
+       {"-Rreport.rpt"},
+       "report.rpt",
+       false,
        "Cannot write to report.rpt: the file is read-only."},
-      {"another user's PDF", {"-Preport.pdf"}, "report.pdf", true,
+      {"another user's PDF",
+       {"-Preport.pdf"},
+       "report.pdf",
+       true,
        "The printed report cannot be written to \"report.pdf\".\r\n"
        "Cannot write to report.pdf: the file belongs to another user."},
-      {"a read-only whole-file output", {}, "out.csv", false,
-       "Cannot write to out.csv: the file is read-only.", true},
+      {"a read-only whole-file output",
+       {},
+       "out.csv",
+       false,
+       "Cannot write to out.csv: the file is read-only.",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -181,20 +205,18 @@ TEST(ProtectedOutputs, AreRefusedBeforeAnythingIsWritten) {
       WriteBytes(folder / "in.csv", DelimitedPoints(3));
     }
     WriteBytes(folder / c.file, "old\r\n");
-    fs::permissions(folder / c.file, c.othersFile ? fs::perms::owner_read |
-                                                        fs::perms::owner_write |
-                                                        fs::perms::group_read |
-                                                        fs::perms::others_read
-                                                  : fs::perms::owner_read |
-                                                        fs::perms::group_read |
-                                                        fs::perms::others_read);
+    fs::permissions(folder / c.file,
+                    c.othersFile
+                        ? fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read
+                        : fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     if (user != nullptr && !c.othersFile) {
       ASSERT_EQ(::chown((folder / c.file).c_str(), user->pw_uid, user->pw_gid), 0);
     }
     const std::vector<std::string> before = Names(folder.Path());
     const std::vector<std::string> arguments =
-        c.wholeFile ? std::vector<std::string>{"in.csv", "out.csv", "-Q", "-SF8", "-TF9", "-SP1",
-                                               "-TP1", "-SUM", "-TUE"}
+        c.wholeFile ? std::vector<std::string>{"in.csv", "out.csv", "-Q",   "-SF8", "-TF9",
+                                               "-SP1",   "-TP1",    "-SUM", "-TUE"}
                     : Job("out.csv", c.options);
     const ProgramRun run = RunAs(user, arguments, folder.Path());
     EXPECT_EQ(run.ExitStatus, 1);
@@ -271,8 +293,7 @@ TEST(SharedFolders, AnotherUsersLinkIsRefused) {
     fs::permissions(folder / "shared", fs::perms::all | fs::perms::sticky_bit);
     fs::create_symlink("../secret", folder / "shared" / "out.csv");
     if (c.linkIsOthers) {
-      ASSERT_EQ(::lchown((folder / "shared" / "out.csv").c_str(), other->pw_uid, other->pw_gid),
-                0);
+      ASSERT_EQ(::lchown((folder / "shared" / "out.csv").c_str(), other->pw_uid, other->pw_gid), 0);
     }
     if (c.folderIsOthers) {
       ASSERT_EQ(::chown((folder / "shared").c_str(), other->pw_uid, other->pw_gid), 0);
@@ -303,9 +324,9 @@ TEST(WorkFiles, NeverTakeAnExistingName) {
                 folder / "stations.txt");
   WriteBytes(folder / "stations.~~v", "the user's\r\n");
   fs::create_symlink("victim", folder / "stations.~~w");
-  const ProgramRun run = RunOstrel(
-      {"stations.txt", "stations.out", "-Q", "-SF9", "-TF10", "-SP1", "-TP1", "-SUM", "-TUE", "-Y9"},
-      folder.Path());
+  const ProgramRun run = RunOstrel({"stations.txt", "stations.out", "-Q", "-SF9", "-TF10", "-SP1",
+                                    "-TP1", "-SUM", "-TUE", "-Y9"},
+                                   folder.Path());
   EXPECT_EQ(run.ExitStatus, 0) << run.Err;
   EXPECT_EQ(ReadBytes(folder / "stations.~~v"), "the user's\r\n");
   EXPECT_FALSE(fs::exists(folder / "victim"));
@@ -314,9 +335,8 @@ TEST(WorkFiles, NeverTakeAnExistingName) {
   EXPECT_NE(view.find("ELEV_STATION_NAME"), std::string::npos) << view;
   EXPECT_NE(view.find("HARN_STATION_NAME"), std::string::npos) << view;
   EXPECT_EQ(Names(folder.Path()),
-            (std::vector<std::string>{"stations.96", "stations.ele", "stations.man",
-                                      "stations.txt", "stations.vue", "stations.~~v",
-                                      "stations.~~w"}));
+            (std::vector<std::string>{"stations.96", "stations.ele", "stations.man", "stations.txt",
+                                      "stations.vue", "stations.~~v", "stations.~~w"}));
 }
 
 // A target whose name fills the system's 255 bytes is written like any other.
@@ -380,8 +400,8 @@ TEST(Signals, RemoveTheJobsTemporaryFiles) {
     WriteBytes(folder / "report.rpt", "old report\r\n");
     const std::vector<std::string> before = Names(folder.Path());
     const bool limited = signal == SIGXFSZ;  // the limit sends it
-    const pid_t child = StartOstrel(Job("out.csv", {"-Rreport.rpt"}), folder.Path(),
-                                    streams.Path(), limited ? 1000000 : 0);
+    const pid_t child = StartOstrel(Job("out.csv", {"-Rreport.rpt"}), folder.Path(), streams.Path(),
+                                    limited ? 1000000 : 0);
     ASSERT_GT(child, 0);
     if (!limited) {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -49,8 +49,8 @@ TEST(PrintedReportPdf, BatchRunPrintsSixteenPointsOnTwoPages) {
   TempFolder folder;
   fs::copy_file(fs::path(OSTREL_FIXTURES) / "e2e" / "print_sixteen_points.csv",
                 folder / "points.csv");
-  const ProgramRun run = RunOstrel({"points.csv", "north.csv", "-B", "-SF2", "-TF2", "-SP1",
-                                    "-TP3", "-SUE", "-TUE", "-Pnorth report.pdf"},
+  const ProgramRun run = RunOstrel({"points.csv", "north.csv", "-B", "-SF2", "-TF2", "-SP1", "-TP3",
+                                    "-SUE", "-TUE", "-Pnorth report.pdf"},
                                    folder.Path());
   ASSERT_EQ(run.ExitStatus, 0) << run.Err;
   EXPECT_EQ(run.Err, "");
@@ -71,12 +71,11 @@ TEST(PrintedReportPdf, BatchRunPrintsSixteenPointsOnTwoPages) {
     const std::string& text = pages[page];
     // pdftotext -layout writes a run of blanks as it measures it.
     for (const std::string& heading :
-         {std::string(R"(Ostrel +\(Version \d+\.\d+\.\d+\))"),
-          "Page: +" + std::to_string(page + 1), std::string("Source Projection: +NAD83 Lat"),
+         {std::string(R"(Ostrel +\(Version \d+\.\d+\.\d+\))"), "Page: +" + std::to_string(page + 1),
+          std::string("Source Projection: +NAD83 Lat"),
           std::string("Target Projection: +NAD83 Velmora State Plane North Zone"),
           std::string(R"(Conversion Date: +\d\d:\d\d [AP]M +[A-Z][a-z][a-z] \d+, \d{4})"),
-          std::string("Input File Name: +points.csv"),
-          std::string("Output File Name: +north.csv"),
+          std::string("Input File Name: +points.csv"), std::string("Output File Name: +north.csv"),
           std::string(R"(PN +Point Description +Source L-L +\| +Vertical \(f\) +\| +Target \(f\))"),
           std::string(R"(1 meter = 3\.280833333 \(39\.37/12\) U\.S\. Survey feet)")}) {
       EXPECT_TRUE(std::regex_search(text, std::regex(heading))) << heading;
@@ -99,8 +98,7 @@ TEST(PrintedReportPdf, BatchRunPrintsSixteenPointsOnTwoPages) {
   std::map<int, int> placements;  // object number -> placements
   for (std::string line; std::getline(images, line);) {
     std::istringstream fields(line);
-    std::string page, number, type, width, height, color, components, bits, encoding,
-        interpolated;
+    std::string page, number, type, width, height, color, components, bits, encoding, interpolated;
     int object = 0;
     if (fields >> page >> number >> type >> width >> height >> color >> components >> bits >>
             encoding >> interpolated >> object &&

@@ -84,8 +84,8 @@ TEST(EndToEnd, PrescanRefusalsOfSdmsAndTrimbleFiles) {
 TEST(EndToEnd, AnSdmsCoordinateThatIsNoNumberFailsTheJob) {
   TempFolder folder;
   WriteBytes(folder / "in.txt",
-            "AC:SS\r\nPN:1\r\nLT:472530.12345\r\nLG:932215.54321\r\n"
-            "AC:SS\r\nPN:2\r\nLT:47253O.1\r\nLG:932215.5\r\n");
+             "AC:SS\r\nPN:1\r\nLT:472530.12345\r\nLG:932215.54321\r\n"
+             "AC:SS\r\nPN:2\r\nLT:47253O.1\r\nLG:932215.5\r\n");
   const ProgramRun run = RunOstrel(Arguments("-SF5 -TF5"), folder.Path());
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_EQ(run.Err,

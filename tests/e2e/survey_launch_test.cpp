@@ -20,13 +20,18 @@ struct LaunchCase {
 TEST(SurveyLaunch, InspectAndInverseRunWithoutADisplayAndKeepTheirStatus) {
   const TempFolder folder;
   const LaunchCase cases[] = {
-      {{"--inspect", "450600", "931800", "--json"}, 0,
+      {{"--inspect", "450600", "931800", "--json"},
+       0,
        "{\"row\": 7, \"name\": \"Ambrose County\", \"datum\": \"NAD83\", \"northing\": 123601.137, "
        "\"easting\": 491391.866,",
        ""},
-      {{"--INVERSE", "0", "0", "3", "4", "-sp7", "-SUM", "-A3"}, 0, "Grid distance:      5.0 m\n",
+      {{"--INVERSE", "0", "0", "3", "4", "-sp7", "-SUM", "-A3"},
+       0,
+       "Grid distance:      5.0 m\n",
        ""},
-      {{"--inspect", "north", "931800"}, 2, "",
+      {{"--inspect", "north", "931800"},
+       2,
+       "",
        "Data entry error: The entered latitude is not a number. Change it.\n"},
   };
   for (const LaunchCase& c : cases) {

@@ -19,9 +19,9 @@ const fs::path Fixtures = fs::path(OSTREL_FIXTURES) / "batch";
 TEST(WholeFileJobs, GeodeticsSpecialInBatchMode) {
   TempFolder folder;
   fs::copy_file(Fixtures / "geodetics_special.csv", folder / "stations.csv");
-  const ProgramRun run = RunOstrel(
-      {"stations.csv", "out.csv", "-B", "-SF8", "-TF9", "-SP1", "-TP1", "-SUM", "-TUE"},
-      folder.Path());
+  const ProgramRun run =
+      RunOstrel({"stations.csv", "out.csv", "-B", "-SF8", "-TF9", "-SP1", "-TP1", "-SUM", "-TUE"},
+                folder.Path());
   EXPECT_EQ(run.ExitStatus, 0);
   EXPECT_EQ(run.Err, "");
   EXPECT_EQ(ReadBytes(folder / "out.csv"), ReadBytes(Fixtures / "geodetics_special_feet.csv"));
@@ -57,8 +57,7 @@ TEST(WholeFileJobs, GeodeticsDumpInQuietBatchMode) {
   const auto expected = [&](const std::string& extension) {
     return Replaced(ReadBytes(Fixtures / ("blue_book_stations" + extension)), "12/16/2026", today);
   };
-  EXPECT_EQ(ReadBytes(folder / "stations.vue"),
-            Replaced(expected(".vue"), "{BASE}", "stations"));
+  EXPECT_EQ(ReadBytes(folder / "stations.vue"), Replaced(expected(".vue"), "{BASE}", "stations"));
   EXPECT_EQ(ReadBytes(folder / "stations.man"), expected(".man"));
   EXPECT_EQ(ReadBytes(folder / "stations.ele"), expected(".ele"));
   EXPECT_EQ(ReadBytes(folder / "stations.96"), expected(".96"));
@@ -75,9 +74,13 @@ struct WholeFileJob {
 
 // Each expected file was checked figure by figure with tests/e2e/check_cpi_acp_figures.py.
 const WholeFileJob Jobs[] = {
-    {"CPI corner records", "cpi_input.csv", "cpi_expected.csv",
+    {"CPI corner records",
+     "cpi_input.csv",
+     "cpi_expected.csv",
      {"-SF10", "-TF11", "-SP270", "-TP270", "-SUE", "-TUE"}},
-    {"ACP control points", "acp_input.csv", "acp_expected.csv",
+    {"ACP control points",
+     "acp_input.csv",
+     "acp_expected.csv",
      {"-SF11", "-TF12", "-SP270", "-TP270", "-SUM", "-TUM"}},
 };
 
@@ -109,7 +112,8 @@ struct NothingConverted {
   int exitStatus = 0;
 };
 
-const std::string TargetLeft = "Finished: No points were converted.\r\nout.csv was left as it was.\n";
+const std::string TargetLeft =
+    "Finished: No points were converted.\r\nout.csv was left as it was.\n";
 const std::string DumpFilesLeft =
     "Finished: No points were converted.\r\n"
     "out.vue, out.man, out.ele and out.96 were left as they were.\n";
@@ -122,21 +126,27 @@ const std::string BadBlueBook =
     "000060*86*      0256100G   88      -029123    227456                            \r\n";
 
 const NothingConverted NothingConvertedJobs[] = {
-    {"Geodetics Special, empty", "", {"-B", "-SF8", "-TF9", "-SP1", "-TP1", "-SUM", "-TUE"},
+    {"Geodetics Special, empty",
+     "",
+     {"-B", "-SF8", "-TF9", "-SP1", "-TP1", "-SUM", "-TUE"},
      {"out.csv"}},
     {"Geodetics Special, bad lines only",
      "STATION LIST\r\n45000000000,93000000000,SHORT,Ambrose\r\n"
      "4500000000x,93000000000,BAD LAT,Ambrose,,,1\r\n",
      {"-B", "-SF8", "-TF9", "-SP1", "-TP1", "-SUM", "-TUE"},
      {"out.csv"}},
-    {"Geodetics dump, empty", "", {"-Q", "-SF9", "-TF10", "-SP1", "-TP1", "-SUM", "-TUE", "-Y9"},
+    {"Geodetics dump, empty",
+     "",
+     {"-Q", "-SF9", "-TF10", "-SP1", "-TP1", "-SUM", "-TUE", "-Y9"},
      {"out.vue", "out.man", "out.ele", "out.96"},
      // A Blue Book file without stations is refused before any file is made.
      "Invalid NGS file: This NGS file does not contain any valid records.  Please correct this.\n",
      1},
-    {"Geodetics dump, bad records only", BadBlueBook,
+    {"Geodetics dump, bad records only",
+     BadBlueBook,
      {"-Q", "-SF9", "-TF10", "-SP1", "-TP1", "-SUM", "-TUE", "-Y9"},
-     {"out.vue", "out.man", "out.ele", "out.96"}, DumpFilesLeft},
+     {"out.vue", "out.man", "out.ele", "out.96"},
+     DumpFilesLeft},
     {"CPI, empty", "", {"-B", "-SF10", "-TF11", "-SP270", "-TP270", "-SUE", "-TUE"}, {"out.csv"}},
     {"CPI, bad records only",
      "CORNER_TYPE,TYPE_NUM\r\nshort,line\r\n"
@@ -180,18 +190,26 @@ TEST(WholeFileJobs, ARefusalInQuietBatchEndsWithStatusOne) {
     std::vector<std::string> options;
     std::string err;
   } jobs[] = {
-      {"point by point", "cpi_input.csv", {"-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE"},
+      {"point by point",
+       "cpi_input.csv",
+       {"-SF2", "-TF2", "-SP1", "-TP3", "-SUE", "-TUE"},
        "Batch Mode Error: Ostrel " + notCreated +
            "csv (No such file or directory).\r\nThe conversion was stopped.\n"},
-      {"Geodetics Special", "geodetics_special.csv",
+      {"Geodetics Special",
+       "geodetics_special.csv",
        {"-SF8", "-TF9", "-SP1", "-TP1", "-SUM", "-TUE"},
        "Target file error: Ostrel " + notCreated + "csv (No such file or directory).\n"},
-      {"Geodetics dump", "blue_book_stations.txt",
+      {"Geodetics dump",
+       "blue_book_stations.txt",
        {"-SF9", "-TF10", "-SP1", "-TP1", "-SUM", "-TUE", "-Y9"},
        "Target file error: Ostrel " + notCreated + "vue (No such file or directory).\n"},
-      {"CPI", "cpi_input.csv", {"-SF10", "-TF11", "-SP270", "-TP270", "-SUE", "-TUE"},
+      {"CPI",
+       "cpi_input.csv",
+       {"-SF10", "-TF11", "-SP270", "-TP270", "-SUE", "-TUE"},
        "Target file error: Ostrel " + notCreated + "csv (No such file or directory).\n"},
-      {"ACP", "acp_input.csv", {"-SF11", "-TF12", "-SP270", "-TP270", "-SUM", "-TUM"},
+      {"ACP",
+       "acp_input.csv",
+       {"-SF11", "-TF12", "-SP270", "-TP270", "-SUM", "-TUM"},
        "Target file error: Ostrel " + notCreated + "csv (No such file or directory).\n"},
   };
   for (const auto& job : jobs) {

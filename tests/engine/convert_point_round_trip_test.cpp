@@ -50,11 +50,13 @@ Area ZoneArea(int row) {
     case ProjectionType::L: return LambertArea(z, row <= 4 ? 3 : 0.5);
     case ProjectionType::T:
     case ProjectionType::UTM:
-      return AroundMeridian(z.OriginLatitude * DegreesPerRadian, z.OriginLatitude * DegreesPerRadian + 0.6, meridian, 0.4);
+      return AroundMeridian(z.OriginLatitude * DegreesPerRadian,
+                            z.OriginLatitude * DegreesPerRadian + 0.6, meridian, 0.4);
     case ProjectionType::O: return {46.7, 48.2, -92.5, -89.5};  // the lake shore
     case ProjectionType::SP: return LambertArea(CatalogueZone(row - 103), 3);
     case ProjectionType::Proj:
-      if (row >= 252) return LambertArea(CatalogueZone(FirstRowOfCounty(ZoneCountyNumber(row))), 0.5);
+      if (row >= 252)
+        return LambertArea(CatalogueZone(FirstRowOfCounty(ZoneCountyNumber(row))), 0.5);
       {
         // "LL-DDMM Project (...)": LL to LL + 1 degrees west, DDMM to DDMM + 15'.
         const double west = -std::stod(z.Name.substr(0, 2));
@@ -111,8 +113,10 @@ TEST(ConvertPointRoundTrip, EveryZoneReturnsItsOwnPositions) {
       // The series stop at the seventh power of the distance from the
       // central meridian: a micrometre within 2 degrees, 7 at 3 degrees.
       const double meridian = zone.CentralMeridian * DegreesPerRadian;
-      EXPECT_LE(WorstRoundTrip(row, AroundMeridian(43, 49.5, meridian, 2), feet, s, grid), tolerance);
-      EXPECT_LE(WorstRoundTrip(row, AroundMeridian(43, 49.5, meridian, 3), feet, s, grid), 0.000007);
+      EXPECT_LE(WorstRoundTrip(row, AroundMeridian(43, 49.5, meridian, 2), feet, s, grid),
+                tolerance);
+      EXPECT_LE(WorstRoundTrip(row, AroundMeridian(43, 49.5, meridian, 3), feet, s, grid),
+                0.000007);
     } else {
       EXPECT_LE(WorstRoundTrip(row, ZoneArea(row), feet, s, grid), tolerance);
     }
@@ -121,7 +125,8 @@ TEST(ConvertPointRoundTrip, EveryZoneReturnsItsOwnPositions) {
 
 TEST(ConvertPointRoundTrip, Nad27ToNad83AndBackOnTheRealGrid) {
   if (!std::filesystem::exists(OSTREL_DATUM_GRID))
-    GTEST_SKIP() << "The datum grid " << OSTREL_DATUM_GRID << " is not there; copy VlDatum.dat beside the program.";
+    GTEST_SKIP() << "The datum grid " << OSTREL_DATUM_GRID
+                 << " is not there; copy VlDatum.dat beside the program.";
   DatumGrid grid(OSTREL_DATUM_GRID);
   ASSERT_TRUE(grid.Refresh());
   GeodeticState s;

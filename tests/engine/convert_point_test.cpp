@@ -91,26 +91,41 @@ TEST(ConvertPoint, DispatchesEveryDatumAndTypeBranch) {
   const double mm = 0.0005;
   const double angle = 2e-10;  // radians: the figures are rounded to the millimetre
   const Case cases[] = {
-      {"83 Geo to 83 L", geo83, false, 47.5 * Deg, -94 * Deg, CatalogueZone(2), false, 211567.856, 732197.755, mm},
-      {"83 L to 83 Geo", CatalogueZone(2), false, 211567.856, 732197.755, geo83, false, 47.5 * Deg, -94 * Deg, angle},
-      {"83 Geo to 83 T", geo83, false, 45 * Deg, -94 * Deg, CatalogueZone(1), false, 4983436.768, 421184.697, mm},
-      {"83 T to 83 Geo", CatalogueZone(1), false, 4983436.768, 421184.697, geo83, false, 45 * Deg, -94 * Deg, angle},
-      {"83 Geo to 83 O", geo83, false, 47.7 * Deg, -90.3 * Deg, CatalogueZone(24), false, 75067.777, 221391.823, mm},
-      {"83 O to 83 Geo", CatalogueZone(24), false, 75067.777, 221391.823, geo83, false, 47.7 * Deg, -90.3 * Deg, angle},
-      {"27 Geo to 27 UTM", geo27, false, 45 * Deg, -94 * Deg, CatalogueZone(104), false, 4983219.592, 421182.371, mm},
-      {"27 UTM to 27 Geo", CatalogueZone(104), false, 4983219.592, 421182.371, geo27, false, 45 * Deg, -94 * Deg, angle},
-      {"27 Geo to 27 SP", geo27, false, 47.5 * Deg, -94 * Deg, CatalogueZone(105), true, 366034.075, 1777545.208, mm},
-      {"27 SP to 27 Geo", CatalogueZone(105), true, 366034.075, 1777545.208, geo27, false, 47.5 * Deg, -94 * Deg, angle},
-      {"27 Proj to 27 SP", CatalogueZone(109), true, 0, 0, CatalogueZone(105), true, 343944.9944, 2099664.21, 0.0001},
-      {"27 SP to 27 Proj", CatalogueZone(105), true, 343944.9944, 2099664.21, CatalogueZone(109), true, 0, 0, 0.0001},
-      {"27 other type copies", Zone(27, ProjectionType::T), false, 45 * Deg, -94 * Deg, geo27, false, 45 * Deg, -94 * Deg, 0},
-      {"83 other type copies", Zone(83, ProjectionType::SP), false, 45 * Deg, -94 * Deg, Zone(83, ProjectionType::Proj), false, 45 * Deg, -94 * Deg, 0},
+      {"83 Geo to 83 L", geo83, false, 47.5 * Deg, -94 * Deg, CatalogueZone(2), false, 211567.856,
+       732197.755, mm},
+      {"83 L to 83 Geo", CatalogueZone(2), false, 211567.856, 732197.755, geo83, false, 47.5 * Deg,
+       -94 * Deg, angle},
+      {"83 Geo to 83 T", geo83, false, 45 * Deg, -94 * Deg, CatalogueZone(1), false, 4983436.768,
+       421184.697, mm},
+      {"83 T to 83 Geo", CatalogueZone(1), false, 4983436.768, 421184.697, geo83, false, 45 * Deg,
+       -94 * Deg, angle},
+      {"83 Geo to 83 O", geo83, false, 47.7 * Deg, -90.3 * Deg, CatalogueZone(24), false, 75067.777,
+       221391.823, mm},
+      {"83 O to 83 Geo", CatalogueZone(24), false, 75067.777, 221391.823, geo83, false, 47.7 * Deg,
+       -90.3 * Deg, angle},
+      {"27 Geo to 27 UTM", geo27, false, 45 * Deg, -94 * Deg, CatalogueZone(104), false,
+       4983219.592, 421182.371, mm},
+      {"27 UTM to 27 Geo", CatalogueZone(104), false, 4983219.592, 421182.371, geo27, false,
+       45 * Deg, -94 * Deg, angle},
+      {"27 Geo to 27 SP", geo27, false, 47.5 * Deg, -94 * Deg, CatalogueZone(105), true, 366034.075,
+       1777545.208, mm},
+      {"27 SP to 27 Geo", CatalogueZone(105), true, 366034.075, 1777545.208, geo27, false,
+       47.5 * Deg, -94 * Deg, angle},
+      {"27 Proj to 27 SP", CatalogueZone(109), true, 0, 0, CatalogueZone(105), true, 343944.9944,
+       2099664.21, 0.0001},
+      {"27 SP to 27 Proj", CatalogueZone(105), true, 343944.9944, 2099664.21, CatalogueZone(109),
+       true, 0, 0, 0.0001},
+      {"27 other type copies", Zone(27, ProjectionType::T), false, 45 * Deg, -94 * Deg, geo27,
+       false, 45 * Deg, -94 * Deg, 0},
+      {"83 other type copies", Zone(83, ProjectionType::SP), false, 45 * Deg, -94 * Deg,
+       Zone(83, ProjectionType::Proj), false, 45 * Deg, -94 * Deg, 0},
   };
   DatumGrid grid = NoGrid();
   GeodeticState s;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Converted r = Convert(c.source, c.sourceFeet, c.inY, c.inX, c.target, c.targetFeet, grid, s);
+    const Converted r =
+        Convert(c.source, c.sourceFeet, c.inY, c.inX, c.target, c.targetFeet, grid, s);
     EXPECT_EQ(r.outcome.Status, PointStatus::PointConverted);
     EXPECT_EQ(r.outcome.Event, ConversionEvent::None);
     EXPECT_NEAR(r.point.OutLatNorthY, c.outY, c.tolerance);
@@ -151,11 +166,14 @@ TEST(ConvertPoint, PositiveLongitudeIsWest) {
   GeodeticState s;
   for (const int source : {0, 103}) {
     const ZoneDefinition utm = CatalogueZone(source == 0 ? 1 : 104);
-    const Converted west = Convert(CatalogueZone(source), false, 45 * Deg, -94 * Deg, utm, false, grid, s);
-    const Converted east = Convert(CatalogueZone(source), false, 45 * Deg, 94 * Deg, utm, false, grid, s);
+    const Converted west =
+        Convert(CatalogueZone(source), false, 45 * Deg, -94 * Deg, utm, false, grid, s);
+    const Converted east =
+        Convert(CatalogueZone(source), false, 45 * Deg, 94 * Deg, utm, false, grid, s);
     EXPECT_EQ(east.point.OutLatNorthY, west.point.OutLatNorthY) << source;
     EXPECT_EQ(east.point.OutLongEastX, west.point.OutLongEastX) << source;
-    const Converted geo = Convert(CatalogueZone(source), false, 45 * Deg, 94 * Deg, CatalogueZone(source), false, grid, s);
+    const Converted geo = Convert(CatalogueZone(source), false, 45 * Deg, 94 * Deg,
+                                  CatalogueZone(source), false, grid, s);
     EXPECT_EQ(geo.point.OutLongEastX, -94 * Deg);
   }
 }
@@ -163,9 +181,10 @@ TEST(ConvertPoint, PositiveLongitudeIsWest) {
 TEST(ConvertPoint, StatePlaneSourceInMetresMatchesFeet) {
   DatumGrid grid = NoGrid();
   GeodeticState s;
-  const Converted feet = Convert(CatalogueZone(106), true, 500000, 2000000, CatalogueZone(103), false, grid, s);
-  const Converted metres = Convert(CatalogueZone(106), false, 500000 / FeetPerMetre, 2000000 / FeetPerMetre,
-                                   CatalogueZone(103), false, grid, s);
+  const Converted feet =
+      Convert(CatalogueZone(106), true, 500000, 2000000, CatalogueZone(103), false, grid, s);
+  const Converted metres = Convert(CatalogueZone(106), false, 500000 / FeetPerMetre,
+                                   2000000 / FeetPerMetre, CatalogueZone(103), false, grid, s);
   EXPECT_NEAR(metres.point.OutLatNorthY, feet.point.OutLatNorthY, 1e-14);
   EXPECT_NEAR(metres.point.OutLongEastX, feet.point.OutLongEastX, 1e-14);
 }
@@ -190,14 +209,18 @@ TEST(ConvertPoint, SameZoneRoundTripNeverTouchesTheGrid) {
 
 TEST(ConvertPoint, UserDefinedProjectZoneTargetConvertsLikeTheListedZone) {
   class Dialog : public UserDefinedZoneProvider {
-    UserDefinedZoneAnswer AskUserDefinedZone() override { return {false, "", 'N', 344000, 2100000, 0.9998401}; }
+    UserDefinedZoneAnswer AskUserDefinedZone() override {
+      return {false, "", 'N', 344000, 2100000, 0.9998401};
+    }
   } dialog;
   ZoneDefinition userDefined;
   ASSERT_EQ(LookupZone(UserDefinedRow, userDefined, dialog).Status, LookupStatus::ZoneFound);
   DatumGrid grid = NoGrid();
   GeodeticState s;
-  const Converted listed = Convert(CatalogueZone(103), false, 47.6 * Deg, -90.4 * Deg, CatalogueZone(109), true, grid, s);
-  const Converted typed = Convert(CatalogueZone(103), false, 47.6 * Deg, -90.4 * Deg, userDefined, true, grid, s);
+  const Converted listed = Convert(CatalogueZone(103), false, 47.6 * Deg, -90.4 * Deg,
+                                   CatalogueZone(109), true, grid, s);
+  const Converted typed =
+      Convert(CatalogueZone(103), false, 47.6 * Deg, -90.4 * Deg, userDefined, true, grid, s);
   EXPECT_EQ(typed.outcome.Status, PointStatus::PointConverted);
   EXPECT_EQ(typed.point.OutLatNorthY, listed.point.OutLatNorthY);
   EXPECT_EQ(typed.point.OutLongEastX, listed.point.OutLongEastX);
@@ -214,8 +237,8 @@ TEST(ConvertPoint, RangeCheckBoundsBeforeEitherShift) {
     bool inside;
   };
   const Case cases[] = {
-      {41, -94, true},       {50, -94, true},          {45, -87, true},         {45, -100, true},
-      {40.9999, -94, false}, {50.0001, -94, false},    {45, -86.9999, false},   {45, -100.0001, false},
+      {41, -94, true},       {50, -94, true},       {45, -87, true},       {45, -100, true},
+      {40.9999, -94, false}, {50.0001, -94, false}, {45, -86.9999, false}, {45, -100.0001, false},
   };
   for (const bool toNad27 : {true, false}) {
     const ZoneDefinition source = CatalogueZone(toNad27 ? 0 : 103);
@@ -223,8 +246,10 @@ TEST(ConvertPoint, RangeCheckBoundsBeforeEitherShift) {
     const double north = toNad27 ? -0.0001 : 0.0001;  // degrees the shift moves the point
     const double east = toNad27 ? 0.0005 : -0.0005;
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.latitude << " " << c.longitude << (toNad27 ? " to NAD27" : " to NAD83"));
-      const Converted r = Convert(source, false, c.latitude * Deg, c.longitude * Deg, target, false, grid, s);
+      SCOPED_TRACE(testing::Message()
+                   << c.latitude << " " << c.longitude << (toNad27 ? " to NAD27" : " to NAD83"));
+      const Converted r =
+          Convert(source, false, c.latitude * Deg, c.longitude * Deg, target, false, grid, s);
       EXPECT_EQ(r.outcome.Status, PointStatus::PointConverted);
       const ConversionEvent outOfRange =
           toNad27 ? ConversionEvent::OutOfRangeForNad27 : ConversionEvent::OutOfRangeForNad83;
@@ -242,7 +267,8 @@ TEST(ConvertPoint, ShiftProblemsAreReported) {
     // No cell around the point: converted unshifted.
     const TempGridFile file(SwingingGrid());
     DatumGrid grid(file.Path());
-    const Converted r = Convert(CatalogueZone(103), false, 47 * Deg, -92 * Deg, CatalogueZone(0), false, grid, s);
+    const Converted r =
+        Convert(CatalogueZone(103), false, 47 * Deg, -92 * Deg, CatalogueZone(0), false, grid, s);
     EXPECT_EQ(r.outcome.Status, PointStatus::PointConverted);
     EXPECT_EQ(r.outcome.Event, ConversionEvent::DataMissing);
     EXPECT_EQ(r.point.OutLatNorthY, 47 * Deg);
@@ -251,14 +277,16 @@ TEST(ConvertPoint, ShiftProblemsAreReported) {
     // NAD83 to NAD27 never settles: skipped before the target side.
     const TempGridFile file(SwingingGrid());
     DatumGrid grid(file.Path());
-    const Converted r = Convert(CatalogueZone(0), false, 45.1 * Deg, -94 * Deg, CatalogueZone(104), false, grid, s);
+    const Converted r =
+        Convert(CatalogueZone(0), false, 45.1 * Deg, -94 * Deg, CatalogueZone(104), false, grid, s);
     EXPECT_EQ(r.outcome.Status, PointStatus::PointSkipped);
     EXPECT_EQ(r.outcome.Event, ConversionEvent::IterationFailed);
     EXPECT_EQ(r.point.OutLatNorthY, 0);
   }
   {
     DatumGrid grid = NoGrid();
-    const Converted r = Convert(CatalogueZone(103), false, 45 * Deg, -94 * Deg, CatalogueZone(0), false, grid, s);
+    const Converted r =
+        Convert(CatalogueZone(103), false, 45 * Deg, -94 * Deg, CatalogueZone(0), false, grid, s);
     EXPECT_EQ(r.outcome.Status, PointStatus::PointSkipped);
     EXPECT_EQ(r.outcome.Event, ConversionEvent::GridFileError);
     EXPECT_NE(grid.LoadFailure().Kind, GridFailureKind::None);
@@ -305,7 +333,8 @@ TEST(ConvertPoint, PointThatCannotBeConvertedIsSkippedWithoutTrace) {
     EXPECT_EQ(p.Elevation, 100);
     EXPECT_EQ(p.OutLatNorthY, 0);
     EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
-    const Converted next = Convert(CatalogueZone(1), false, 4983436.768, 421184.697, CatalogueZone(0), false, grid, s);
+    const Converted next =
+        Convert(CatalogueZone(1), false, 4983436.768, 421184.697, CatalogueZone(0), false, grid, s);
     EXPECT_NEAR(next.point.OutLatNorthY, 45 * Deg, 1e-10);
   }
 }
@@ -329,8 +358,10 @@ TEST(ConvertPoint, PolesAndTheDateLinePassTheRangeOfPositions) {
 // outside the state.
 TEST(ConvertPoint, ExtremeInputNeverGivesNonFiniteResults) {
   const double big = 1e12;
-  const double positions[][2] = {{90, -94}, {-90, -94}, {0, 0}, {45, 180}, {89.9999, 10}, {-45, -300}, {1e6, 1e6}};
-  const double grids[][2] = {{0, 0}, {big, big}, {-big, -big}, {big, -big}, {1e7, 5e5}, {5e5, 1e7}, {-1e7, 0}};
+  const double positions[][2] = {{90, -94},     {-90, -94},  {0, 0},    {45, 180},
+                                 {89.9999, 10}, {-45, -300}, {1e6, 1e6}};
+  const double grids[][2] = {{0, 0},     {big, big}, {-big, -big}, {big, -big},
+                             {1e7, 5e5}, {5e5, 1e7}, {-1e7, 0}};
   DatumGrid grid = NoGrid();
   GeodeticState s;
   for (int row = 0; row < ZoneCatalogueSize; ++row) {
@@ -348,7 +379,8 @@ TEST(ConvertPoint, ExtremeInputNeverGivesNonFiniteResults) {
         const ConversionOutcome outcome = (toGrid ? forward : inverse).ConvertPoint(p, s, grid);
         EXPECT_NE(outcome.Event, ConversionEvent::GridFileError);
         if (outcome.Status == PointStatus::PointConverted) {
-          EXPECT_TRUE(std::isfinite(p.OutLatNorthY) && std::isfinite(p.OutLongEastX)) << k << toGrid;
+          EXPECT_TRUE(std::isfinite(p.OutLatNorthY) && std::isfinite(p.OutLongEastX))
+              << k << toGrid;
           EXPECT_TRUE(std::isfinite(s.TargetConvergence) && std::isfinite(s.SourceScaleFactor));
         }
       }

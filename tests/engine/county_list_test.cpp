@@ -16,7 +16,8 @@ TEST(CountyList, NamesInAlphabeticalOrder) {
   EXPECT_EQ(CountyName(87), "Yarrow");
   EXPECT_EQ(CountyName(0), "");
   EXPECT_EQ(CountyName(88), "");
-  for (int county = 2; county <= CountyCount; ++county) EXPECT_LT(CountyName(county - 1), CountyName(county));
+  for (int county = 2; county <= CountyCount; ++county)
+    EXPECT_LT(CountyName(county - 1), CountyName(county));
 }
 
 TEST(CountyList, RowsBelongToTheirCounty) {
@@ -26,7 +27,8 @@ TEST(CountyList, RowsBelongToTheirCounty) {
   EXPECT_EQ(ZoneCountyNumber(84), 69);
   EXPECT_EQ(ZoneCountyNumber(102), 87);
   EXPECT_EQ(ZoneCountyNumber(254), 19);
-  for (const int index : {0, 1, 4, 103, 108, 251, 263, 264, 267, 269, -1}) EXPECT_EQ(ZoneCountyNumber(index), 0) << index;
+  for (const int index : {0, 1, 4, 103, 108, 251, 263, 264, 267, 269, -1})
+    EXPECT_EQ(ZoneCountyNumber(index), 0) << index;
 }
 
 TEST(CountyList, SevenCountiesHaveSeveralZones) {
@@ -48,7 +50,8 @@ TEST(CountyList, DefaultCountyListAddsTheNorthShoreZones) {
       shore.push_back(rows[k]);
       EXPECT_EQ(rows[k], rows[k - 1] + "/North Shore Zone");
     }
-  EXPECT_EQ(shore, (std::vector<std::string>{"Corran County/North Shore Zone", "Loon County/North Shore Zone",
+  EXPECT_EQ(shore, (std::vector<std::string>{"Corran County/North Shore Zone",
+                                             "Loon County/North Shore Zone",
                                              "Saint Aubin County/North Shore Zone"}));
 }
 

@@ -137,7 +137,9 @@ TEST(DatumGrid, EmptyFileIsRefusedAsLineOne) {
 }
 
 TEST(DatumGrid, ByteOrderMarkBeforeTheFirstNodeIsSkipped) {
-  TempGridFile file("\xEF\xBB\xBF" "45,-93,1.5,0\r\n");
+  TempGridFile file(
+      "\xEF\xBB\xBF"
+      "45,-93,1.5,0\r\n");
   DatumGrid grid(file.Path());
   EXPECT_EQ(LatitudeShiftAt45(grid), 1.5);
 }

@@ -46,15 +46,13 @@ TEST(FindShiftCell, EdgesBelongToTheCellsAsTheGridRulesSay) {
     double Latitude, Longitude, South, East;
   };
   const Case cases[] = {
-      {45.25, -93.1, 45, -93},     // a quarter is the north edge of the cell below
-      {45.0, -93.1, 45, -93},      // a whole degree is the south edge
-      {45 - 2e-9, -93.1, 45, -93}, // within the snapping tolerance of 45
-      {45.5, -93.1, 45.25, -93},
-      {45.6, -93.1, 45.5, -93},
+      {45.25, -93.1, 45, -93},      // a quarter is the north edge of the cell below
+      {45.0, -93.1, 45, -93},       // a whole degree is the south edge
+      {45 - 2e-9, -93.1, 45, -93},  // within the snapping tolerance of 45
+      {45.5, -93.1, 45.25, -93},   {45.6, -93.1, 45.5, -93},
       {45.1, -93, 45, -92.75},     // a whole degree is the west edge
       {45.1, -93.25, 45, -93.25},  // a quarter is the east edge of the cell to the west
-      {45.1, -93.4, 45, -93.25},
-      {45.1, -92.76, 45, -92.75},
+      {45.1, -93.4, 45, -93.25},   {45.1, -92.76, 45, -92.75},
       {45.1, -92.75, 45, -92.75},
   };
   for (const Case& c : cases) {
@@ -78,8 +76,14 @@ TEST(FindShiftCell, NotFoundWhenAnyNodeOfTheCellIsMissing) {
   const double inf = std::numeric_limits<double>::infinity();
   for (const auto& [latitude, longitude] : std::vector<std::pair<double, double>>{
            {45 - 4e-9, -93.1},  // just outside the snapping tolerance: the cell from 44.75
-           {45.8, -93.1}, {45.1, -93.6}, {45.1, -92.7}, {nan, -93.1}, {45.1, nan},
-           {inf, -93.1}, {45.1, -inf}, {-1e300, 1e300}}) {
+           {45.8, -93.1},
+           {45.1, -93.6},
+           {45.1, -92.7},
+           {nan, -93.1},
+           {45.1, nan},
+           {inf, -93.1},
+           {45.1, -inf},
+           {-1e300, 1e300}}) {
     EXPECT_FALSE(FindShiftCell(nodes, latitude, longitude)) << latitude << ", " << longitude;
   }
 
@@ -96,10 +100,10 @@ TEST(InterpolateShift, GivesTheNodeValuesAtTheCornersAndBlendsBetween) {
   };
   // SW 1, SE 2, NE 4, NW 8 in the cell 45 to 45.25, -93.25 to -93.
   const Case cases[] = {
-      {45, -93, 2},          // x = 0, y = 0
-      {45.25, -93.25, 8},    // x = 1, y = 1
-      {45, -93.25, 1},       // x = 1, y = 0
-      {45.25, -93, 4},       // x = 0, y = 1
+      {45, -93, 2},        // x = 0, y = 0
+      {45.25, -93.25, 8},  // x = 1, y = 1
+      {45, -93.25, 1},     // x = 1, y = 0
+      {45.25, -93, 4},     // x = 0, y = 1
       {45.125, -93.125, 3.75},
       {45, -93.0625, 1.75},  // a quarter of the way west along the south edge
   };
@@ -155,9 +159,13 @@ TEST(DatumShift, LeavesThePositionAloneWhenNoShiftIsPossible) {
   DatumGrid grid(file.Path());
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  for (const auto& [latitude, longitude] : std::vector<std::pair<double, double>>{
-           {45.8 * RadiansPerDegree, -93.1 * RadiansPerDegree},
-           {nan, -1.6}, {0.8, nan}, {inf, -1.6}, {0.8, -inf}, {1e308, -1e308}}) {
+  for (const auto& [latitude, longitude] :
+       std::vector<std::pair<double, double>>{{45.8 * RadiansPerDegree, -93.1 * RadiansPerDegree},
+                                              {nan, -1.6},
+                                              {0.8, nan},
+                                              {inf, -1.6},
+                                              {0.8, -inf},
+                                              {1e308, -1e308}}) {
     GeodeticState s;
     s.Latitude = latitude;
     s.Longitude = longitude;
@@ -210,13 +218,13 @@ TEST_F(RealDatumGrid, PointOnANodeGetsExactlyItsShifts) {
 
   const auto cell = FindShiftCell(*nodes, 45.25, -93.5);
   ASSERT_TRUE(cell);
-  EXPECT_EQ(InterpolateShift(cell->SW.LatitudeShift, cell->SE.LatitudeShift,
-                             cell->NE.LatitudeShift, cell->NW.LatitudeShift, cell->EastLongitude,
-                             -93.5, cell->SouthLatitude, 45.25),
+  EXPECT_EQ(InterpolateShift(cell->SW.LatitudeShift, cell->SE.LatitudeShift, cell->NE.LatitudeShift,
+                             cell->NW.LatitudeShift, cell->EastLongitude, -93.5,
+                             cell->SouthLatitude, 45.25),
             -0.125);
   EXPECT_EQ(InterpolateShift(cell->SW.LongitudeShift, cell->SE.LongitudeShift,
-                             cell->NE.LongitudeShift, cell->NW.LongitudeShift,
-                             cell->EastLongitude, -93.5, cell->SouthLatitude, 45.25),
+                             cell->NE.LongitudeShift, cell->NW.LongitudeShift, cell->EastLongitude,
+                             -93.5, cell->SouthLatitude, 45.25),
             0.845);
 
   GeodeticState s;

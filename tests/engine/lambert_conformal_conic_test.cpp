@@ -102,16 +102,20 @@ TEST(LambertConformalConic, UnusableInputGivesNumbersWithoutTrappingOrHanging) {
   constexpr double Inf = std::numeric_limits<double>::infinity();
   const ZoneDefinition zone = test::NorthStatePlaneNad83();
   const LambertConformalConic lcc(zone);
-  const double positions[][2] = {{1.5707963267948966, -1.6}, {-1.5707963267948966, -1.6},
-                                 {0.8, 1.4}, {NaN, -1.6}, {0.8, Inf}, {Inf, -Inf}};
+  const double positions[][2] = {{1.5707963267948966, -1.6},
+                                 {-1.5707963267948966, -1.6},
+                                 {0.8, 1.4},
+                                 {NaN, -1.6},
+                                 {0.8, Inf},
+                                 {Inf, -Inf}};
   for (const auto& position : positions) {
     const Point p = Forward(lcc, position[0], position[1]);
     Inverse(lcc, p.northing, p.easting);
   }
   // The cone's apex (R' = 0), points beyond it, and non-finite grid values.
   const Point apex = Forward(lcc, 1.5707963267948966, zone.CentralMeridian);
-  const double grids[][2] = {{apex.northing, apex.easting}, {1e12, 1e12}, {-1e9, 0},
-                             {NaN, 0}, {0, Inf}, {-Inf, Inf}};
+  const double grids[][2] = {
+      {apex.northing, apex.easting}, {1e12, 1e12}, {-1e9, 0}, {NaN, 0}, {0, Inf}, {-Inf, Inf}};
   for (const auto& g : grids) {
     Inverse(lcc, g[0], g[1]);
   }

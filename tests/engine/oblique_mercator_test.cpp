@@ -108,8 +108,8 @@ TEST(ObliqueMercator, RoundTripOverTheZoneFromAnyWorkingLatitude) {
 TEST(ObliqueMercator, NonFiniteWorkingLatitudeDoesNotSpoilTheNextPoint) {
   const ObliqueMercator zone(CorranNorthShore());
   const Point fresh = Inverse(zone, 75067.777, 221391.823, 0);
-  for (double seed : {std::numeric_limits<double>::quiet_NaN(),
-                      std::numeric_limits<double>::infinity()}) {
+  for (double seed :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     const Point p = Inverse(zone, 75067.777, 221391.823, seed);
     EXPECT_EQ(p.latitude, fresh.latitude);
     EXPECT_EQ(p.longitude, fresh.longitude);

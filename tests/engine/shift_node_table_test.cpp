@@ -59,10 +59,19 @@ TEST(ShiftNodeTable, FindsOnlyLatticeValuesThatAreInTheFile) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const double beside45 = std::nextafter(45.0, 46.0);
-  for (const auto& [latitude, longitude] : std::vector<std::pair<double, double>>{
-           {45.25, -93}, {44.75, -93}, {45, -93.25}, {45, -92.5}, {beside45, -93},
-           {45, std::nextafter(-93.0, 0.0)}, {45.1, -93}, {nan, -93}, {45, nan}, {inf, -93},
-           {45, -inf}, {1e300, -1e300}}) {
+  for (const auto& [latitude, longitude] :
+       std::vector<std::pair<double, double>>{{45.25, -93},
+                                              {44.75, -93},
+                                              {45, -93.25},
+                                              {45, -92.5},
+                                              {beside45, -93},
+                                              {45, std::nextafter(-93.0, 0.0)},
+                                              {45.1, -93},
+                                              {nan, -93},
+                                              {45, nan},
+                                              {inf, -93},
+                                              {45, -inf},
+                                              {1e300, -1e300}}) {
     EXPECT_FALSE(ReadShiftNode(nodes, latitude, longitude)) << latitude << ", " << longitude;
   }
   EXPECT_TRUE(ReadShiftNode(nodes, 45, -92.75));
@@ -73,11 +82,11 @@ TEST(ShiftNodeTable, BlockOfALatitudeStartsAtItsFirstLine) {
   const auto nodes = ParseOk(
       "45.25,-93,7,7\n"
       "45,-93,1,1\n"
-      "45,-93,5,5\n"            // a repeated node: the first one counts
-      "45.25,-93.25,2,2\n"      // met first when looking for 45, -93.25
+      "45,-93,5,5\n"        // a repeated node: the first one counts
+      "45.25,-93.25,2,2\n"  // met first when looking for 45, -93.25
       "45,-93.25,3,3\n"
       "45.5,-93,6,6\n"
-      "45,-92.75,4,4\n");       // a latitude's block need not be contiguous
+      "45,-92.75,4,4\n");  // a latitude's block need not be contiguous
   EXPECT_EQ(ReadShiftNode(nodes, 45.25, -93)->LatitudeShift, 7);
   EXPECT_EQ(ReadShiftNode(nodes, 45.25, -93.25)->LatitudeShift, 2);
   EXPECT_EQ(ReadShiftNode(nodes, 45, -93)->LatitudeShift, 1);
@@ -140,13 +149,12 @@ TEST(ShiftNodeTable, NamesTheFirstLineThatIsNoNode) {
       {"45,-93.25,0.1,inf", "its longitude shift is not a number"},
       {"45.1,-93.25,0.1,0.2", "its latitude is not a multiple of 0.25 degree from -90 to 90"},
       {"90.25,-93.25,0.1,0.2", "its latitude is not a multiple of 0.25 degree from -90 to 90"},
-      {"45,-180.25,0.1,0.2",
-       "its longitude is not a multiple of 0.25 degree from -180 to 180"},
+      {"45,-180.25,0.1,0.2", "its longitude is not a multiple of 0.25 degree from -180 to 180"},
       {"", "it is empty"},
   };
   for (const Case& c : cases) {
-    const auto parsed = ShiftNodeTable::Parse("45,-93,1,1\r\n45,-93.5,1,1\r\n" + c.Line +
-                                              "\r\n45,-93.75,1,1\r\n");
+    const auto parsed =
+        ShiftNodeTable::Parse("45,-93,1,1\r\n45,-93.5,1,1\r\n" + c.Line + "\r\n45,-93.75,1,1\r\n");
     const auto* error = std::get_if<GridLineError>(&parsed);
     ASSERT_TRUE(error) << c.Line;
     EXPECT_EQ(error->LineNumber, 3u) << c.Line;

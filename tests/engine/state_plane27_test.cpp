@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Zones, StatePlane27RoundTrip,
 // Source: the project zone's definition, by hand: (344000 + 0) x 0.9998401
 // = 343944.9944 and (2100000 + 0) x 0.9998401 = 2099664.21 ft.
 TEST(StatePlane27Project, OriginOfNinetyFortySevenThirtyNorth) {
-  const ZoneDefinition zone = ProjectRow(109, "90-4730 Project (North SP)", 'N', 344000,
-                                         2100000, 0.9998401);
+  const ZoneDefinition zone =
+      ProjectRow(109, "90-4730 Project (North SP)", 'N', 344000, 2100000, 0.9998401);
   double statePlaneNorth = 0;
   double statePlaneEast = 0;
   ProjectToStatePlane27(zone, 0, 0, statePlaneNorth, statePlaneEast);

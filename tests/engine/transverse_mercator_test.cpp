@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "mercator_point.h"
 #include "position_error.h"
 #include "round_trip_zone.h"
-#include "mercator_point.h"
 #include "text/constants.h"
 #include "zone_rows.h"
 
@@ -89,9 +89,9 @@ TEST(TransverseMercator, CountySurfaceRaisesTheOriginAndTheInverseLowersItBack) 
   EXPECT_GT(p.northing - zone.FalseNorthing, 1.8);  // h = 378 m lifts the 30 km origin by ~1.8 m
 
   const Point back = Inverse(tm, p.northing, p.easting, 0);
-  EXPECT_LT(PositionErrorMetres(zone.OriginLatitude, zone.CentralMeridian, back.latitude,
-                                back.longitude),
-            RoundTripTolerance);
+  EXPECT_LT(
+      PositionErrorMetres(zone.OriginLatitude, zone.CentralMeridian, back.latitude, back.longitude),
+      RoundTripTolerance);
 }
 
 // Geographic -> grid -> geographic over each zone, with the inverse seeded
@@ -137,8 +137,12 @@ TEST(TransverseMercator, UnusableInputGivesNumbersWithoutTrappingOrHanging) {
   constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double Inf = std::numeric_limits<double>::infinity();
   const TransverseMercator tm(test::AlderCounty());
-  const double positions[][2] = {{1.5707963267948966, -1.6}, {-1.5707963267948966, -1.6},
-                                 {0.8, 1.4}, {NaN, -1.6}, {0.8, Inf}, {Inf, -Inf}};
+  const double positions[][2] = {{1.5707963267948966, -1.6},
+                                 {-1.5707963267948966, -1.6},
+                                 {0.8, 1.4},
+                                 {NaN, -1.6},
+                                 {0.8, Inf},
+                                 {Inf, -Inf}};
   for (const auto& position : positions) {
     Point p;
     p.latitude = position[0];
@@ -159,8 +163,8 @@ TEST(TransverseMercator, APointThatFailedDoesNotSpoilTheNextInverse) {
   const Point failed = Inverse(tm, std::numeric_limits<double>::quiet_NaN(), 0, 0);
   ASSERT_TRUE(std::isnan(failed.latitude));
   const Point next = Inverse(tm, p.northing, p.easting, failed.latitude);
-  EXPECT_LT(PositionErrorMetres(46.2 * RadiansPerDegree, -93.5 * RadiansPerDegree,
-                                next.latitude, next.longitude),
+  EXPECT_LT(PositionErrorMetres(46.2 * RadiansPerDegree, -93.5 * RadiansPerDegree, next.latitude,
+                                next.longitude),
             RoundTripTolerance);
 }
 

@@ -54,30 +54,50 @@ using enum ProjectionType;
 
 const ExpectedRow ExpectedRows[] = {
     {0, 83, "Latitude and Longitude", ' ', Geo, 0, 0, 0, 0, 0, 0, 0, 0, Grs80A, Grs80F},
-    {1, 83, "Universal Transverse Mercator Zone 15E", ' ', T, 0, 0, -93, 0, 0, 0, 500000, 0.9996, Grs80A, Grs80F},
-    {2, 83, "Velmora State Plane North Zone", 'N', L, 47.0333333333333, 48.6333333333333, -93.1, 46.5, 0, 100000, 800000, 0, Grs80A, Grs80F},
-    {3, 83, "Velmora State Plane Central Zone", 'C', L, 45.6166666666667, 47.05, -94.25, 45, 0, 100000, 800000, 0, Grs80A, Grs80F},
-    {4, 83, "Velmora State Plane South Zone", 'S', L, 43.7833333333333, 45.2166666666667, -94, 43, 0, 100000, 800000, 0, Grs80A, Grs80F},
-    {5, 83, "Alder County", 'C', T, 0, 0, -93.4325, 46.1541666666667, 377.953, 30480.061, 152400.3048, 1.0, Grs80A, Grs80F},
-    {6, 83, "Ambrose County", 'S', L, 45.0666666666667, 45.3666666666667, -93.2666666666667, 45.0352777777778, 281.941, 30480.061, 152400.3048, 0, 6378418.941, Grs80F},
-    {8, 83, "Bellweather County North Zone *Good*", 'N', L, 48.1166666666667, 48.4666666666667, -95.0166666666667, 48.02, 368.809, 30480.061, 152400.3048, 0, 6378505.809, Grs80F},
-    {24, 83, "Corran County North Shore Zone", 'N', O, 62, 0, -89.3277777777778, 46.5, -1693.167, -3505207.011, -6187452.376, 1.0, Grs80A, Grs80F},
-    {84, 83, "Saint Aubin County Transverse Mercator 96", 'N', T, 0, 0, -92.45, 46.6166666666667, 0, 1000000, 1450000, 0.99998529, 6378523, 1 / 298.275272401235},
+    {1, 83, "Universal Transverse Mercator Zone 15E", ' ', T, 0, 0, -93, 0, 0, 0, 500000, 0.9996,
+     Grs80A, Grs80F},
+    {2, 83, "Velmora State Plane North Zone", 'N', L, 47.0333333333333, 48.6333333333333, -93.1,
+     46.5, 0, 100000, 800000, 0, Grs80A, Grs80F},
+    {3, 83, "Velmora State Plane Central Zone", 'C', L, 45.6166666666667, 47.05, -94.25, 45, 0,
+     100000, 800000, 0, Grs80A, Grs80F},
+    {4, 83, "Velmora State Plane South Zone", 'S', L, 43.7833333333333, 45.2166666666667, -94, 43,
+     0, 100000, 800000, 0, Grs80A, Grs80F},
+    {5, 83, "Alder County", 'C', T, 0, 0, -93.4325, 46.1541666666667, 377.953, 30480.061,
+     152400.3048, 1.0, Grs80A, Grs80F},
+    {6, 83, "Ambrose County", 'S', L, 45.0666666666667, 45.3666666666667, -93.2666666666667,
+     45.0352777777778, 281.941, 30480.061, 152400.3048, 0, 6378418.941, Grs80F},
+    {8, 83, "Bellweather County North Zone *Good*", 'N', L, 48.1166666666667, 48.4666666666667,
+     -95.0166666666667, 48.02, 368.809, 30480.061, 152400.3048, 0, 6378505.809, Grs80F},
+    {24, 83, "Corran County North Shore Zone", 'N', O, 62, 0, -89.3277777777778, 46.5, -1693.167,
+     -3505207.011, -6187452.376, 1.0, Grs80A, Grs80F},
+    {84, 83, "Saint Aubin County Transverse Mercator 96", 'N', T, 0, 0, -92.45, 46.6166666666667, 0,
+     1000000, 1450000, 0.99998529, 6378523, 1 / 298.275272401235},
     {103, 27, "Latitude and Longitude", ' ', Geo, 0, 0, 0, 0, 0, 0, 0, 0, Grs80A, Grs80F},
-    {104, 27, "Universal Transverse Mercator Zone 15E", ' ', UTM, 0, 0, -93, 0, 0, 0, 500000, 0.9996, Clarke1866A, Clarke1866F},
+    {104, 27, "Universal Transverse Mercator Zone 15E", ' ', UTM, 0, 0, -93, 0, 0, 0, 500000,
+     0.9996, Clarke1866A, Clarke1866F},
     {105, 27, "Velmora State Plane North Zone", 'N', SP, 0, 0, 0, 0, 0, 0, 0, 0, Grs80A, Grs80F},
     {106, 27, "Velmora State Plane Central Zone", 'C', SP, 0, 0, 0, 0, 0, 0, 0, 0, Grs80A, Grs80F},
     {107, 27, "Velmora State Plane South Zone", 'S', SP, 0, 0, 0, 0, 0, 0, 0, 0, Grs80A, Grs80F},
-    {108, 27, "90-4730 Project (North Shore)", 'N', Proj, 0, 0, 0, 0, 0, 344000, 2100000, 0.9998687, Grs80A, Grs80F},
-    {109, 27, "90-4730 Project (North SP)", 'N', Proj, 0, 0, 0, 0, 0, 344000, 2100000, 0.9998401, Grs80A, Grs80F},
-    {126, 27, "92-4330 Project (South SP)", 'S', Proj, 0, 0, 0, 0, 0, 162000, 1600000, 0.9999829, Grs80A, Grs80F},
-    {200, 27, "94-4845 Project (North SP)", 'N', Proj, 0, 0, 0, 0, 0, 800000, 1100000, 1.0000177, Grs80A, Grs80F},
-    {201, 27, "94-4900 Project (North SP)", 'N', Proj, 0, 0, 0, 0, 0, 893000, 1100000, 1.0001119, Grs80A, Grs80F},
-    {264, 27, "Universal Transverse Mercator Zone 14", ' ', UTM, 0, 0, -99, 0, 0, 0, 500000, 0.9996, Clarke1866A, Clarke1866F},
-    {265, 27, "Universal Transverse Mercator Zone 16", ' ', UTM, 0, 0, -87, 0, 0, 0, 500000, 0.9996, Clarke1866A, Clarke1866F},
-    {266, 83, "Universal Transverse Mercator Zone 14", ' ', T, 0, 0, -99, 0, 0, 0, 500000, 0.9996, Grs80A, Grs80F},
-    {267, 83, "Universal Transverse Mercator Zone 16", ' ', T, 0, 0, -87, 0, 0, 0, 500000, 0.9996, Grs80A, Grs80F},
-    {268, 83, "Bellweather County North Zone *BAD*", 'N', L, 47.1166666666667, 48.4666666666667, -95.0166666666667, 48.02, 368.809, 30480.061, 152400.3048, 0, 6378505.809, Grs80F},
+    {108, 27, "90-4730 Project (North Shore)", 'N', Proj, 0, 0, 0, 0, 0, 344000, 2100000, 0.9998687,
+     Grs80A, Grs80F},
+    {109, 27, "90-4730 Project (North SP)", 'N', Proj, 0, 0, 0, 0, 0, 344000, 2100000, 0.9998401,
+     Grs80A, Grs80F},
+    {126, 27, "92-4330 Project (South SP)", 'S', Proj, 0, 0, 0, 0, 0, 162000, 1600000, 0.9999829,
+     Grs80A, Grs80F},
+    {200, 27, "94-4845 Project (North SP)", 'N', Proj, 0, 0, 0, 0, 0, 800000, 1100000, 1.0000177,
+     Grs80A, Grs80F},
+    {201, 27, "94-4900 Project (North SP)", 'N', Proj, 0, 0, 0, 0, 0, 893000, 1100000, 1.0001119,
+     Grs80A, Grs80F},
+    {264, 27, "Universal Transverse Mercator Zone 14", ' ', UTM, 0, 0, -99, 0, 0, 0, 500000, 0.9996,
+     Clarke1866A, Clarke1866F},
+    {265, 27, "Universal Transverse Mercator Zone 16", ' ', UTM, 0, 0, -87, 0, 0, 0, 500000, 0.9996,
+     Clarke1866A, Clarke1866F},
+    {266, 83, "Universal Transverse Mercator Zone 14", ' ', T, 0, 0, -99, 0, 0, 0, 500000, 0.9996,
+     Grs80A, Grs80F},
+    {267, 83, "Universal Transverse Mercator Zone 16", ' ', T, 0, 0, -87, 0, 0, 0, 500000, 0.9996,
+     Grs80A, Grs80F},
+    {268, 83, "Bellweather County North Zone *BAD*", 'N', L, 47.1166666666667, 48.4666666666667,
+     -95.0166666666667, 48.02, 368.809, 30480.061, 152400.3048, 0, 6378505.809, Grs80F},
 };
 
 TEST(LookupZone, FillsRepresentativeRowsFieldByField) {
@@ -114,13 +134,13 @@ TEST(LookupZone, SecondDefinitionDiffersOnlyInFirstStandardParallel) {
   bad.Index = good.Index;
   bad.Name = good.Name;
   bad.StandardParallel1 = good.StandardParallel1;
-  EXPECT_EQ(std::tie(bad.Index, bad.Datum, bad.StatePlaneZone, bad.Type, bad.StandardParallel2,
-                     bad.CentralMeridian, bad.OriginLatitude, bad.SurfaceHeight, bad.FalseNorthing,
-                     bad.FalseEasting, bad.ScaleFactor, bad.SemiMajorAxis, bad.Flattening),
-            std::tie(good.Index, good.Datum, good.StatePlaneZone, good.Type, good.StandardParallel2,
-                     good.CentralMeridian, good.OriginLatitude, good.SurfaceHeight,
-                     good.FalseNorthing, good.FalseEasting, good.ScaleFactor, good.SemiMajorAxis,
-                     good.Flattening));
+  EXPECT_EQ(
+      std::tie(bad.Index, bad.Datum, bad.StatePlaneZone, bad.Type, bad.StandardParallel2,
+               bad.CentralMeridian, bad.OriginLatitude, bad.SurfaceHeight, bad.FalseNorthing,
+               bad.FalseEasting, bad.ScaleFactor, bad.SemiMajorAxis, bad.Flattening),
+      std::tie(good.Index, good.Datum, good.StatePlaneZone, good.Type, good.StandardParallel2,
+               good.CentralMeridian, good.OriginLatitude, good.SurfaceHeight, good.FalseNorthing,
+               good.FalseEasting, good.ScaleFactor, good.SemiMajorAxis, good.Flattening));
 }
 
 // Every row's kind, datum and the fields its formulas read, against the
@@ -181,13 +201,16 @@ TEST(LookupZone, BandProjectZoneConstantsFollowTheirNames) {
   const std::vector<int> bands = {4330, 4345, 4400, 4415, 4430, 4445, 4500, 4515,
                                   4530, 4545, 4600, 4615, 4630, 4645, 4700, 4715,
                                   4730, 4745, 4800, 4815, 4830, 4845, 4900};
-  const double y[3][23] = {
-      {162000, 253000, 344000, 435000, 527000, 618000, 709000, 800000, 800000},  // South SP
-      {0, 0, 0, 0, 0, 0, 0, 162000, 162000, 253000, 344000, 435000, 527000, 618000, 618000,
-       618000},  // Central SP
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 162000, 162000, 162000, 253000, 344000, 435000,
-       527000, 618000, 709000, 800000, 893000},  // North SP and North Shore
-  };
+  const double y[3][23] =
+      {
+          {162000, 253000, 344000, 435000, 527000, 618000, 709000, 800000, 800000},  // South SP
+          {0, 0, 0, 0, 0, 0, 0, 162000, 162000, 253000, 344000, 435000, 527000, 618000, 618000,
+           618000},  // Central SP
+          {
+              0,      0,      0,      0,      0,      0,      0,      0,
+              0,      0,      0,      0,      162000, 162000, 162000, 253000,
+              344000, 435000, 527000, 618000, 709000, 800000, 893000},  // North SP and North Shore
+      };
   for (int index = 108; index <= 251; ++index) {
     SCOPED_TRACE(index);
     const ZoneDefinition z = Lookup(index);
@@ -195,7 +218,8 @@ TEST(LookupZone, BandProjectZoneConstantsFollowTheirNames) {
     const int ll = std::stoi(z.Name.substr(0, 2));
     const int ddmm = std::stoi(z.Name.substr(3, 4));
     const std::string ref = z.Name.substr(z.Name.find('(') + 1);
-    const int column = static_cast<int>(std::find(bands.begin(), bands.end(), ddmm) - bands.begin());
+    const int column =
+        static_cast<int>(std::find(bands.begin(), bands.end(), ddmm) - bands.begin());
     ASSERT_LT(column, 23);
     int zoneRow = 2;
     char letter = 'N';

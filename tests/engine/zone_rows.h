@@ -49,18 +49,17 @@ inline ZoneDefinition LambertRow(std::int16_t index, double parallel1Deg, double
 
 // Universal Transverse Mercator Zone 15E, NAD83.
 inline ZoneDefinition Utm15Nad83() {
-  return TransverseMercatorRow(1, 83, -93, 0, 0, 0, 500000, 0.9996, 6378137,
-                               0.00335281068118364);
+  return TransverseMercatorRow(1, 83, -93, 0, 0, 0, 500000, 0.9996, 6378137, 0.00335281068118364);
 }
 // Alder County: transverse Mercator on a surface 377.953 m above GRS 80.
 inline ZoneDefinition AlderCounty() {
-  return TransverseMercatorRow(5, 83, -93.4325, 46.1541666666667, 377.953, 30480.061,
-                               152400.3048, 1, 6378137, 0.00335281068118364);
+  return TransverseMercatorRow(5, 83, -93.4325, 46.1541666666667, 377.953, 30480.061, 152400.3048,
+                               1, 6378137, 0.00335281068118364);
 }
 // Saint Aubin County Transverse Mercator 96, on its own ellipsoid.
 inline ZoneDefinition SaintAubinCountyTm96() {
-  return TransverseMercatorRow(84, 83, -92.45, 46.6166666666667, 0, 1000000, 1450000,
-                               0.99998529, 6378523, 0.00335260778390914);
+  return TransverseMercatorRow(84, 83, -92.45, 46.6166666666667, 0, 1000000, 1450000, 0.99998529,
+                               6378523, 0.00335260778390914);
 }
 // Universal Transverse Mercator Zone 15E, NAD27 (Clarke 1866).
 inline ZoneDefinition Utm15Nad27() {
@@ -70,8 +69,7 @@ inline ZoneDefinition Utm15Nad27() {
 
 // State plane North, Central and South, NAD83.
 inline ZoneDefinition NorthStatePlaneNad83() {
-  return LambertRow(2, 47.0333333333333, 48.6333333333333, -93.1, 46.5, 0, 100000, 800000,
-                    6378137);
+  return LambertRow(2, 47.0333333333333, 48.6333333333333, -93.1, 46.5, 0, 100000, 800000, 6378137);
 }
 inline ZoneDefinition CentralStatePlaneNad83() {
   return LambertRow(3, 45.6166666666667, 47.05, -94.25, 45, 0, 100000, 800000, 6378137);

@@ -14,9 +14,12 @@ namespace {
 TEST(ZoneSplitRules, SevenRulesInTestOrder) {
   const auto rules = ZoneSplitRules();
   ASSERT_EQ(rules.size(), 7u);
-  const ZoneSplitKind kinds[] = {ZoneSplitKind::Split,          ZoneSplitKind::Split,
-                                 ZoneSplitKind::SplitNorthShore, ZoneSplitKind::Split,
-                                 ZoneSplitKind::NorthShoreOnly,  ZoneSplitKind::Split,
+  const ZoneSplitKind kinds[] = {ZoneSplitKind::Split,
+                                 ZoneSplitKind::Split,
+                                 ZoneSplitKind::SplitNorthShore,
+                                 ZoneSplitKind::Split,
+                                 ZoneSplitKind::NorthShoreOnly,
+                                 ZoneSplitKind::Split,
                                  ZoneSplitKind::ThreeWayNorthShore};
   for (int k = 0; k < 7; ++k) {
     EXPECT_EQ(rules[k].Order, k + 1);
@@ -53,8 +56,10 @@ TEST(ZoneSplitRules, FitTheCatalogue) {
     ZoneDefinition north, below;
     if (rule.Kind == ZoneSplitKind::NorthShoreOnly) continue;
     LookupZone(rule.NorthRow, north, provider);
-    LookupZone(rule.Kind == ZoneSplitKind::ThreeWayNorthShore ? rule.CentralRow : rule.SouthRow, below, provider);
-    const double divide = rule.Kind == ZoneSplitKind::ThreeWayNorthShore ? rule.DividingLatitude2 : rule.DividingLatitude1;
+    LookupZone(rule.Kind == ZoneSplitKind::ThreeWayNorthShore ? rule.CentralRow : rule.SouthRow,
+               below, provider);
+    const double divide = rule.Kind == ZoneSplitKind::ThreeWayNorthShore ? rule.DividingLatitude2
+                                                                         : rule.DividingLatitude1;
     EXPECT_GT(divide, below.StandardParallel2);
     EXPECT_LT(divide, north.StandardParallel1);
   }

@@ -112,8 +112,8 @@ TEST(BlueBookReader, RefusesAFileWithoutPositionsOfTheSourceKind) {
     const char* fixture;
     bool geographic;
   };
-  for (const Case c : {Case{"blue_book/no_positions.txt", true}, Case{"blue_book/geodetic.txt", false},
-                       Case{"blue_book/grid.txt", true}}) {
+  for (const Case c : {Case{"blue_book/no_positions.txt", true},
+                       Case{"blue_book/geodetic.txt", false}, Case{"blue_book/grid.txt", true}}) {
     BlueBookReader reader(Context(c.geographic));
     LineReader source;
     source.OpenText(ReadBytes(Fixture(c.fixture)));
@@ -125,7 +125,8 @@ TEST(BlueBookReader, RefusesAFileWithoutPositionsOfTheSourceKind) {
 }
 
 TEST(BlueBookReader, RefusesARecordThatDoesNotHoldItsNumbers) {
-  const std::string alpha = "000020*80*0001" + Name("ALPHA") + "45213012345N093152012345W 25610BVL23\r\n";
+  const std::string alpha =
+      "000020*80*0001" + Name("ALPHA") + "45213012345N093152012345W 25610BVL23\r\n";
   struct Case {
     std::string text;
     std::size_t pointsBefore;
@@ -195,8 +196,8 @@ TEST(BlueBookWriter, ElevationTextByPrecision) {
     int precisionAfter;
   };
   const Case cases[] = {
-      {256.1, 2, " 2561 ", 2},  {256.125, 0, " 25613", 1}, {256.1, 1, " 25610", 1},
-      {256.4, 3, " 256  ", 3},  {0, 0, "      ", 0},       {-12.5, 2, " -125 ", 2},
+      {256.1, 2, " 2561 ", 2}, {256.125, 0, " 25613", 1}, {256.1, 1, " 25610", 1},
+      {256.4, 3, " 256  ", 3}, {0, 0, "      ", 0},       {-12.5, 2, " -125 ", 2},
   };
   for (const Case& c : cases) {
     BlueBookWriter writer(Context(false));
@@ -207,7 +208,8 @@ TEST(BlueBookWriter, ElevationTextByPrecision) {
 }
 
 TEST(BlueBookWriter, ZoneCodeByTargetRowAndSequenceCounter) {
-  const std::pair<int, const char*> zones[] = {{1, "0015"}, {2, "2201"}, {3, "2202"}, {4, "2203"}, {104, "2203"}};
+  const std::pair<int, const char*> zones[] = {
+      {1, "0015"}, {2, "2201"}, {3, "2202"}, {4, "2203"}, {104, "2203"}};
   for (const auto& [row, code] : zones) {
     FormatContext context = Context(false);
     context.TargetRow = row;

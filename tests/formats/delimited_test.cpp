@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../test_files.h"
 #include "formats/delimited_layouts.h"
 #include "formats/delimited_reader.h"
 #include "formats/delimited_writer.h"
-#include "../test_files.h"
 #include "text/constants.h"
 
 namespace ostrel {
@@ -67,7 +67,8 @@ void CopySourceToTarget(std::vector<PointRecord>& points) {
 }
 
 TEST(DelimitedReader, StandardLayoutTakesEachFieldAndPassesOverNonPoints) {
-  const auto points = ReadAll(StandardFormat(), Projected(), ReadBytes(Fixture("delimited/standard.txt")));
+  const auto points =
+      ReadAll(StandardFormat(), Projected(), ReadBytes(Fixture("delimited/standard.txt")));
   ASSERT_EQ(points.size(), 3u);  // header, blank, title, zero and not-a-number lines passed over
   const PointRecord& p = points[0];
   EXPECT_EQ(p.InLatNorthY, 4567.89);
@@ -85,8 +86,10 @@ TEST(DelimitedReader, StandardLayoutTakesEachFieldAndPassesOverNonPoints) {
 }
 
 TEST(DelimitedReader, LineFeedEndsReadTheSameAsCarriageReturnLineFeed) {
-  const auto crlf = ReadAll(StandardFormat(), Projected(), ReadBytes(Fixture("delimited/standard.txt")));
-  const auto lf = ReadAll(StandardFormat(), Projected(), ReadBytes(Fixture("delimited/standard_lf.txt")));
+  const auto crlf =
+      ReadAll(StandardFormat(), Projected(), ReadBytes(Fixture("delimited/standard.txt")));
+  const auto lf =
+      ReadAll(StandardFormat(), Projected(), ReadBytes(Fixture("delimited/standard_lf.txt")));
   ASSERT_EQ(lf.size(), crlf.size());
   for (std::size_t i = 0; i < lf.size(); ++i) {
     EXPECT_EQ(lf[i].Name, crlf[i].Name);
@@ -96,7 +99,8 @@ TEST(DelimitedReader, LineFeedEndsReadTheSameAsCarriageReturnLineFeed) {
 }
 
 TEST(DelimitedWriter, StandardFileWrittenBackByteForByte) {
-  auto points = ReadAll(StandardFormat(), Projected(), ReadBytes(Fixture("delimited/standard.txt")));
+  auto points =
+      ReadAll(StandardFormat(), Projected(), ReadBytes(Fixture("delimited/standard.txt")));
   CopySourceToTarget(points);
   EXPECT_EQ(WriteAll(StandardFormat(), DelimitedTarget::UserDefined, Projected(), points),
             ReadBytes(Fixture("delimited/standard_expected.txt")));
@@ -134,11 +138,11 @@ TEST(DelimitedFields, CutsTheLineAsTheReaderDoes) {
     std::vector<std::string> fields;
   } cases[] = {
       {" 0~ 1~ 2~ 3~", ',', "100, 200,\"P 1\",7", {"100", " 200", "\"P 1\"", "7"}},
-      {" 0~ 1~ 2~ 3~", ',', "100,200", {"100", "200", "", ""}},          // fields left over
+      {" 0~ 1~ 2~ 3~", ',', "100,200", {"100", "200", "", ""}},  // fields left over
       {" 0~ 1~ 7~ 2~", ',', "1,2,rest,of,line", {"1", "2", "rest,of,line", ""}},
-      {" 0~ 1~ 2~ 25~", ',', "1,2,P1;note", {"1", "2", "P1", "note"}},   // Geopak comment
+      {" 0~ 1~ 2~ 25~", ',', "1,2,P1;note", {"1", "2", "P1", "note"}},  // Geopak comment
       {" 0~ 1~", '\t', "1\t2\t3", {"1", "2"}},
-      {"", ',', "4,5", {"4"}},                                           // kind 0 alone
+      {"", ',', "4,5", {"4"}},  // kind 0 alone
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DelimitedFields(c.line, Layout(c.fieldList, c.delimiter)), c.fields) << c.line;

@@ -35,8 +35,10 @@ TEST(DelormeWriter, WritesPackedSecondsToHundredthsAndA30CharacterLabel) {
   EXPECT_EQ(WrittenText(writer, points, true),
             "452130.12,-931520.50,P1                            ,4,1,1\r\n"
             // Seconds that round to 60 carry into the minutes and degrees.
-            "50100.00,-1010000.00," + longName + ",4,1,1\r\n"
-            "00203.40,00000.00,                              ,4,1,1\r\n");
+            "50100.00,-1010000.00," +
+                longName +
+                ",4,1,1\r\n"
+                "00203.40,00000.00,                              ,4,1,1\r\n");
   EXPECT_EQ(points[0].Name, "P1" + std::string(28, ' '));
   EXPECT_EQ(points[1].Name, longName);
 }

@@ -72,9 +72,8 @@ TEST(EightyColumnWriter, ControlPointColumns) {
   // A wide northing: point at column 53, the code cut to column 57.
   PointRecord wide = ControlPoint("12", 512345.678, 1234567.891);
   wide.ColumnCode = "XY";
-  EXPECT_EQ(WriteOne(wide),
-            "0012" + Name("CONTROL POINT A") + " 512345.6781234567.891X" + "       " +
-                DefaultTrailer + "\r\n");
+  EXPECT_EQ(WriteOne(wide), "0012" + Name("CONTROL POINT A") + " 512345.6781234567.891X" +
+                                "       " + DefaultTrailer + "\r\n");
 }
 
 TEST(EightyColumnWriter, AccuracyAndElevationPatterns) {
@@ -92,9 +91,8 @@ TEST(EightyColumnWriter, AccuracyAndElevationPatterns) {
       {0, 1.15, 0, " 512345.678123456.789     1.15"},  // 1.15 * 100 is no whole double
   };
   for (const Case& c : cases) {
-    const std::string line =
-        WriteOne(ControlPoint("1", 512345.678, 123456.789, c.elevation, c.precision),
-                 Context(c.accuracy));
+    const std::string line = WriteOne(
+        ControlPoint("1", 512345.678, 123456.789, c.elevation, c.precision), Context(c.accuracy));
     EXPECT_EQ(line.substr(34, 30), c.columns35to64) << c.accuracy;
   }
 }
@@ -171,7 +169,7 @@ TEST(EightyColumnReader, ElevationPrecisionFromBlanksAtTheRight) {
   };
   const Case cases[] = {
       {" 256.125", 256.125, 0}, {" 256.12 ", 256.12, 1}, {" 256.1  ", 256.1, 2},
-      {" 256.   ", 256, 3},     {"  256   ", 256, 3},     {"    1.5E", 1.5, 1},
+      {" 256.   ", 256, 3},     {"  256   ", 256, 3},    {"    1.5E", 1.5, 1},
   };
   for (const Case& c : cases) {
     const std::string line = "0001" + Name("P") + " 512345.678123456.789  " + c.columns58to65;
@@ -185,7 +183,8 @@ TEST(EightyColumnReader, ElevationPrecisionFromBlanksAtTheRight) {
 }
 
 TEST(EightyColumnReader, RefusesAFileWithoutRecords) {
-  for (const std::string& text : {ReadBytes(Fixture("eighty_column/no_records.txt")), std::string()}) {
+  for (const std::string& text :
+       {ReadBytes(Fixture("eighty_column/no_records.txt")), std::string()}) {
     EightyColumnStyle style;
     EightyColumnReader reader(style);
     LineReader source;
@@ -345,8 +344,9 @@ TEST(EightyColumnWriter, AlignmentCodeLengthFromTheFirstRecord) {
 
 TEST(EightyColumn, AlignmentFileFromFeetToMetres) {
   // LF line ends and no line end after the last record.
-  EXPECT_EQ(Rewrite(ReadBytes(Fixture("eighty_column/alignment_feet.txt")), Context(0, "(f)", "(m)")),
-            ReadBytes(Fixture("eighty_column/alignment_metres_expected.txt")));
+  EXPECT_EQ(
+      Rewrite(ReadBytes(Fixture("eighty_column/alignment_feet.txt")), Context(0, "(f)", "(m)")),
+      ReadBytes(Fixture("eighty_column/alignment_metres_expected.txt")));
 }
 
 TEST(EightyColumn, AlignmentNorthingOfSevenDigitsIsRoundedToItsColumns) {

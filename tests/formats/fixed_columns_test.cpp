@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "formats/fixed_columns.h"
 #include "../test_files.h"
+#include "formats/fixed_columns.h"
 
 namespace ostrel {
 namespace {

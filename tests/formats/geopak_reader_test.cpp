@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/geopak_writer.h"
 #include "../test_files.h"
+#include "formats/geopak_writer.h"
 #include "text/constants.h"
 #include "written_text.h"
 
@@ -62,8 +62,8 @@ TEST(GeopakReader, CutsPointLinesAtTheDashGroupsAndTakesContinuationLines) {
   const ReadResult r = ReadAll(ReadBytes(Fixture("geopak/print_points.txt")));
   ASSERT_TRUE(r.accepted);
   ASSERT_EQ(r.points.size(), 3u);  // the page break between 102 and A17 gives none
-  EXPECT_EQ(r.statuses, (std::vector{ReadStatus::PointRead, ReadStatus::PointRead,
-                                     ReadStatus::LastPoint}));
+  EXPECT_EQ(r.statuses,
+            (std::vector{ReadStatus::PointRead, ReadStatus::PointRead, ReadStatus::LastPoint}));
   const PointRecord& curb = r.points[0];
   EXPECT_EQ(curb.Number, "101");
   EXPECT_EQ(curb.InLatNorthY, 1234567.891);  // printed with thousands separators
@@ -84,7 +84,7 @@ TEST(GeopakReader, CutsPointLinesAtTheDashGroupsAndTakesContinuationLines) {
   EXPECT_EQ(last.InLatNorthY, 99999.999);
   EXPECT_EQ(last.InLongEastX, 1000);
   EXPECT_EQ(last.Station, "1+000.000");
-  EXPECT_EQ(last.Elevation, 0);  // the line ends before the elevation column
+  EXPECT_EQ(last.Elevation, 0);   // the line ends before the elevation column
   EXPECT_EQ(last.Feature, "EP");  // "feature" in any letter case
 }
 
@@ -116,9 +116,8 @@ TEST(GeopakReader, AnXHeadingPutsTheEastingFirst) {
 
 TEST(GeopakReader, RefusesAFileWithoutHeadingOrPoints) {
   const std::string headingOnly = std::string(Heading) + "\r\n-----------\r\n   \r\n";
-  for (const std::string& text :
-       {std::string(), std::string("Point Station\r\n101 1 2 3 4\r\n"),
-        std::string("  Point  Station"), headingOnly}) {
+  for (const std::string& text : {std::string(), std::string("Point Station\r\n101 1 2 3 4\r\n"),
+                                  std::string("  Point  Station"), headingOnly}) {
     const ReadResult r = ReadAll(text, Grid("C:\\survey\\pts.txt"));
     EXPECT_FALSE(r.accepted) << text;
     EXPECT_EQ(r.refusal.Text, "No Geopak Points Found in\r\nC:\\survey\\pts.txt");
@@ -173,10 +172,10 @@ TEST(GeopakReader, ColumnsMissingFromTheDashRowReadAsEmpty) {
 
 TEST(GeopakReader, LongLinesAndBlankLinesBetweenPoints) {
   const std::string longDescription(100000, 'D');
-  const ReadResult r = ReadAll(std::string(Heading) + "1             1000.0       2000.0\r\n" +
-                               "           Description: " + longDescription + "\r\n\r\n  \r\n" +
-                               "2             1001.0       2001.0" + std::string(5000, ' ') +
-                               "\r\n\r\n");
+  const ReadResult r =
+      ReadAll(std::string(Heading) + "1             1000.0       2000.0\r\n" +
+              "           Description: " + longDescription + "\r\n\r\n  \r\n" +
+              "2             1001.0       2001.0" + std::string(5000, ' ') + "\r\n\r\n");
   ASSERT_EQ(r.points.size(), 2u);
   EXPECT_EQ(r.points[0].Name, longDescription);
   EXPECT_EQ(r.points[1].InLatNorthY, 1001);
@@ -186,7 +185,8 @@ TEST(GeopakReader, LongLinesAndBlankLinesBetweenPoints) {
 TEST(GeopakReader, AGeographicSourceGivesRadians) {
   FormatContext context = Grid();
   context.SourceType = ProjectionType::Geo;
-  const ReadResult r = ReadAll(std::string(Heading) + "1             452130.5     931520.0\r\n", context);
+  const ReadResult r =
+      ReadAll(std::string(Heading) + "1             452130.5     931520.0\r\n", context);
   ASSERT_EQ(r.points.size(), 1u);
   EXPECT_DOUBLE_EQ(r.points[0].InLatNorthY, (45 + 21 / 60.0 + 30.5 / 3600) * RadiansPerDegree);
   EXPECT_DOUBLE_EQ(r.points[0].InLongEastX, (93 + 15 / 60.0 + 20.0 / 3600) * RadiansPerDegree);

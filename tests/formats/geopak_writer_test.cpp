@@ -37,21 +37,23 @@ std::vector<PointRecord> Points() {
 TEST(GeopakWriter, NorthingAndEastingCommandsWithFeatureDescriptionAndEnd) {
   std::vector<PointRecord> points = Points();
   GeopakWriter writer(GeopakTarget::NE, AtAccuracy(0));
-  EXPECT_EQ(WrittenText(writer, points, true),
-            "STO POI 101  N 1234567.891  E 512345.678  EL 256.125  FEA CURB  DES \"EDGE OF PAVEMENT\"\r\n"
-            "STO POI 7  N 100.250  E -20.500  EL 0.000\r\n"
-            "STO POI 8  N 0.000  E 0.000  EL 0.000  FEA CTL  DES \"                              \"\r\n"
-            "$ END\r\n");
+  EXPECT_EQ(
+      WrittenText(writer, points, true),
+      "STO POI 101  N 1234567.891  E 512345.678  EL 256.125  FEA CURB  DES \"EDGE OF PAVEMENT\"\r\n"
+      "STO POI 7  N 100.250  E -20.500  EL 0.000\r\n"
+      "STO POI 8  N 0.000  E 0.000  EL 0.000  FEA CTL  DES \"                              \"\r\n"
+      "$ END\r\n");
 }
 
 TEST(GeopakWriter, XAndYCommandsPutTheEastingFirst) {
   std::vector<PointRecord> points = Points();
   points.pop_back();
   GeopakWriter writer(GeopakTarget::XY, AtAccuracy(1));
-  EXPECT_EQ(WrittenText(writer, points, true),
-            "STO POI 101  X 512345.68  Y 1234567.89  EL 256.13  FEA CURB  DES \"EDGE OF PAVEMENT\"\r\n"
-            "STO POI 7  X -20.50  Y 100.25  EL 0.00\r\n"
-            "$ END\r\n");
+  EXPECT_EQ(
+      WrittenText(writer, points, true),
+      "STO POI 101  X 512345.68  Y 1234567.89  EL 256.13  FEA CURB  DES \"EDGE OF PAVEMENT\"\r\n"
+      "STO POI 7  X -20.50  Y 100.25  EL 0.00\r\n"
+      "$ END\r\n");
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "../test_files.h"
 #include "formats/line_reader.h"
 #include "formats/line_writer.h"
-#include "../test_files.h"
 
 namespace ostrel {
 namespace {
@@ -68,16 +68,45 @@ TEST(LineReader, ByteOrderMarksAndWideText) {
     std::vector<std::string> lines;  // read when the file is accepted
     const char* encoding;            // refused as this, or null
   } cases[] = {
-      {"\xEF\xBB\xBF" "1,2\r\n3,4\r\n", {"1,2", "3,4"}, nullptr},
+      {"\xEF\xBB\xBF"
+       "1,2\r\n3,4\r\n",
+       {"1,2", "3,4"},
+       nullptr},
       {"\xEF\xBB\xBF", {}, nullptr},
       {"1,2\0x,3\r\n"s, {"1,2\0x,3"s}, nullptr},
-      {"\r\n\xEF\xBB\xBF" "1\r\n", {"", "\xEF\xBB\xBF" "1"}, nullptr},
-      {"\xFF\xFE" "1\0,\0" "2\0"s, {}, "UTF-16"},
-      {"\xFE\xFF\0" "1"s, {}, "UTF-16"},
-      {"1\0,\0" "2\0\r\0\n\0"s, {}, "UTF-16"},
-      {"\0" "1\0,\0" "2\0\n"s, {}, "UTF-16"},
-      {"\r\0\n\0" "1\0,\0" "2\0\n"s, {}, "UTF-16"},
-      {"\xFF\xFE\0\0" "1\0\0\0"s, {}, "UTF-32"},
+      {"\r\n\xEF\xBB\xBF"
+       "1\r\n",
+       {"",
+        "\xEF\xBB\xBF"
+        "1"},
+       nullptr},
+      {"\xFF\xFE"
+       "1\0,\0"
+       "2\0"s,
+       {},
+       "UTF-16"},
+      {"\xFE\xFF\0"
+       "1"s,
+       {},
+       "UTF-16"},
+      {"1\0,\0"
+       "2\0\r\0\n\0"s,
+       {},
+       "UTF-16"},
+      {"\0"
+       "1\0,\0"
+       "2\0\n"s,
+       {},
+       "UTF-16"},
+      {"\r\0\n\0"
+       "1\0,\0"
+       "2\0\n"s,
+       {},
+       "UTF-16"},
+      {"\xFF\xFE\0\0"
+       "1\0\0\0"s,
+       {},
+       "UTF-32"},
       {"1\0\0\0,\0\0\0\n\0\0\0"s, {}, "UTF-32"},
   };
   TempFolder folder("line_reader_marks");
@@ -95,7 +124,9 @@ TEST(LineReader, ByteOrderMarksAndWideText) {
   }
   {
     LineReader in;
-    in.OpenText("\xEF\xBB\xBF" "a\r\n");
+    in.OpenText(
+        "\xEF\xBB\xBF"
+        "a\r\n");
     EXPECT_EQ(Lines(in), std::vector<std::string>{"a"});
   }
 }

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/point_format.h"
 #include "../test_files.h"
+#include "formats/point_format.h"
 
 namespace ostrel::testing {
 
@@ -44,8 +44,7 @@ inline ReadOutcome ReadAll(PointReader& reader, std::string_view text) {
 // coordinates are the source's, with west longitudes negative.
 inline void ConvertWithinSystem(PointRecord& point, bool geographic) {
   point.OutLatNorthY = point.InLatNorthY;
-  point.OutLongEastX = geographic && point.InLongEastX > 0 ? -point.InLongEastX
-                                                           : point.InLongEastX;
+  point.OutLongEastX = geographic && point.InLongEastX > 0 ? -point.InLongEastX : point.InLongEastX;
 }
 
 // A whole conversion as the job runs it, the engine's part done by

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "../test_files.h"
 #include "formats/default_numbering.h"
 #include "formats/point_format.h"
-#include "../test_files.h"
 
 namespace ostrel::testing {
 

@@ -10,11 +10,12 @@ namespace {
 void FillEverything(PointRecord& r) {
   r.InLatNorthY = r.InLongEastX = r.OutLatNorthY = r.OutLongEastX = 1;
   r.Elevation = r.GeoidHeight = r.EllipsoidHeight = 2;
-  for (std::string* t : {&r.Number, &r.Name, &r.AnythingElse, &r.Physical, &r.Owner, &r.ToPoint,
-                         &r.Feature, &r.Figure, &r.Station, &r.Offset, &r.Radius, &r.Comment,
-                         &r.Attribute1, &r.Attribute5, &r.Attribute9, &r.ColumnCode,
-                         &r.ControlTrailer, &r.BlueBookTail, &r.BlueBookSequence, &r.ActionLine,
-                         &r.AlignmentLine}) {
+  for (std::string* t :
+       {&r.Number,       &r.Name,           &r.AnythingElse, &r.Physical,         &r.Owner,
+        &r.ToPoint,      &r.Feature,        &r.Figure,       &r.Station,          &r.Offset,
+        &r.Radius,       &r.Comment,        &r.Attribute1,   &r.Attribute5,       &r.Attribute9,
+        &r.ColumnCode,   &r.ControlTrailer, &r.BlueBookTail, &r.BlueBookSequence, &r.ActionLine,
+        &r.AlignmentLine}) {
     *t = "x";
   }
   r.ElevationPrecision = 3;

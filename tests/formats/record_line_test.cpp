@@ -36,10 +36,10 @@ TEST(RecordLine, IsTheLineOnWhichEachPointBegins) {
   const Case cases[] = {
       {"delimited, mixed line ends, lines without a point",
        [] {
-         return std::make_unique<DelimitedReader>(StandardFormat(),
-                                                  Context(ProjectionType::Geo));
+         return std::make_unique<DelimitedReader>(StandardFormat(), Context(ProjectionType::Geo));
        },
-       "heading\r472530,-932215,A,,,,,\n\r\n0,0,none,,,,,\r\n472531,-932216,B,,,,,", {2, 5}},
+       "heading\r472530,-932215,A,,,,,\n\r\n0,0,none,,,,,\r\n472531,-932216,B,,,,,",
+       {2, 5}},
       {"Blue Book, a heights record after each position",
        [] { return std::make_unique<BlueBookReader>(Context(ProjectionType::Geo)); },
        "000001*A1*PROJECT                                                       2001\r\n"
@@ -49,16 +49,20 @@ TEST(RecordLine, IsTheLineOnWhichEachPointBegins) {
        {2, 4}},
       {"80-column control file",
        [&style] { return std::make_unique<EightyColumnReader>(style); },
-       testing::ReadBytes(testing::Fixture("eighty_column/control.txt")), {2, 4, 6, 8, 9}},
+       testing::ReadBytes(testing::Fixture("eighty_column/control.txt")),
+       {2, 4, 6, 8, 9}},
       {"Geopak print points",
        [] { return std::make_unique<GeopakReader>(Context(ProjectionType::L)); },
-       testing::ReadBytes(testing::Fixture("geopak/print_points.txt")), {8, 11, 20}},
+       testing::ReadBytes(testing::Fixture("geopak/print_points.txt")),
+       {8, 11, 20}},
       {"SDMS",
        [] { return std::make_unique<SdmsReader>(Context(ProjectionType::L)); },
-       testing::ReadBytes(testing::Fixture("sdms/survey.sdm")), {8, 17, 36}},
+       testing::ReadBytes(testing::Fixture("sdms/survey.sdm")),
+       {8, 17, 36}},
       {"Trimble Coords.log",
        [] { return std::make_unique<TrimbleCoordsReader>(Context(ProjectionType::L, 2), false); },
-       testing::ReadBytes(testing::Fixture("trimble/state_plane.log")), {11, 20, 24}},
+       testing::ReadBytes(testing::Fixture("trimble/state_plane.log")),
+       {11, 20, 24}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

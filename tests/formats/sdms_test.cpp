@@ -73,8 +73,8 @@ TEST(SdmsReader, TakesTheRecordsOfAPointAndKeepsUnknownOnesForTheWriter) {
   p.OutLongEastX = p.InLongEastX;
   p.OutLatNorthY = p.InLatNorthY;
   p.Figure = "F1";
-  EXPECT_EQ(Write({p}), Records({"AC:SS", "PN:12", "YC:123456.789", "XC:512345.678",
-                                 "ZC:256.100", "FE:CTL", "FG:F1", "XY:7", "PD:MON A"}));
+  EXPECT_EQ(Write({p}), Records({"AC:SS", "PN:12", "YC:123456.789", "XC:512345.678", "ZC:256.100",
+                                 "FE:CTL", "FG:F1", "XY:7", "PD:MON A"}));
 }
 
 TEST(SdmsReader, AlternateRecordsAndElevationPrecision) {
@@ -118,8 +118,8 @@ TEST(SdmsReader, CommentsJoinIntoOneRecord) {
   PointRecord p = read.Points[0];
   EXPECT_EQ(p.Comment, "first second");
   p.Name.clear();
-  EXPECT_EQ(Write({p}), Records({"AC:SS", "PN:4", "YC:0.000", "XC:0.000", "FE:CTL",
-                                 "CM:first second"}));
+  EXPECT_EQ(Write({p}),
+            Records({"AC:SS", "PN:4", "YC:0.000", "XC:0.000", "FE:CTL", "CM:first second"}));
 }
 
 TEST(SdmsReader, ActionRecordsEndPointsAndOneWithoutRecordsOpensNone) {
@@ -151,7 +151,7 @@ TEST(SdmsReader, GeographicSourceReadsPackedLatitudeAndLongitude) {
 
 TEST(SdmsReader, PrescanRefusesAFileWithoutAPoint) {
   for (const std::string& text : {std::string(), Records({"AC:PR", "JN:7", "CM:x"}),
-                                 Records({"AC:PR", "AC:PR"}), std::string("AC:PR")}) {
+                                  Records({"AC:PR", "AC:PR"}), std::string("AC:PR")}) {
     const auto read = Read(text);
     EXPECT_FALSE(read.Accepted) << text;
     EXPECT_EQ(read.Failure.Text,
@@ -167,14 +167,14 @@ TEST(SdmsReader, ARecordThatMustHoldANumberButDoesNotStopsTheReader) {
     const char* code;
   };
   const Case cases[] = {
-      {"XC:abc", false, "XC"},     {"YC:N/A", false, "YC"},    {"XX:12a", false, "XX"},
-      {"ZC:high", false, "ZC"},    {"ZZ:1.2.3", false, "ZZ"},  {"HE:-", false, "HE"},
-      {"HG:.", false, "HG"},       {"LT:north", true, "LT"},   {"LG:x1", true, "LG"},
-      {"XC:12a", false, "XC"},     {"LT:47253O.1", true, "LT"}, {"YC:1 2", false, "YC"},
+      {"XC:abc", false, "XC"},  {"YC:N/A", false, "YC"},     {"XX:12a", false, "XX"},
+      {"ZC:high", false, "ZC"}, {"ZZ:1.2.3", false, "ZZ"},   {"HE:-", false, "HE"},
+      {"HG:.", false, "HG"},    {"LT:north", true, "LT"},    {"LG:x1", true, "LG"},
+      {"XC:12a", false, "XC"},  {"LT:47253O.1", true, "LT"}, {"YC:1 2", false, "YC"},
   };
   for (const Case& c : cases) {
-    const std::string text = Records({"AC:SS", "PN:1", "XC:1", "YC:2", "LT:450000",
-                                      "LG:930000", "AC:SS", "PN:2", c.record, "XC:3"});
+    const std::string text = Records({"AC:SS", "PN:1", "XC:1", "YC:2", "LT:450000", "LG:930000",
+                                      "AC:SS", "PN:2", c.record, "XC:3"});
     const auto read = Read(text, c.geographic ? Geographic() : Grid());
     EXPECT_EQ(read.Last, ReadStatus::Failed) << c.record;
     EXPECT_EQ(read.Points.size(), 1u) << c.record;  // the point before stays
@@ -227,12 +227,12 @@ TEST(SdmsWriter, GeographicPointsAndHeaders) {
   };
   FormatContext metres = Grid();
   metres.TargetUnitsTag = "(m)";
-  EXPECT_EQ(header(Grid()), Records({"XD:NAD83(2007)",
-                                     "CM:Projection=Velmora State Plane Central Zone",
-                                     "CM:Units=FEET"}));
-  EXPECT_EQ(header(metres), Records({"XD:NAD83(2007)",
-                                     "CM:Projection=Velmora State Plane Central Zone",
-                                     "CM:Units=METERS"}));
+  EXPECT_EQ(header(Grid()),
+            Records({"XD:NAD83(2007)", "CM:Projection=Velmora State Plane Central Zone",
+                     "CM:Units=FEET"}));
+  EXPECT_EQ(header(metres),
+            Records({"XD:NAD83(2007)", "CM:Projection=Velmora State Plane Central Zone",
+                     "CM:Units=METERS"}));
   EXPECT_EQ(header(Geographic()), Records({"XD:NAD83", "CM:Projection=Latitude and Longitude"}));
 }
 

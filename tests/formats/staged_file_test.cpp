@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "formats/line_writer.h"
 #include "../test_files.h"
+#include "formats/line_writer.h"
 
 namespace ostrel {
 namespace {

@@ -118,8 +118,8 @@ TEST(TrimbleCoordsReader, NumberAndName) {
       {"0001" + longName, false, "0001", longName},
   };
   for (const Case& c : cases) {
-    const auto read = Read(Heading + Lines({c.line, Value("X=", "1"), ""}), NorthRow,
-                           c.numberInName);
+    const auto read =
+        Read(Heading + Lines({c.line, Value("X=", "1"), ""}), NorthRow, c.numberInName);
     ASSERT_EQ(read.Points.size(), 1u) << c.line;
     EXPECT_EQ(read.Points[0].Number, c.number) << c.line;
     EXPECT_EQ(read.Points[0].Name, c.name) << c.line;
@@ -130,9 +130,9 @@ TEST(TrimbleCoordsReader, BlocksAndMissingValues) {
   // The northing line is missing (northing 0); blank lines between blocks are
   // passed over; the last block ends with the file and still counts, while a
   // lone line at the end (a footer) makes no point.
-  const std::string text = Heading + Lines({"1", Value("X=", "800000.5"),
-                                            Value("ELL HT=", ""), "", "", "  ",
-                                            "2", Value("Y=", "1,234.5"), Value("X=", "2")}) +
+  const std::string text = Heading +
+                           Lines({"1", Value("X=", "800000.5"), Value("ELL HT=", ""), "", "", "  ",
+                                  "2", Value("Y=", "1,234.5"), Value("X=", "2")}) +
                            Value("ORTHO HT=", "12.5 ft");
   const auto read = Read(text);
   ASSERT_EQ(read.Points.size(), 2u);
@@ -143,8 +143,7 @@ TEST(TrimbleCoordsReader, BlocksAndMissingValues) {
   EXPECT_EQ(read.Points[1].Elevation, 12.5);
   EXPECT_EQ(read.Last, ReadStatus::NoPoint);
 
-  EXPECT_EQ(Read(Heading + Lines({"1", Value("X=", "5"), ""}) + "End of report").Points.size(),
-            1u);
+  EXPECT_EQ(Read(Heading + Lines({"1", Value("X=", "5"), ""}) + "End of report").Points.size(), 1u);
 }
 
 TEST(TrimbleCoordsReader, LatitudeAndLongitudeFromTheirColumns) {
@@ -159,8 +158,9 @@ TEST(TrimbleCoordsReader, LatitudeAndLongitudeFromTheirColumns) {
       {"45\xb0 00' 0.5     \"N", 45 + 0.5 / 3600},
   };
   for (const Case& c : cases) {
-    const auto read = Read(Heading + Lines({"1", Value("LAT=", c.value), Value("LON=", c.value), ""}),
-                           LatLongNad83Row);
+    const auto read =
+        Read(Heading + Lines({"1", Value("LAT=", c.value), Value("LON=", c.value), ""}),
+             LatLongNad83Row);
     ASSERT_EQ(read.Points.size(), 1u) << c.value;
     EXPECT_NEAR(read.Points[0].InLatNorthY, c.degrees * RadiansPerDegree, 1e-15) << c.value;
     EXPECT_EQ(read.Points[0].InLongEastX, read.Points[0].InLatNorthY) << c.value;

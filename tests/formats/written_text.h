@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/point_format.h"
 #include "../test_files.h"
+#include "formats/point_format.h"
 
 namespace ostrel::testing {
 

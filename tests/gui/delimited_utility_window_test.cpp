@@ -18,10 +18,10 @@
 #include <functional>
 #include <sstream>
 
+#include "../test_files.h"
 #include "app/conversion_job.h"
 #include "engine/list_rows.h"
 #include "formats/format_list.h"
-#include "../test_files.h"
 #include "window_test_helpers.h"
 
 namespace ostrel {
@@ -116,8 +116,10 @@ TEST_F(DelimitedUtilityWindowTest, CopyAddSaveThenTheJobWritesThatLayout) {
   ASSERT_EQ(session_.Formats.Count(), 2u);
   EXPECT_EQ(session_.Formats[1].FieldList, " 0~ 1~ 2~ 3~ 4~ 5~ 6~ 13~ 7~");
   EXPECT_EQ(session_.LastOutputFormatIndex, 1);
-  EXPECT_NE(ReadBytes(folder_ / "Ostrel.cdf").find("\x01" "Copy of Ostrel Standard\r\n 44\r\n"
-                                                   " 0~ 1~ 2~ 3~ 4~ 5~ 6~ 13~ 7~\r\n"),
+  EXPECT_NE(ReadBytes(folder_ / "Ostrel.cdf")
+                .find("\x01"
+                      "Copy of Ostrel Standard\r\n 44\r\n"
+                      " 0~ 1~ 2~ 3~ 4~ 5~ 6~ 13~ 7~\r\n"),
             std::string::npos);
   const std::string written = ReadBytes(s.Choice.TargetFile);
   const std::string header =
@@ -197,9 +199,8 @@ TEST_F(DelimitedUtilityWindowTest, EnterAcceptsEscCancelsAndEnterInABoxMovesOn) 
     EXPECT_EQ(testing::TabChain(w),
               (std::vector<std::string>{"FmtNames", "btnCpyFmt", "btnNewFmt", "btnDelFmt",
                                         "btnSaveFmts", "FmtList", "btnPrevFld", "btnNextFld",
-                                        "btnDelete", "AddFmt", "lstLLFormat", "Delim",
-                                        "btnEditHdr", "btnGenHdr", "chkShowHead", "btnCancel",
-                                        "btnDone"}));
+                                        "btnDelete", "AddFmt", "lstLLFormat", "Delim", "btnEditHdr",
+                                        "btnGenHdr", "chkShowHead", "btnCancel", "btnDone"}));
     auto* done = Control<QPushButton>(w, "btnDone");
     EXPECT_TRUE(done->isDefault());
     EXPECT_EQ(done->text(), "&Accept and Continue");

@@ -9,13 +9,13 @@
 #include <QListWidget>
 #include <QtTest/QTest>
 
+#include "../scripted_ui.h"
 #include "../test_files.h"
 #include "app/main_window_model.h"
 #include "app/start_up.h"
 #include "gui/main_window.h"
 #include "gui/qt_ui.h"
 #include "scripted_dialogs.h"
-#include "../scripted_ui.h"
 #include "session/session.h"
 
 namespace ostrel::testing {

@@ -52,8 +52,9 @@ TEST_F(Desktop, AFileJobThroughTheWindowWritesWhatTheCommandLineWrites) {
   EXPECT_TRUE(dialogs.Messages.empty()) << dialogs.Messages.front().Text;
   // The end of the job is summed up in the status line, not in another box.
   const QString summary = Find<QStatusBar>("sbrJobSummary").currentMessage();
-  EXPECT_TRUE(summary.contains(QStringLiteral(" converted, 0 skipped. Written: window.csv and "
-                                              "Ostrel.rpt.")))
+  EXPECT_TRUE(
+      summary.contains(QStringLiteral(" converted, 0 skipped. Written: window.csv and "
+                                      "Ostrel.rpt.")))
       << summary.toStdString();
 
   std::ostringstream batchErrors;

@@ -50,7 +50,8 @@ TEST(GeodeticsDumpWindow, ContinueHandsBackTheBoxesByTheDialogRules) {
   EXPECT_EQ(answer.ProjectYear, "2003");
   EXPECT_EQ(answer.GeoidModel, GeoidChoice::NoGeoid);
   EXPECT_TRUE(answer.DefaultNorthShore);
-  EXPECT_EQ(answer.DefaultCounty + " County/North Shore Zone", county->itemText(shore).toStdString());
+  EXPECT_EQ(answer.DefaultCounty + " County/North Shore Zone",
+            county->itemText(shore).toStdString());
 }
 
 TEST(GeodeticsDumpWindow, BackAndTheCloseBoxGiveUp) {

@@ -24,9 +24,7 @@ QTreeWidgetItem* FindItem(QTreeWidget* contents, const QString& heading) {
 }
 
 // The first text line the reader sees at the top of the help text.
-QString TopLine(QTextBrowser* text) {
-  return text->cursorForPosition(QPoint(4, 4)).block().text();
-}
+QString TopLine(QTextBrowser* text) { return text->cursorForPosition(QPoint(4, 4)).block().text(); }
 
 TEST(HelpWindow, ContentsListTheGuideAndJumpToTheChosenSection) {
   ShowHelpWindow(nullptr);
@@ -41,9 +39,9 @@ TEST(HelpWindow, ContentsListTheGuideAndJumpToTheChosenSection) {
   EXPECT_EQ(TopLine(text), "Ostrel user guide");
 
   // Sections at the top level, subsections below their section, in the guide's order.
-  for (const char* section : {"Converting typed points", "Converting a file", "The lists",
-                              "The formats", "The command line", "Files beside the program",
-                              "Messages"}) {
+  for (const char* section :
+       {"Converting typed points", "Converting a file", "The lists", "The formats",
+        "The command line", "Files beside the program", "Messages"}) {
     QTreeWidgetItem* item = FindItem(contents, section);
     ASSERT_NE(item, nullptr) << section;
     EXPECT_EQ(item->parent(), nullptr) << section;

@@ -1,11 +1,11 @@
 // A keyboard job through the real keyboard entry window.
 #include <gtest/gtest.h>
 
+#include "../catalogue_rows.h"
 #include "../test_files.h"
 #include "app/conversion_job.h"
 #include "gui/keyboard_entry_window.h"
 #include "window_test_helpers.h"
-#include "../catalogue_rows.h"
 
 namespace ostrel {
 namespace {

@@ -22,7 +22,8 @@ TEST_F(Desktop, ATypedPointAppearsInRowOneWithTheEngineFigures) {
     Type(&first, "txtLatNorthY", "45 7 12");
     Type(&first, "txtLongEastX", "93 15 30");
     WhenModalOpens(watches, QStringLiteral("frmOstrelOutput"), [&](QWidget& output) {
-      const QAbstractItemModel& grid = *output.findChild<QTableView*>(QStringLiteral("msfgOutput"))->model();
+      const QAbstractItemModel& grid =
+          *output.findChild<QTableView*>(QStringLiteral("msfgOutput"))->model();
       for (int column = 0; column < grid.columnCount(); ++column) {
         row << grid.index(0, column).data().toString();
       }

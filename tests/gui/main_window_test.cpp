@@ -52,7 +52,8 @@ TEST_F(Desktop, ControlsCarryTheirCaptionsToolTipsAndShortcuts) {
   EXPECT_EQ(Button("chkPrint").text(), Q("Send Output to Default &Printer"));
   EXPECT_EQ(Control("txtSourceFile").toolTip(),
             Q("Dragging and dropping a file is allowed in this field."));
-  EXPECT_EQ(Control("lstInProj").toolTip(), Q("Input map projection - type first letter to search"));
+  EXPECT_EQ(Control("lstInProj").toolTip(),
+            Q("Input map projection - type first letter to search"));
   EXPECT_EQ(Button("out96btn").toolTip(),
             Q("NAD83 (1996 or HARN) Adjusted Coordinates.  Shows on report, but no effect on "
               "computations."));

@@ -28,8 +28,9 @@ OutputGrid TwoPointGrid() {
   context.TargetUnitsLabel = "(ft)";
   SetupOutputGrid(grid, context);
   grid.StartJob("Latitude and Longitude", "NAD83", "Velmora State Plane North Zone", "NAD83");
-  const char* rows[][5] = {{"Lake Point", "47 25 30.123", "-93 22 15.543", "665598.837", "2557591.813"},
-                           {"Bridge", "46 15 17.500", "-95 00 07.250", "213456.100", "1987654.320"}};
+  const char* rows[][5] = {
+      {"Lake Point", "47 25 30.123", "-93 22 15.543", "665598.837", "2557591.813"},
+      {"Bridge", "46 15 17.500", "-95 00 07.250", "213456.100", "1987654.320"}};
   for (int r = 0; r < 2; ++r) {
     for (int c = 0; c < 5; ++c) grid.SetText(r + 1, c, rows[r][c]);
   }
@@ -54,7 +55,7 @@ TEST(OutputWindow, ShowsTheGridUnderItsCaptions) {
   QAbstractItemModel& model = *table->model();
   EXPECT_EQ(model.rowCount(), 999);
   EXPECT_EQ(model.columnCount(), 7);
-  const char* headings[] = {"Point Name", "Latitude", "Longitude", "Northing/Y (ft)",
+  const char* headings[] = {"Point Name",     "Latitude",    "Longitude",   "Northing/Y (ft)",
                             "Easting/X (ft)", "Theta Angle", "Scale Factor"};
   for (int c = 0; c < 7; ++c) {
     EXPECT_EQ(model.headerData(c, Qt::Horizontal).toString(), Q(headings[c]));

@@ -66,8 +66,7 @@ class ScriptedDialogs : public StandardDialogs {
 // Acts on the modal window named `name` as soon as it is open (a modal
 // window runs its own event loop, so the test cannot act after showing it).
 // The watch ends with `owner`, so one that never fired dies with its test.
-inline void WhenModalOpens(QObject& owner, const QString& name,
-                           std::function<void(QWidget&)> act) {
+inline void WhenModalOpens(QObject& owner, const QString& name, std::function<void(QWidget&)> act) {
   auto* timer = new QTimer(&owner);
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, name, act] {

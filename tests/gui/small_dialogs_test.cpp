@@ -91,8 +91,10 @@ TEST(AboutWindowTest, ShowsTitleVersionAndDescription) {
   EXPECT_EQ(title->text(), "Ostrel");
   EXPECT_TRUE(title->font().bold());
   EXPECT_EQ(Control<QLabel>(&window, "lblVersion")->text(), "Version 3.1.4     December 16, 2026");
-  EXPECT_TRUE(Control<QLabel>(&window, "lblDescription")->text().startsWith(
-      "Ostrel performs conversions of coordinates between mapping projections"));
+  EXPECT_TRUE(
+      Control<QLabel>(&window, "lblDescription")
+          ->text()
+          .startsWith("Ostrel performs conversions of coordinates between mapping projections"));
   EXPECT_FALSE(Control<QLabel>(&window, "picIcon")->pixmap().isNull());
   QPushButton* ok = Control<QPushButton>(&window, "cmdOK");
   EXPECT_TRUE(ok->isDefault());

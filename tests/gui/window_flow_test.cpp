@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../catalogue_rows.h"
 #include "desktop_fixture.h"
 #include "gui/about_window.h"
 #include "gui/delorme_dialog.h"
@@ -29,7 +30,6 @@
 #include "gui/waypoint_name_dialog.h"
 #include "gui/window_places.h"
 #include "window_test_helpers.h"
-#include "../catalogue_rows.h"
 
 namespace ostrel {
 namespace {
@@ -58,16 +58,21 @@ TEST(WindowFlow, TabFollowsTheScreenInEveryDialog) {
   } cases[] = {
       {"user-defined zone",
        [&] { return std::make_unique<UserZoneDialog>(UserDefinedZoneAnswer{}, ui); },
-       {"txtProjZoneName", "lstStatePlane", "txtYConst", "txtXConst", "txtCombFact",
-        "cmdContinue", "cmdReturn"}},
-      {"keyboard entry", [&] { return std::make_unique<KeyboardEntryWindow>(settings, ui); },
-       {"txtPointNumber", "txtPointName", "txtLatNorthY", "txtLongEastX", "txtZC", "txtHG",
-        "txtHE", "cmdConvert", "cmdReturn"}},
+       {"txtProjZoneName", "lstStatePlane", "txtYConst", "txtXConst", "txtCombFact", "cmdContinue",
+        "cmdReturn"}},
+      {"keyboard entry",
+       [&] { return std::make_unique<KeyboardEntryWindow>(settings, ui); },
+       {"txtPointNumber", "txtPointName", "txtLatNorthY", "txtLongEastX", "txtZC", "txtHG", "txtHE",
+        "cmdConvert", "cmdReturn"}},
       {"point numbering",
-       [&] { return std::make_unique<PointNumberingDialog>(PointNumbering{false, 1, 1}, ui); },
+       [&] {
+         return std::make_unique<PointNumberingDialog>(PointNumbering{false, 1, 1}, ui);
+       },
        {"defPN", "defPInc", "cmdContinue", "cmdReturn"}},
       {"DeLorme",
-       [&] { return std::make_unique<DelormeDialog>(DelormeSymbology{false, 4, 4, 1, 1}, ui); },
+       [&] {
+         return std::make_unique<DelormeDialog>(DelormeSymbology{false, 4, 4, 1, 1}, ui);
+       },
        {"Combo1", "Symbol", "Combo2", "Combo3", "cmdContinue", "cmdCancel"}},
   };
   for (const auto& c : cases) {
@@ -82,12 +87,14 @@ TEST_F(MainWindowFlow, TabGoesDownTheSourceThenTheTargetThenTheReports) {
   Start();
   EXPECT_EQ(TabChain(ui.Window()),
             (std::vector<std::string>{
-                "lstSourceFormat", "txtSourceFile", "txtInProjFilter", "lstInProj", "optInMeters",
-                "optInFeet", "in86btn", "in96btn", "in07btn", "lstLLFormat", "lstTargetFormat",
-                "txtTargetFile", "txtOutProjFilter", "lstOutProj", "optOutMeters", "optOutFeet",
-                "out86btn", "out96btn", "out07btn", "lstAccuracy", "chkPrint", "ChkSuppress",
-                "txtPrintFile", "cmdChngRept", "txtPrintTitle", "tPNo", "tPInc", "cmdSetDefPN",
-                "cmdExecute", "cmdClose"}));
+                "lstSourceFormat",  "txtSourceFile", "txtInProjFilter", "lstInProj",
+                "optInMeters",      "optInFeet",     "in86btn",         "in96btn",
+                "in07btn",          "lstLLFormat",   "lstTargetFormat", "txtTargetFile",
+                "txtOutProjFilter", "lstOutProj",    "optOutMeters",    "optOutFeet",
+                "out86btn",         "out96btn",      "out07btn",        "lstAccuracy",
+                "chkPrint",         "ChkSuppress",   "txtPrintFile",    "cmdChngRept",
+                "txtPrintTitle",    "tPNo",          "tPInc",           "cmdSetDefPN",
+                "cmdExecute",       "cmdClose"}));
 }
 
 TEST_F(MainWindowFlow, CaptionsNameTheListsAndBoxes) {

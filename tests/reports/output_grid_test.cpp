@@ -10,7 +10,8 @@
 namespace ostrel {
 namespace {
 
-ReportContext Systems(int sourceRow, int targetRow, const char* sourceLabel, const char* targetLabel) {
+ReportContext Systems(int sourceRow, int targetRow, const char* sourceLabel,
+                      const char* targetLabel) {
   ReportContext context;
   context.SourceRow = sourceRow;
   context.TargetRow = targetRow;
@@ -22,13 +23,15 @@ ReportContext Systems(int sourceRow, int targetRow, const char* sourceLabel, con
 
 std::array<std::string, OutputGridColumns> Headings(const OutputGrid& grid) {
   std::array<std::string, OutputGridColumns> headings;
-  for (int column = 0; column < OutputGridColumns; ++column) headings[column] = grid.Text(0, column);
+  for (int column = 0; column < OutputGridColumns; ++column)
+    headings[column] = grid.Text(0, column);
   return headings;
 }
 
 std::array<int, OutputGridColumns> Widths(const OutputGrid& grid) {
   std::array<int, OutputGridColumns> widths{};
-  for (int column = 0; column < OutputGridColumns; ++column) widths[column] = grid.ColumnWidth(column);
+  for (int column = 0; column < OutputGridColumns; ++column)
+    widths[column] = grid.ColumnWidth(column);
   return widths;
 }
 
@@ -42,19 +45,23 @@ TEST(SetupOutputGrid, HeadingsAndWidthsFollowTheSystems) {
     std::array<int, OutputGridColumns> widths;
   };
   const Case cases[] = {
-      {"geographic to North State Plane in feet", Systems(0, 2, "(ft)", "(ft)"),
+      {"geographic to North State Plane in feet",
+       Systems(0, 2, "(ft)", "(ft)"),
        {"Point Name", "Latitude", "Longitude", "Northing/Y (ft)", "Easting/X (ft)", "Theta Angle",
         "Scale Factor"},
        {2700, 1400, 1400, 1275, 1275, 1275, 1275}},
-      {"state plane in metres to UTM", Systems(105, 1, "(m)", "(ft)"),
-       {"Point Name", "Northing/Y (m)", "Easting/X (m)", "Northing/Y (ft)", "Easting/X (ft)", blank5,
-        blank6},
+      {"state plane in metres to UTM",
+       Systems(105, 1, "(m)", "(ft)"),
+       {"Point Name", "Northing/Y (m)", "Easting/X (m)", "Northing/Y (ft)", "Easting/X (ft)",
+        blank5, blank6},
        {2700, 1400, 1400, 1275, 1275, 1275, 1275}},
-      {"county zone target", Systems(1, 268, "(ft)", "(m)"),
+      {"county zone target",
+       Systems(1, 268, "(ft)", "(m)"),
        {"Point Name", "Northing/Y (ft)", "Easting/X (ft)", "Northing/Y (m)", "Easting/X (m)",
         "Theta Angle", blank6},
        {2700, 1400, 1400, 1275, 1275, 1275, 1275}},
-      {"geographic target", Systems(3, 103, "(m)", "(m)"),
+      {"geographic target",
+       Systems(3, 103, "(m)", "(m)"),
        {"Point Name", "Northing/Y (m)", "Easting/X (m)", "Latitude", "Longitude", blank5, blank6},
        {2700, 1400, 1400, 1375, 1375, 1175, 1175}},
   };
@@ -91,8 +98,8 @@ TEST(AddOutputRow, WritesTheNameAndTheTextsItMakes) {
   PointReportTexts texts;
   AddOutputRow(grid, 3, point, state, context, texts);
   const std::array<std::string, OutputGridColumns> expected = {
-      "Tower 12", "45 30 00.0000", "-93 15 00.0000", "512345.68", "2598765.43", "0 34 22.65",
-      "0.999910000"};
+      "Tower 12",   "45 30 00.0000", "-93 15 00.0000", "512345.68",
+      "2598765.43", "0 34 22.65",    "0.999910000"};
   for (int column = 0; column < OutputGridColumns; ++column) {
     EXPECT_EQ(grid.Text(3, column), expected[column]) << column;
   }

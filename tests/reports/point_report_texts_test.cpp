@@ -67,7 +67,8 @@ TEST(PointReportTexts, AngleAndScaleKeepThePreviousTextsWhereTheTargetHasNone) {
 
   state.TargetConvergence = 0.01;
   state.TargetScaleFactor = 0.9996;
-  for (int target : {1, 0, 5}) MakePointReportTexts(PointCoordinates{}, state, Systems(0, target, 2), texts);
+  for (int target : {1, 0, 5})
+    MakePointReportTexts(PointCoordinates{}, state, Systems(0, target, 2), texts);
   // The county target of row 5 sets the angle but not the scale.
   EXPECT_EQ(texts.ThetaText, "0 34 22.65");
   EXPECT_EQ(texts.ScaleText, "1.000000000");

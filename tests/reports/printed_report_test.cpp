@@ -64,7 +64,7 @@ PointRecord Point(int number) {
 }
 
 const PointReportTexts StatePlaneTexts{"46 30 30.12346", "-93 15 00.00000", "512345.500",
-                                       "2598123.250", "-0 30 15.50", "0.999912345"};
+                                       "2598123.250",    "-0 30 15.50",     "0.999912345"};
 
 TEST(PrintedReport, HeadingOfTheFirstPage) {
   ReportContext context = LatLongToNorthStatePlane();
@@ -98,8 +98,8 @@ TEST(PrintedReport, HeadingOfTheFirstPage) {
   // The title alone is large and bold; the heading's other texts are Arial 10.
   for (const RecordingPrinter::Item& item : p.Items) {
     if (item.Line > 12 || item.Text == "<logo>") continue;
-    const PrinterFont font = item.Text == "  Ostrel" ? PrinterFont{"Arial", 20, 700}
-                                                      : PrinterFont{};
+    const PrinterFont font =
+        item.Text == "  Ostrel" ? PrinterFont{"Arial", 20, 700} : PrinterFont{};
     EXPECT_EQ(item.Font, font) << item.Text;
   }
 }
@@ -142,8 +142,7 @@ TEST(PrintedReport, SixteenPointsFillPageOneAndOpenPageTwo) {
   for (int page : {1, 2}) {
     const int last = LastLine(p, page);
     EXPECT_EQ(LineText(p, page, last - 1), "@9 " + Dashes(64));
-    EXPECT_EQ(LineText(p, page, last),
-              "@73 1 meter = 3.280833333 (39.37/12) U.S. Survey feet");
+    EXPECT_EQ(LineText(p, page, last), "@73 1 meter = 3.280833333 (39.37/12) U.S. Survey feet");
   }
   EXPECT_EQ(p.Items.back().Font, (PrinterFont{"Arial", 7, 400}));
   // Page 2 opens with a full heading: logo, title and its own page number.
@@ -159,8 +158,7 @@ TEST(PrintedReport, JobWithoutPointsPrintsOnlyTheClosingRuleAndNote) {
   EXPECT_TRUE(job.report.EndPrintJob());
   ASSERT_EQ(job.printer.Items.size(), 2u);
   EXPECT_EQ(LineText(job.printer, 1, 0), "@9 " + Dashes(64));
-  EXPECT_EQ(LineText(job.printer, 1, 1),
-            "@73 1 meter = 3.280833333 (39.37/12) U.S. Survey feet");
+  EXPECT_EQ(LineText(job.printer, 1, 1), "@73 1 meter = 3.280833333 (39.37/12) U.S. Survey feet");
   EXPECT_EQ(job.printer.DocumentsEnded, 1);
 }
 
@@ -178,25 +176,45 @@ TEST(PrintedReport, PointLines) {
   const std::string separator = "@17 " + std::string(323, '-');
   const std::vector<Case> cases = {
       {"state plane target: theta and scale; all heights at accuracy 0.1",
-       0, 2, 312.456, -27.5, 285.0, StatePlaneTexts,
+       0,
+       2,
+       312.456,
+       -27.5,
+       285.0,
+       StatePlaneTexts,
        {separator, "@9 7 @21 STA 7 @64 | @66 ZC: @71      312.5 @83 |",
         "@41 LT: @46  46 30 30.12346 @64 | @66 HG: @71      -27.5 @83 | @85 YC: @90   "
         "512345.500 @105 Theta= -0 30 15.50",
         "@41 LG: @46 -93 15 00.00000 @64 | @66 HE: @71      285.0 @83 | @85 XC: @90  "
         "2598123.250 @105 Scale=  0.999912345"}},
       {"county target: theta only; elevation 0 leaves only the bars",
-       0, 40, 0, 0, 0, StatePlaneTexts,
+       0,
+       40,
+       0,
+       0,
+       0,
+       StatePlaneTexts,
        {separator, "@9 7 @21 STA 7 @64 | @83 |",
         "@41 LT: @46  46 30 30.12346 @64 | @83 | @85 YC: @90   512345.500 @105 Theta= "
         "-0 30 15.50",
         "@41 LG: @46 -93 15 00.00000 @64 | @83 | @85 XC: @90  2598123.250 @+  "}},
       {"UTM target from state plane: one blank after each target value",
-       2, 1, 0, 0, 0, {"512345.500", "2598123.250", "5151234.12", "456789.01", "", ""},
+       2,
+       1,
+       0,
+       0,
+       0,
+       {"512345.500", "2598123.250", "5151234.12", "456789.01", "", ""},
        {separator, "@9 7 @21 STA 7 @64 | @83 |",
         "@41 YC: @46   512345.500 @64 | @83 | @85 YC: @90   5151234.12 @+  ",
         "@41 XC: @46  2598123.250 @64 | @83 | @85 XC: @90    456789.01 @+  "}},
       {"latitude and longitude target: LT and LG in 15",
-       2, 103, 0, 0, 0, {"512345.500", "2598123.250", "46 30 30.12", "-93 15 00.00", "", ""},
+       2,
+       103,
+       0,
+       0,
+       0,
+       {"512345.500", "2598123.250", "46 30 30.12", "-93 15 00.00", "", ""},
        {separator, "@9 7 @21 STA 7 @64 | @83 |",
         "@41 YC: @46   512345.500 @64 | @83 | @85 LT: @90     46 30 30.12",
         "@41 XC: @46  2598123.250 @64 | @83 | @85 LG: @90    -93 15 00.00"}},

@@ -191,19 +191,31 @@ TEST(ReportFile, CoordinateLinesFollowTheSystems) {
     const char* expected;
   };
   const Case cases[] = {
-      {"UTM source in feet, county target with the angle only", 1, 5, "(ft)",
-       "Universal Transverse Mercator Zone 15E", "Alder County",
+      {"UTM source in feet, county target with the angle only",
+       1,
+       5,
+       "(ft)",
+       "Universal Transverse Mercator Zone 15E",
+       "Alder County",
        {"16412345.67", "1640123.45", "152345.67", "801234.56", "1 02 03.46", "0.999912345"},
        "                       YC: 16412345.67     YC:  152345.67  Theta:  1 02 03.46\r\n"
        "                       XC:  1640123.45     XC:  801234.56\r\n"
        "\r\n"},
-      {"projected source, geographic target", 3, 103, "(ft)", "Velmora State Plane South Zone",
+      {"projected source, geographic target",
+       3,
+       103,
+       "(ft)",
+       "Velmora State Plane South Zone",
        "Latitude and Longitude",
        {"152345.67", "801234.56", "46 01 30.1235", "-93 15 01.0000", "", ""},
        "                       YC:  152345.67      LT:  46 01 30.1235\r\n"
        "                       XC:  801234.56      LG: -93 15 01.0000\r\n"
        "\r\n"},
-      {"geographic source, UTM target in metres", 0, 266, "(ft)", "Latitude and Longitude",
+      {"geographic source, UTM target in metres",
+       0,
+       266,
+       "(ft)",
+       "Latitude and Longitude",
        "Universal Transverse Mercator Zone 14",
        {"46 01 30.1235", "-93 15 01.0000", "5098765.43", "498765.12", "", ""},
        "                       LT:  46 01 30.1235  YC: 5098765.43\r\n"

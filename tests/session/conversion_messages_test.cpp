@@ -73,7 +73,8 @@ TEST(ConversionMessages, GridFailureNamesTheFileAndEndsTheProgram) {
        "between datums, VlDatum.dat, is not present in: /usr/bin or /usr/share/ostrel\r\n"
        "Please place that file there before running this type of conversion.\r\n"},
       {Failure(GridFailureKind::Unreadable, 21),
-       "An attempt to open " + file + " caused\r\nerror number 21\r\nPlease address this problem.\r\n"},
+       "An attempt to open " + file +
+           " caused\r\nerror number 21\r\nPlease address this problem.\r\n"},
       {BadLine(2, "it does not hold four fields separated by commas"),
        "Line 2 of " + file +
            " is not a datum conversion node:\r\n"

@@ -31,7 +31,7 @@ struct DatumCase {
 
 TEST(ConversionSettings, DatumLabelFollowsRowAndAdjustment) {
   const DatumCase cases[] = {
-      {0, NadAdjustment::None, "NAD83"},         {0, NadAdjustment::Y1986, "NAD83(1986)"},
+      {0, NadAdjustment::None, "NAD83"},          {0, NadAdjustment::Y1986, "NAD83(1986)"},
       {102, NadAdjustment::Y1996, "NAD83(1996)"}, {103, NadAdjustment::Y1996, "NAD27"},
       {265, NadAdjustment::Y2007, "NAD27"},       {266, NadAdjustment::Y2007, "NAD83(2007)"},
       {268, NadAdjustment::None, "NAD83"},

@@ -220,10 +220,10 @@ struct CentreCase {
 };
 
 const CentreCase CentreCases[] = {
-    {1, "46.5", "93", 0.9996},                // UTM 15E
-    {5, "46.6", "93.4325", 1},                // Alder County (h 377.953 m)
-    {24, "46.5", "89.3277777777778", 1},      // Corran North Shore (oblique centre)
-    {84, "46.9", "92.45", 0.99998529},        // Transverse Mercator 96
+    {1, "46.5", "93", 0.9996},            // UTM 15E
+    {5, "46.6", "93.4325", 1},            // Alder County (h 377.953 m)
+    {24, "46.5", "89.3277777777778", 1},  // Corran North Shore (oblique centre)
+    {84, "46.9", "92.45", 0.99998529},    // Transverse Mercator 96
 };
 
 TEST(PointInspector, NumericScaleFactorsFindTheZonesScaleOnTheirCentreLine) {

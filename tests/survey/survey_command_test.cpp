@@ -74,25 +74,34 @@ struct RefusedCase {
 
 TEST(SurveyCommand, RefusedCommandLinesSayWhyAndEndWithTheirStatus) {
   const RefusedCase cases[] = {
-      {{"--inspect", "453000"}, 2,
+      {{"--inspect", "453000"},
+       2,
        "Command Line Error: --inspect takes two coordinates (latitude and longitude, or "
        "northing and easting), then its options.\n"},
-      {{"--inspect", "453000", "931500", "-SP264"}, 2,
+      {{"--inspect", "453000", "931500", "-SP264"},
+       2,
        "Command Line Error: There is no projection row 264 to inspect.\n"},
-      {{"--inspect", "453000", "931500", "--height", "high"}, 2,
+      {{"--inspect", "453000", "931500", "--height", "high"},
+       2,
        "Command Line Error: The option --height needs a number.\n"},
-      {{"--inspect", "453000", "931500", "--height", "1", "--geoid", "-30"}, 2,
+      {{"--inspect", "453000", "931500", "--height", "1", "--geoid", "-30"},
+       2,
        "Command Line Error: Give either --height or --elevation and --geoid, not both.\n"},
-      {{"--inspect", "453000", "931500", "--elevation", "32809"}, 2,
+      {{"--inspect", "453000", "931500", "--elevation", "32809"},
+       2,
        "Data entry error: The elevation must be a number between -10000 and 10000 m.\n"},
-      {{"--inspect", "1e12", "500000", "-SP2"}, 1,
+      {{"--inspect", "1e12", "500000", "-SP2"},
+       1,
        "Inspect Error: The point is no place on the earth in its own system.\n"},
-      {{"--inverse", "1", "2", "3", "4"}, 2,
+      {{"--inverse", "1", "2", "3", "4"},
+       2,
        "Command Line Error: --inverse takes the two points' coordinates N1 E1 N2 E2 and the "
        "projection row -SPn.\n"},
-      {{"--inverse", "1", "2", "1", "2", "-SP3"}, 2,
+      {{"--inverse", "1", "2", "1", "2", "-SP3"},
+       2,
        "Data entry error: The two points are the same: they have no distance or azimuth.\n"},
-      {{"--inverse", "1", "2", "3", "4", "-SP3", "-X"}, 2,
+      {{"--inverse", "1", "2", "3", "4", "-SP3", "-X"},
+       2,
        "Command Line Error: Unknown option -X.\n"},
   };
   for (const RefusedCase& c : cases) {

@@ -151,8 +151,8 @@ TEST(FormatLatLong, WritesEachOutputNotation) {
 }
 
 TEST(SplitAngleToParts, FillsThePartsOfThePackedTextOfTheSplitAngle) {
-  for (const double radians : {Radians(45, 21, 30.123456), -Radians(93, 59, 59.9999951),
-                               Radians(5, 3, 0), 0.0}) {
+  for (const double radians :
+       {Radians(45, 21, 30.123456), -Radians(93, 59, 59.9999951), Radians(5, 3, 0), 0.0}) {
     for (int accuracy = 0; accuracy <= 5; ++accuracy) {
       DmsParts expected;
       FormatPackedAngle(SplitAngle(radians, expected), accuracy, expected);

@@ -15,13 +15,31 @@ struct ParseCase {
 TEST(ParseLenient, ReadsTheLongestLeadingNumberAfterDroppingBlanks) {
   const std::string manyDigits = std::string(200, '1') + "e-190";
   const ParseCase cases[] = {
-      {"", 0},           {"  12.5  ", 12.5},  {"45 21 30.5", 452130.5}, {"\t3\n4", 34},
-      {"-1.5e3", -1500}, {"1D2", 100},        {"2d-1", 0.2},            {"+7", 7},
-      {".5", 0.5},       {"5.", 5},           {"12abc", 12},            {"abc", 0},
-      {"1e", 1},         {"1e+", 1},          {"-", 0},                 {"1.2.3", 1.2},
-      {"- 4", -4},       {"--4", 0},          {".e5", 0},               {"1,234", 1},
+      {"", 0},
+      {"  12.5  ", 12.5},
+      {"45 21 30.5", 452130.5},
+      {"\t3\n4", 34},
+      {"-1.5e3", -1500},
+      {"1D2", 100},
+      {"2d-1", 0.2},
+      {"+7", 7},
+      {".5", 0.5},
+      {"5.", 5},
+      {"12abc", 12},
+      {"abc", 0},
+      {"1e", 1},
+      {"1e+", 1},
+      {"-", 0},
+      {"1.2.3", 1.2},
+      {"- 4", -4},
+      {"--4", 0},
+      {".e5", 0},
+      {"1,234", 1},
       // Overflow, infinity and NaN are not numbers a file can mean.
-      {"1e999", 0},      {"-1e400", 0},       {"inf", 0},               {"nan", 0},
+      {"1e999", 0},
+      {"-1e400", 0},
+      {"inf", 0},
+      {"nan", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseLenient(c.text), c.value) << '"' << c.text << '"';
@@ -47,8 +65,14 @@ TEST(ParseLenientNumber, TellsAZeroFromTextWithoutANumber) {
 // where it stands (as the end of a C string would).
 TEST(ParseLenientNumber, NulByteInTheTextIsNoNumber) {
   using namespace std::string_view_literals;
-  for (const std::string_view text : {"12\0"sv, "12\0" "5"sv, "1 2\0"sv, "12abc\0"sv, "\0" "12"sv,
-                                      "1D\0" "2"sv}) {
+  for (const std::string_view text : {"12\0"sv,
+                                      "12\0"
+                                      "5"sv,
+                                      "1 2\0"sv, "12abc\0"sv,
+                                      "\0"
+                                      "12"sv,
+                                      "1D\0"
+                                      "2"sv}) {
     double value = -1;
     EXPECT_FALSE(ParseLenientNumber(text, value)) << text.size();
     EXPECT_EQ(ParseLenient(text), 0) << text.size();
@@ -57,8 +81,10 @@ TEST(ParseLenientNumber, NulByteInTheTextIsNoNumber) {
 
 TEST(ParseStrict, WholeTextMustBeANumber) {
   const ParseCase good[] = {
-      {"1,234", 1234}, {" 1,234.567 ", 1234.567}, {"-1,000", -1000}, {"1e5", 1e5},
-      {"1D2", 100},    {".5", 0.5},                {"+3", 3},         {"12,34", 1234},
+      {"1,234", 1234},   {" 1,234.567 ", 1234.567},
+      {"-1,000", -1000}, {"1e5", 1e5},
+      {"1D2", 100},      {".5", 0.5},
+      {"+3", 3},         {"12,34", 1234},
   };
   for (const auto& c : good) {
     double value = -1;
@@ -74,8 +100,8 @@ TEST(ParseStrict, WholeTextMustBeANumber) {
 
 TEST(GetVal, StrictWithACommaLenientWithout) {
   const ParseCase cases[] = {
-      {"1,234", 1234}, {" 1,234.567 ", 1234.567}, {"12 34", 1234}, {"", 0},
-      {"abc", 0},      {"1,2x", 0},                {"7 ft", 7},
+      {"1,234", 1234}, {" 1,234.567 ", 1234.567}, {"12 34", 1234}, {"", 0}, {"abc", 0}, {"1,2x", 0},
+      {"7 ft", 7},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(getVal(c.text), c.value) << '"' << c.text << '"';
@@ -87,11 +113,9 @@ TEST(StripQuotes, TrimsOrTakesTheQuotedPart) {
     const char* text;
     const char* stripped;
   } cases[] = {
-      {"  ab  ", "ab"},
-      {"x\"ab cd\"y", "ab cd"},
+      {"  ab  ", "ab"},       {"x\"ab cd\"y", "ab cd"},
       {"\" ab", " ab"},  // no closing quote: the rest, untrimmed
-      {"\"\"", ""},
-      {"", ""},
+      {"\"\"", ""},           {"", ""},
       {"  \" a \"  ", " a "},
   };
   for (const auto& c : cases) {

@@ -177,7 +177,8 @@ std::string Literal(std::string_view text) {
 // Shortest fixed-point text that reads back as the same double.
 std::string DoubleText(double value) {
   char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
   std::string text(buffer, end);
   if (text.find('.') == std::string::npos) text += ".0";
   return text;
@@ -194,8 +195,9 @@ std::string FlatteningText(double stored) {
     double value = 0;
     std::from_chars(inverse.data(), inverse.data() + inverse.size(), value);
     char rounded[32];
-    const auto end = std::to_chars(rounded, rounded + sizeof rounded, 1 / value,
-                                   std::chars_format::general, 15).ptr;
+    const auto end =
+        std::to_chars(rounded, rounded + sizeof rounded, 1 / value, std::chars_format::general, 15)
+            .ptr;
     double roundedValue = 0;
     std::from_chars(rounded, end, roundedValue);
     if (roundedValue == stored) return "1 / " + std::string(inverse);
@@ -205,7 +207,8 @@ std::string FlatteningText(double stored) {
 
 const char* TypeName(const std::string& text, const std::string& where) {
   static const std::map<std::string, const char*> types = {
-      {"Geo", "Geo"}, {"T", "T"}, {"L", "L"}, {"O", "O"}, {"UTM", "UTM"}, {"SP", "SP"}, {"Proj", "Proj"}};
+      {"Geo", "Geo"}, {"T", "T"},   {"L", "L"},      {"O", "O"},
+      {"UTM", "UTM"}, {"SP", "SP"}, {"Proj", "Proj"}};
   const auto found = types.find(text);
   if (found == types.end()) throw DataError(where + ": unknown projection type \"" + text + "\"");
   return found->second;
@@ -232,11 +235,14 @@ void WriteZones(const Table& zones, std::ostream& out, std::vector<County>& coun
     const std::string& letter = zones.Cell(r, "state_plane_zone");
     const bool letterValid = letter == "N" || letter == "C" || letter == "S" || letter == " " ||
                              (letter.empty() && index == ostrel::UserDefinedRow);
-    if (!letterValid) throw DataError(zones.Where(r, "state_plane_zone") + ": not N, C, S or one blank");
-    const char* type = TypeName(zones.Cell(r, "projection_type"), zones.Where(r, "projection_type"));
+    if (!letterValid)
+      throw DataError(zones.Where(r, "state_plane_zone") + ": not N, C, S or one blank");
+    const char* type =
+        TypeName(zones.Cell(r, "projection_type"), zones.Where(r, "projection_type"));
     const std::string& name = zones.Cell(r, "name");
     const std::string& label = zones.Cell(r, "list_label");
-    if (name.empty() || label.empty()) throw DataError(zones.Where(r) + ": empty name or list label");
+    if (name.empty() || label.empty())
+      throw DataError(zones.Where(r) + ": empty name or list label");
     const int tabs = zones.Integer(r, "list_tabs", 1, 3);
     const int county = zones.Cell(r, "county_number").empty()
                            ? 0
@@ -245,7 +251,8 @@ void WriteZones(const Table& zones, std::ostream& out, std::vector<County>& coun
       throw DataError(zones.Where(r) + ": no ellipsoid");
 
     if (ostrel::CountyZoneRange.Contains(index)) {
-      if (county == 0) throw DataError(zones.Where(r) + ": county zone row without a county number");
+      if (county == 0)
+        throw DataError(zones.Where(r) + ": county zone row without a county number");
       const std::size_t end = name.find(" County");
       if (end == std::string::npos) throw DataError(zones.Where(r, "name") + ": no \" County\"");
       const std::string countyName = name.substr(0, end);
@@ -280,7 +287,8 @@ void WriteCounties(const std::vector<County>& counties, std::ostream& out) {
   out << "const std::array<CountyRow, CountyCount> CountyRows{{\n";
   for (std::size_t k = 0; k < counties.size(); ++k) {
     const County& c = counties[k];
-    if (c.FirstRow < 0) throw DataError("zones.csv: county " + std::to_string(k + 1) + " has no zone row");
+    if (c.FirstRow < 0)
+      throw DataError("zones.csv: county " + std::to_string(k + 1) + " has no zone row");
     out << "    {" << Literal(c.Name) << ", " << c.FirstRow << ", " << c.ZoneCount << ", "
         << (c.HasNorthShoreZone ? "true" : "false") << "},\n";
   }
@@ -326,12 +334,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const Table zones(argv[1],
-                      {"index", "datum", "name", "state_plane_zone", "projection_type",
-                       "standard_parallel_1_deg", "standard_parallel_2_deg", "central_meridian_deg",
-                       "origin_latitude_deg", "surface_height_m", "false_northing", "false_easting",
-                       "scale_factor", "semi_major_axis_m", "flattening", "list_label", "list_tabs",
-                       "source_tag", "county_number"});
+    const Table zones(
+        argv[1],
+        {"index", "datum", "name", "state_plane_zone", "projection_type", "standard_parallel_1_deg",
+         "standard_parallel_2_deg", "central_meridian_deg", "origin_latitude_deg",
+         "surface_height_m", "false_northing", "false_easting", "scale_factor", "semi_major_axis_m",
+         "flattening", "list_label", "list_tabs", "source_tag", "county_number"});
     const Table rules(argv[2], {"order", "county", "key", "key_at_start", "kind",
                                 "dividing_latitude_1_deg", "dividing_latitude_2_deg", "output_name",
                                 "north_row", "central_row", "south_row", "north_shore_row"});

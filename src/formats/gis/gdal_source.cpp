@@ -54,11 +54,12 @@ class GdalSource : public PointReader {
   bool Prescan(LineReader&) override {
     // KML written by other programs keeps its fields in extended data, which
     // only the LIBKML driver reads.
-    const char* drivers[] = {spec_.Format == GisFormat::Kml ? "LIBKML" : GdalDriverName(spec_.Format),
-                             GdalDriverName(spec_.Format), nullptr};
+    const char* drivers[] = {
+        spec_.Format == GisFormat::Kml ? "LIBKML" : GdalDriverName(spec_.Format),
+        GdalDriverName(spec_.Format), nullptr};
     CPLErrorReset();
-    dataset_.reset(GDALDataset::Open(spec_.Path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY,
-                                     drivers, nullptr, nullptr));
+    dataset_.reset(GDALDataset::Open(spec_.Path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers,
+                                     nullptr, nullptr));
     if (!dataset_) return Wrong("is no " + Format() + " file, or it is damaged");
     if (!ChooseLayer() || !CheckCrs()) return false;
     layer_->ResetReading();
@@ -103,7 +104,7 @@ class GdalSource : public PointReader {
     const bool gpx = spec_.Format == GisFormat::Gpx;
     const bool dxf = spec_.Format == GisFormat::Dxf;
     record.Number = Text(*feature, gpx ? "name" : GisField::Number);
-    const std::string name = gpx ? Text(*feature, "desc")
+    const std::string name = gpx   ? Text(*feature, "desc")
                              : dxf ? label_
                                    : Text(*feature, GisField::Name);
     if (!name.empty()) record.Name = name;
@@ -142,7 +143,8 @@ class GdalSource : public PointReader {
       label_.clear();
       const OGRGeometry* at = feature->GetGeometryRef();
       const OGRGeometry* text = pending_ ? pending_->GetGeometryRef() : nullptr;
-      if (pending_ && IsDxfText(*pending_) && at != nullptr && text != nullptr && at->Equals(text)) {
+      if (pending_ && IsDxfText(*pending_) && at != nullptr && text != nullptr &&
+          at->Equals(text)) {
         label_ = Text(*pending_, "Text");
       }
     }
@@ -188,8 +190,7 @@ class GdalSource : public PointReader {
   bool CheckCrs() {
     const OGRSpatialReference* crs = layer_->GetSpatialRef();
     if (crs == nullptr) {
-      const std::filesystem::path prj =
-          std::filesystem::path(spec_.Path).replace_extension(".prj");
+      const std::filesystem::path prj = std::filesystem::path(spec_.Path).replace_extension(".prj");
       if (spec_.Format == GisFormat::Shapefile && std::filesystem::exists(prj)) {
         return Wrong("has a coordinate system (" + prj.filename().string() +
                      ") that cannot be read");

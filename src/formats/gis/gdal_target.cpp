@@ -38,16 +38,14 @@ class GdalTarget : public GisPointTarget {
   bool Open(const std::string& crs, std::string esriPrj) {
     esriPrj_ = std::move(esriPrj);
     if (!set_.Begin(spec_.Path)) return Fail(set_.Failure());
-    GDALDriver* driver =
-        GetGDALDriverManager()->GetDriverByName(GdalDriverName(spec_.Format));
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(GdalDriverName(spec_.Format));
     if (driver == nullptr) return Fail("GDAL has no driver for this format.");
     const std::string workPath =
         set_.WorkPath(spec_.Format == GisFormat::Shapefile ? ".shp" : "").string();
     char** datasetOptions = nullptr;
     if (spec_.Format == GisFormat::Kml) {
       datasetOptions = CSLSetNameValue(datasetOptions, "NameField", GisField::Name);
-      datasetOptions =
-          CSLSetNameValue(datasetOptions, "DescriptionField", GisField::Description);
+      datasetOptions = CSLSetNameValue(datasetOptions, "DescriptionField", GisField::Description);
     } else if (spec_.Format == GisFormat::Gpx) {
       datasetOptions = CSLSetNameValue(datasetOptions, "GPX_USE_EXTENSIONS", "YES");
     }
@@ -79,9 +77,7 @@ class GdalTarget : public GisPointTarget {
     std::string layerName = std::filesystem::path(spec_.Path).stem().string();
     switch (spec_.Format) {
       case GisFormat::Shapefile: options = CSLSetNameValue(options, "ENCODING", "UTF-8"); break;
-      case GisFormat::Gpx:
-        layerName = "waypoints";
-        break;
+      case GisFormat::Gpx: layerName = "waypoints"; break;
       default: break;
     }
     layer_ = dataset_->CreateLayer(Utf8FromLatin1(layerName).c_str(), layerCrs, wkbPoint, options);
@@ -151,7 +147,8 @@ class GdalTarget : public GisPointTarget {
     if (!esriPrj_.empty()) {
       std::ofstream prj(set_.WorkPath(".prj"), std::ios::binary | std::ios::trunc);
       prj << esriPrj_;
-      if (!prj.flush()) return Fail("Ostrel could not write the .prj file beside " + spec_.Path + ".");
+      if (!prj.flush())
+        return Fail("Ostrel could not write the .prj file beside " + spec_.Path + ".");
     }
     return failure_.empty();
   }

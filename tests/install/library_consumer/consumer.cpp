@@ -11,7 +11,8 @@ int main() {
   if (error) return std::fprintf(stderr, "%s\n", error.Text.c_str()), 1;
   auto converter = Converter::Create(catalogue, {1, 3, Units::Metres, Units::UsSurveyFeet}, error);
   if (error) return std::fprintf(stderr, "%s\n", error.Text.c_str()), 1;
-  const double latitude = 47 + 25 / 60.0 + 30.12345 / 3600, longitude = -(93 + 22 / 60.0 + 15.54321 / 3600);
+  const double latitude = 47 + 25 / 60.0 + 30.12345 / 3600,
+               longitude = -(93 + 22 / 60.0 + 15.54321 / 3600);
   double northing = 0, easting = 0;
   Results results;
   results.NorthingOrLatitude.Data = &northing;
