@@ -54,6 +54,7 @@ bool DxfPairsWellFormed(std::istream& in) {
     code = Trimmed(line);
     if (!std::getline(in, line)) return false;  // a group code without its value
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find('\0') != std::string::npos) return false;
     anyPair = true;
     // The file's own end: what follows is not read.
     if (code == "0" && Trimmed(line) == "EOF") return true;

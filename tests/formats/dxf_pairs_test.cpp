@@ -8,6 +8,8 @@
 namespace ostrel {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(DxfPairs, TellsTheTextShapeOfADxfFile) {
   const struct {
     std::string text;
@@ -20,8 +22,9 @@ TEST(DxfPairs, TellsTheTextShapeOfADxfFile) {
       {"  0\nSECTION\n  0\nEOF\n\n\n", true},
       {"  0\nSECTION\n\n\x1a", true},
       {"AutoCAD Binary DXF\r\n\x1a", true},
-      // A file that once kept GDAL's DXF reader busy without end.
+      // Files that kept GDAL's DXF reader busy without end.
       {"h      *\x99\r\n     *\x99\r", false},
+      {" 70\n    @&\r\0@a\0\0    0\n"s, false},
       {"  0\nSECTION\nTEXT\nvalue\n", false},
       {"  0\nSECTION\n  2\n", false},
       {"  0\nSECTION\n\n  0\nEOF\n", false},
