@@ -18,6 +18,7 @@ import sys
 import tempfile
 import time
 
+import dask
 import numpy as np
 from distributed import Client, LocalCluster
 
@@ -66,7 +67,9 @@ def main():
         for _ in range(rounds):
             for label, workers, paths in (("1 worker", 1, few), ("2 workers", 2, few),
                                           (f"1 worker, {4 * partitions} partitions", 1, many)):
-                with clusters[workers][1].as_current():
+                # The cluster's client runs the graph: a client that is not the
+                # default is not picked up by dask.compute on its own.
+                with dask.config.set(scheduler=clusters[workers][1].get):
                     times[label].append(timed(clusters[workers][1], paths, output))
         for cluster, client in clusters.values():
             client.close()

@@ -2,9 +2,11 @@
 #include <ogrsf_frmts.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/list_rows.h"
 #include "engine/zone_catalogue.h"
+#include "formats/dxf_pairs.h"
 #include "formats/gis/gdal_formats.h"
 #include "text/constants.h"
 
@@ -57,6 +59,10 @@ class GdalSource : public PointReader {
     const char* drivers[] = {
         spec_.Format == GisFormat::Kml ? "LIBKML" : GdalDriverName(spec_.Format),
         GdalDriverName(spec_.Format), nullptr};
+    if (spec_.Format == GisFormat::Dxf) {
+      std::ifstream file(spec_.Path, std::ios::binary);
+      if (!DxfPairsWellFormed(file)) return Wrong("is no " + Format() + " file, or it is damaged");
+    }
     CPLErrorReset();
     dataset_.reset(GDALDataset::Open(spec_.Path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers,
                                      nullptr, nullptr));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <istream>
+
+namespace ostrel {
+
+// True when `in` reads as a DXF file in text form: pairs of lines, each a
+// group code (an integer, blanks around it allowed) and then its value, at
+// least one pair, up to the pair "0" "EOF" or to blank lines at the end, and
+// no NUL byte in a value (text holds none). A DXF file in binary form (its
+// sentinel "AutoCAD Binary DXF" first) passes unread. GDAL's DXF reader can
+// run without end on a file that breaks this shape (lines that are no pairs;
+// a carriage return before a NUL byte), so a source is checked before GDAL
+// opens it.
+bool DxfPairsWellFormed(std::istream& in);
+
+}  // namespace ostrel
