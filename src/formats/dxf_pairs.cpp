@@ -25,13 +25,26 @@ bool IsGroupCode(std::string_view line) {
   return true;
 }
 
+// Reads the next line without its line end. A carriage return as the file's
+// last byte is a fault of its own: GDAL's reader never returns from it.
+enum class Line { Read, End, Fault };
+Line NextLine(std::istream& in, std::string& line) {
+  if (!std::getline(in, line)) return Line::End;
+  if (!line.empty() && line.back() == '\r') {
+    if (in.eof()) return Line::Fault;
+    line.pop_back();
+  }
+  return Line::Read;
+}
+
 // Blank lines, or the end-of-file mark some programs add, after the last pair.
 bool OnlyBlanksFollow(std::istream& in) {
   std::string line;
-  while (std::getline(in, line)) {
-    if (Trimmed(line).find_first_not_of("\r\x1a") != std::string_view::npos) return false;
+  Line read;
+  while ((read = NextLine(in, line)) == Line::Read) {
+    if (Trimmed(line).find_first_not_of('\x1a') != std::string_view::npos) return false;
   }
-  return true;
+  return read == Line::End;
 }
 
 }  // namespace
@@ -43,8 +56,8 @@ bool DxfPairsWellFormed(std::istream& in) {
   std::string code;
   bool first = true;
   bool anyPair = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  Line read;
+  while ((read = NextLine(in, line)) == Line::Read) {
     if (first) {
       if (line.starts_with(BinarySentinel)) return true;
       if (line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
@@ -52,13 +65,14 @@ bool DxfPairsWellFormed(std::istream& in) {
     }
     if (!IsGroupCode(line)) return anyPair && Trimmed(line).empty() && OnlyBlanksFollow(in);
     code = Trimmed(line);
-    if (!std::getline(in, line)) return false;  // a group code without its value
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A group code without its value, or a value that breaks the file.
+    if (NextLine(in, line) != Line::Read) return false;
     if (line.find('\0') != std::string::npos) return false;
     anyPair = true;
     // The file's own end: what follows is not read.
     if (code == "0" && Trimmed(line) == "EOF") return true;
   }
+  if (read == Line::Fault) return false;
   return anyPair;
 }
 

@@ -10,8 +10,8 @@ namespace ostrel {
 // no NUL byte in a value (text holds none). A DXF file in binary form (its
 // sentinel "AutoCAD Binary DXF" first) passes unread. GDAL's DXF reader can
 // run without end on a file that breaks this shape (lines that are no pairs;
-// a carriage return before a NUL byte), so a source is checked before GDAL
-// opens it.
+// a carriage return before a NUL byte or as the file's last byte), so a
+// source is checked before GDAL opens it.
 bool DxfPairsWellFormed(std::istream& in);
 
 }  // namespace ostrel

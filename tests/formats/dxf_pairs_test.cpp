@@ -25,6 +25,7 @@ TEST(DxfPairs, TellsTheTextShapeOfADxfFile) {
       // Files that kept GDAL's DXF reader busy without end.
       {"h      *\x99\r\n     *\x99\r", false},
       {" 70\n    @&\r\0@a\0\0    0\n"s, false},
+      {"  0\nR\r", false},
       {"  0\nSECTION\nTEXT\nvalue\n", false},
       {"  0\nSECTION\n  2\n", false},
       {"  0\nSECTION\n\n  0\nEOF\n", false},
