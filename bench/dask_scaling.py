@@ -20,7 +20,7 @@ import time
 
 import dask
 import numpy as np
-from distributed import Client, LocalCluster
+from distributed import Client
 
 here = os.path.dirname(os.path.abspath(__file__))
 spec = importlib.util.spec_from_file_location("dask_convert", os.path.join(here, "..", "examples", "dask_convert.py"))
@@ -60,7 +60,7 @@ def main():
         many = write_partitions(os.path.join(folder, "many"), 4 * partitions)
         clusters = {}
         for workers in (1, 2):
-            cluster = LocalCluster(n_workers=workers, threads_per_worker=1, processes=True, dashboard_address=None)
+            cluster = example.local_cluster(workers)
             clusters[workers] = (cluster, Client(cluster, set_as_default=False))
         times = {"1 worker": [], "2 workers": [], f"1 worker, {4 * partitions} partitions": []}
         output = os.path.join(folder, "out")

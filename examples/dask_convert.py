@@ -35,12 +35,35 @@ from distributed import Client, LocalCluster
 # Points of the previous partition converted before a partition's own.
 WARM_UP = 4
 
+# Points converted and written at a time.
+BLOCK = 65536
 
-def convert_partition(points, warm, setup):
-    """The partition's northings, eastings and statuses as one (n, 3) array.
+# Dask starts its workers with MALLOC_TRIM_THRESHOLD_=65536, so that a worker
+# hands freed memory back to the system at once. A partition's arrays are then
+# fresh pages every time, and touching them costs more than converting the
+# points: 85 against 26 ms for 250,000 points. Keeping up to 256 MiB of freed
+# memory, and taking arrays of up to 32 MiB (4,000,000 points) from it, lets a
+# worker reuse the memory of the partition before.
+WORKER_ENVIRONMENT = {
+    "MALLOC_TRIM_THRESHOLD_": str(256 << 20),
+    "MALLOC_MMAP_THRESHOLD_": str(32 << 20),
+}
+
+
+def local_cluster(workers):
+    """A cluster of `workers` single-threaded worker processes on this machine."""
+    settings = {f"distributed.nanny.pre-spawn-environ.{name}": value
+                for name, value in WORKER_ENVIRONMENT.items()}
+    with dask.config.set(settings):
+        return LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
+                            dashboard_address=None)
+
+
+def convert_partition(points, warm, setup, output, index, form):
+    """Converts a partition and writes its file; returns its number of points.
 
     points and warm are (first, second) pairs of float64 arrays; warm holds
-    the last points of the previous partition, or nothing for the first.
+    the last points of the previous partition, or nothing.
     """
     import ostrel
     # A fresh converter per partition: the result must not depend on which
@@ -49,8 +72,23 @@ def convert_partition(points, warm, setup):
     converter = ostrel.Converter(source, target, source_units, target_units, grid=grid)
     if warm is not None:
         converter.convert(*warm)
-    r = converter.convert(*points, details=True)
-    return np.column_stack([r["northing"], r["easting"], r["status"].astype(np.float64)])
+    first, second = points
+    count = len(first)
+    with open(os.path.join(output, f"part-{index:05d}.{form}"), "wb" if form == "npy" else "w") as out:
+        if form == "npy":
+            np.lib.format.write_array_header_1_0(
+                out, {"descr": "<f8", "fortran_order": False, "shape": (count, 3)})
+        # A block at a time, in order: the converter goes on from the block
+        # before, and the block's arrays stay in the processor's cache.
+        for start in range(0, count, BLOCK):
+            r = converter.convert(first[start:start + BLOCK], second[start:start + BLOCK],
+                                  details=True)
+            block = np.column_stack([r["northing"], r["easting"], r["status"]])
+            if form == "npy":
+                out.write(block)
+            else:
+                out.writelines(f"{n!r},{e!r},{int(s)}\n" for n, e, s in block)
+    return count
 
 
 def last_points(points):
@@ -61,14 +99,10 @@ def _columns(frame):
     return frame["first"].to_numpy(np.float64), frame["second"].to_numpy(np.float64)
 
 
-def _pair(first, second):
-    return first, second
-
-
 def load(paths):
-    """One delayed (first, second) pair of arrays per partition: pairs of .npy
-    files through dask.array (memory-mapped on the worker), CSV files through
-    dask.dataframe."""
+    """Each partition's points, as a delayed (first, second) pair of arrays:
+    pairs of .npy files through dask.array (memory-mapped on the worker), CSV
+    files through dask.dataframe."""
     if all(p.endswith((".lat.npy", ".north.npy")) for p in paths):
         def column(path):
             shape = np.load(path, mmap_mode="r").shape
@@ -77,29 +111,27 @@ def load(paths):
         firsts = da.concatenate([column(p) for p in paths])
         seconds = da.concatenate([column(p.replace(".lat.npy", ".lon.npy").replace(".north.npy", ".east.npy"))
                                   for p in paths])
-        return [dask.delayed(_pair)(a, b) for a, b in zip(firsts.to_delayed(), seconds.to_delayed())]
+        return list(zip(firsts.to_delayed(), seconds.to_delayed()))
     frame = dd.read_csv(paths, header=None, usecols=[0, 1], names=["first", "second"],
                         dtype={"first": np.float64, "second": np.float64}, blocksize=None)
     return [dask.delayed(_columns)(part) for part in frame.to_delayed()]
 
 
-def write_partition(result, output, index, form):
-    if form == "npy":
-        np.save(os.path.join(output, f"part-{index:05d}.npy"), result)
-    else:
-        with open(os.path.join(output, f"part-{index:05d}.csv"), "w") as out:
-            out.writelines(f"{n!r},{e!r},{int(s)}\n" for n, e, s in result)
-    return len(result)
+def starts_from_previous_point(source):
+    """Whether a source's conversions start from the point before: a grid
+    source's iterative inverses do; a latitude and longitude source's do not."""
+    import ostrel
+    return next(kind for row, _, _, kind in ostrel.systems() if row == source) != "Geo"
 
 
 def convert_all(partitions, setup, output, form):
     """Converts and writes every partition; returns the number of points."""
     os.makedirs(output, exist_ok=True)
+    warms = starts_from_previous_point(setup[0])
     counts = []
     for i, points in enumerate(partitions):
-        warm = dask.delayed(last_points)(partitions[i - 1]) if i else None
-        result = dask.delayed(convert_partition)(points, warm, setup)
-        counts.append(dask.delayed(write_partition)(result, output, i, form))
+        warm = dask.delayed(last_points)(partitions[i - 1]) if i and warms else None
+        counts.append(dask.delayed(convert_partition)(points, warm, setup, output, i, form))
     return sum(dask.compute(*counts))
 
 
@@ -131,9 +163,7 @@ def main(argv=None):
     if args.scheduler:
         client = Client(args.scheduler)
     else:
-        cluster = LocalCluster(n_workers=args.workers, threads_per_worker=1, processes=True,
-                               dashboard_address=":0")
-        client = Client(cluster)
+        client = Client(local_cluster(args.workers))
     with client:
         started = time.perf_counter()
         partitions = load(paths)
