@@ -110,7 +110,8 @@ bool ConversionJob::CommitChunk(const Chunk& chunk, std::int64_t& pointsDone) {
           ui_.DiscardOutputWindow();
           SetupOutputGrid(session_.Output, reportContext_);
         }
-        PutOutputRow(session_.Output, gridRow_, point.GridName, point.Texts, reportContext_);
+        const ChunkGridRow& row = chunk.GridRows[i];
+        PutOutputRow(session_.Output, gridRow_, row.GridName, row.Texts, reportContext_);
       }
       const std::string_view lines = reportText.substr(reportBegin, point.ReportEnd - reportBegin);
       if (report_ && !report_->WriteFormattedPoint(lines)) {

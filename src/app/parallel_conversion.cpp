@@ -94,11 +94,13 @@ void ConvertChunk(const ChunkJobParts& parts, WorkerTools& tools, Chunk& chunk) 
     if (point.Converted) {
       if (tools.writer) tools.writer->WritePoint(tools.target, record);
       if (parts.Reports) {
+        if (chunk.GridRows.size() < chunk.PointCount) chunk.GridRows.resize(chunk.PointCount);
+        ChunkGridRow& row = chunk.GridRows[chunk.PointCount - 1];
         // Convergence and scale texts are read only where every point sets
-        // them, so the texts of an earlier use of this point may stay.
-        MakePointReportTexts(record, state, parts.Report, point.Texts);
-        point.GridName = record.Name;
-        tools.report.WritePointLines(record, point.Texts);
+        // them, so the texts of an earlier use of this row may stay.
+        MakePointReportTexts(record, state, parts.Report, row.Texts);
+        row.GridName = record.Name;
+        tools.report.WritePointLines(record, row.Texts);
       }
       point.FarOutside = FarOutsideZone(parts.TargetRow, record, state.TargetScaleFactor);
     }

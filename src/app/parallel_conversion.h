@@ -47,8 +47,14 @@ struct ChunkPoint {
   std::string Name;           // the name before the event's prefix (events only)
   std::size_t TargetEnd = 0;  // end of its lines in the chunk's target text
   std::size_t ReportEnd = 0;  // end of its lines in the chunk's report text
-  PointReportTexts Texts;     // with Reports
-  std::string GridName;       // the name the output grid shows, with Reports
+};
+
+// What the output grid shows of a converted point, kept beside the chunk's
+// points only when the job has reports: a chunk holds thousands of points, and
+// their texts would multiply its memory several times over.
+struct ChunkGridRow {
+  PointReportTexts Texts;
+  std::string GridName;
 };
 
 // A run of consecutive source lines and what a worker made of them.
@@ -70,6 +76,7 @@ struct Chunk {
   GeodeticState Entry;
   GeodeticState Exit;
   std::vector<ChunkPoint> Points;  // the first PointCount hold this chunk's points
+  std::vector<ChunkGridRow> GridRows;  // with Reports, those of the first PointCount points
   std::size_t PointCount = 0;
   std::string TargetText;
   std::string ReportText;
