@@ -57,7 +57,9 @@ struct JobChoice {
   std::string LayerName;        // -L: the layer a GIS source is read from
   bool WritePrjBeside = false;  // a file target gets the target system's .prj
   int Threads = 0;              // -J: cores a file job uses; 0 for all
-  // Sources from this size on are converted on several cores.
+  // Sources from this size on are converted on several cores. Measured on
+  // two cores: a 4 MiB source takes as long on both as on one, an 8 MiB one
+  // a tenth less, and the gain grows with the size.
   std::uint64_t ParallelFromBytes = std::uint64_t{8} << 20;
   NadAdjustment Adjustment = NadAdjustment::None;
   ostrel::BatchMode BatchMode = ostrel::BatchMode::Interactive;
