@@ -7,6 +7,7 @@
 #   NEW_OPTIONS=-J2 bench/...   adds those options to the new binary's command
 #                               lines (e.g. the cores of a file job)
 #   OLD_OPTIONS=-J1 bench/...   likewise for the old binary's command lines
+#   LINE_END=lf bench/...   writes the sources with LF line ends (CR LF by default)
 # Each binary needs VlDatum.dat beside it. Dates and times of the run are
 # masked; nothing else is. Exits 1 when any file differs.
 set -euo pipefail
@@ -21,8 +22,9 @@ cd "$work"
 # grid's box, in decimal degrees and in packed DDMMSS.sssss. One point in
 # eight sits on a minute or second boundary, where carries and ties happen.
 python3 - "$points" <<'PY'
-import random, sys
+import os, random, sys
 n = int(sys.argv[1])
+end = "\n" if os.environ.get("LINE_END") == "lf" else "\r\n"
 rnd = random.Random(11)
 def packed(deg):
     sign = "-" if deg < 0 else ""
@@ -44,8 +46,8 @@ with open("dd.csv", "w", newline="") as dd, open("dms.csv", "w", newline="") as 
         name = rnd.choice(["P", "Monument ", "A long point description beyond 25", ""]) + str(i)
         number = str(i + 1) if i % 50 else str(10 ** 10 + i)
         rest = f"code {i % 97}"
-        dd.write(f"{lat:.10f},{lon:.10f},{name},{number},{elev},{geoid},{ellh},{rest}\r\n")
-        dms.write(f"{packed(lat)},{packed(lon)},{name},{number},{elev},{geoid},{ellh},{rest}\r\n")
+        dd.write(f"{lat:.10f},{lon:.10f},{name},{number},{elev},{geoid},{ellh},{rest}{end}")
+        dms.write(f"{packed(lat)},{packed(lon)},{name},{number},{elev},{geoid},{ellh},{rest}{end}")
 PY
 
 failures=0

@@ -145,6 +145,26 @@ bool LineReader::Fill() {
   return true;
 }
 
+const char* LineReader::FindLineEnd(const char* from, std::size_t left) const {
+  if (ends_ == LineEnds::CarriageReturn) {
+    return static_cast<const char*>(std::memchr(from, '\r', left));
+  }
+  // Either end may be the one the file never uses, so each is looked for a
+  // window at a time: a search for the other over the whole buffer, on every
+  // line, made a file of LF line ends six times slower than one of CR LF.
+  constexpr std::size_t Window = 256;
+  while (left > 0) {
+    const std::size_t size = std::min(left, Window);
+    const char* cr = static_cast<const char*>(std::memchr(from, '\r', size));
+    const std::size_t upTo = cr ? static_cast<std::size_t>(cr - from) : size;
+    if (const void* lf = std::memchr(from, '\n', upTo)) return static_cast<const char*>(lf);
+    if (cr) return cr;
+    from += size;
+    left -= size;
+  }
+  return nullptr;
+}
+
 bool LineReader::ReadLine(std::string_view& line) {
   std::size_t scanned = 0;  // bytes of the pending line already searched
   for (;;) {
@@ -153,11 +173,7 @@ bool LineReader::ReadLine(std::string_view& line) {
     const char* from = start + scanned;
     const std::size_t left = size - scanned;
     // An empty buffer may have no storage at all, which memchr must not see.
-    const char* stop = left > 0 ? static_cast<const char*>(std::memchr(from, '\r', left)) : nullptr;
-    if (ends_ == LineEnds::Any && left > 0) {
-      const std::size_t upTo = stop ? static_cast<std::size_t>(stop - from) : left;
-      if (const void* lf = std::memchr(from, '\n', upTo)) stop = static_cast<const char*>(lf);
-    }
+    const char* stop = left > 0 ? FindLineEnd(from, left) : nullptr;
     if (stop != nullptr) {
       const std::size_t length = static_cast<std::size_t>(stop - start);
       // A CR at the very end of the buffer may be the first half of CR LF.

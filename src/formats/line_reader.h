@@ -49,6 +49,8 @@ class LineReader {
 
  private:
   bool Fill();
+  // The first line end in the `left` bytes from `from`, or nullptr.
+  const char* FindLineEnd(const char* from, std::size_t left) const;
   // Skips a UTF-8 byte-order mark; false (with Failure()) for wide text.
   bool TakeEncoding();
 

@@ -33,6 +33,21 @@ TEST(LineReader, EveryLineEndAndTheLastLineWithoutOne) {
   EXPECT_EQ(Lines(in), (std::vector<std::string>{"f1\nf2", "x\ny"}));
 }
 
+TEST(LineReader, LongLinesOfEveryLineEndInOneText) {
+  // Lengths on both sides of the stretch searched for a line end at a time.
+  std::string text;
+  std::vector<std::string> expected;
+  for (const std::size_t length : {255, 256, 257, 511, 600}) {
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+      expected.emplace_back(length, static_cast<char>('a' + expected.size() % 26));
+      text += expected.back() + end;
+    }
+  }
+  LineReader in;
+  in.OpenText(text);
+  EXPECT_EQ(Lines(in), expected);
+}
+
 TEST(LineReader, LinesAcrossBlockBoundariesAndLongerThanABlock) {
   TempFolder folder("line_reader_blocks");
   const std::size_t block = 1 << 20;
