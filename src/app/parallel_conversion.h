@@ -75,7 +75,7 @@ struct Chunk {
   bool Taken = true;
   GeodeticState Entry;
   GeodeticState Exit;
-  std::vector<ChunkPoint> Points;  // the first PointCount hold this chunk's points
+  std::vector<ChunkPoint> Points;      // the first PointCount hold this chunk's points
   std::vector<ChunkGridRow> GridRows;  // with Reports, those of the first PointCount points
   std::size_t PointCount = 0;
   std::string TargetText;

@@ -151,7 +151,7 @@ const char* LineReader::FindLineEnd(const char* from, std::size_t left) const {
   }
   // Either end may be the one the file never uses, so each is looked for a
   // window at a time: a search for the other over the whole buffer, on every
-  // line, made a file of LF line ends six times slower than one of CR LF.
+  // line, made a file of LF line ends seven times slower than one of CR LF.
   constexpr std::size_t Window = 256;
   while (left > 0) {
     const std::size_t size = std::min(left, Window);
