@@ -76,8 +76,9 @@ def convert_partition(points, warm, setup, output, index, form):
     count = len(first)
     with open(os.path.join(output, f"part-{index:05d}.{form}"), "wb" if form == "npy" else "w") as out:
         if form == "npy":
+            descr = np.lib.format.dtype_to_descr(np.dtype(np.float64))
             np.lib.format.write_array_header_1_0(
-                out, {"descr": "<f8", "fortran_order": False, "shape": (count, 3)})
+                out, {"descr": descr, "fortran_order": False, "shape": (count, 3)})
         # A block at a time, in order: the converter goes on from the block
         # before, and the block's arrays stay in the processor's cache.
         for start in range(0, count, BLOCK):
