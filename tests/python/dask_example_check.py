@@ -1,7 +1,8 @@
 """examples/dask_convert.py on a two-worker local cluster against the program.
 
 20,000 points, which the program converts from latitude and longitude to a
-county transverse Mercator zone; its output, cut into four CSV partitions,
+county transverse Mercator zone, as the example does from four .npy
+partitions of them; the program's output, cut into four CSV partitions,
 goes to the NAD27 central state plane zone through the example and through
 the program: across the datum shift (some points outside the grid) and
 through the transverse Mercator's iterative inverse, whose partitions start
@@ -44,6 +45,21 @@ def run_example(folder, lines, name, source, target):
                            for p in sorted(glob.glob(os.path.join(out, "part-*.csv")))])
 
 
+def run_example_npy(folder, lat, lon, name, source, target):
+    """The same through .npy partitions of latitudes and longitudes, written
+    as .npy results."""
+    parts = os.path.join(folder, name)
+    os.makedirs(parts)
+    for i, (a, b) in enumerate(zip(np.array_split(lat, PARTITIONS), np.array_split(lon, PARTITIONS))):
+        np.save(os.path.join(parts, f"{i}.lat.npy"), a)
+        np.save(os.path.join(parts, f"{i}.lon.npy"), b)
+    out = os.path.join(folder, name + "-out")
+    subprocess.run([python, example, os.path.join(parts, "*.npy"), out, "--source", str(source),
+                    "--target", str(target), "--grid", grid, "--workers", "2", "--format", "npy"],
+                   check=True)
+    return np.concatenate([np.load(p) for p in sorted(glob.glob(os.path.join(out, "part-*.npy")))])
+
+
 def compare(written, converted, name):
     """Every point the program wrote, by its number, against the example's row."""
     seen = set()
@@ -75,4 +91,5 @@ with tempfile.TemporaryDirectory() as folder:
     converted = run_example(folder, county, "second", 6, 106)
     assert np.count_nonzero(converted[:, 2] == 1) > 0
     compare(nad27, converted, "second")
+    compare(county, run_example_npy(folder, lat, lon, "first", 1, 6), "first")
 print("the example's figures are the program's")
