@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -28,15 +29,6 @@
 #include "session/session.h"
 
 namespace {
-
-// The folder of the ostrel that started this program, where the datum grid is
-// looked for first.
-std::filesystem::path ProgramFolder(const char* argv0) {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return ostrel::StartingProgramFolder(self.parent_path());
-  return std::filesystem::absolute(argv0, error).parent_path();
-}
 
 std::tm LocalNow() {
   const std::time_t now = std::time(nullptr);
@@ -69,9 +61,16 @@ int main(int argc, char* argv[]) {
   // The windows are named after the program the user started (X11's WM_CLASS).
   QCoreApplication::setApplicationName(QStringLiteral("ostrel"));
 
+  // The folder of the ostrel that started this program, where the datum grid
+  // is looked for first. Without /proc, argv[0] is the path ostrel was given.
+  const std::optional<std::filesystem::path> helperFolder = RunningProgramFolder(argv[0]);
+  if (!helperFolder) {
+    std::cerr << "Ostrel Error: " << UnknownProgramFolder << '\n';
+    return 1;
+  }
   PdfBatchUi withoutWindows(std::cerr);
   QtUi ui(withoutWindows, argc, argv);
-  Session session(ui, ProgramFolder(argv[0]));
+  Session session(ui, StartingProgramFolder(*helperFolder));
   StampStartTime(session.Settings, LocalNow());
   MainWindowModel window(session.Settings, ui, session.Formats);
   ui.Bind(session, window);

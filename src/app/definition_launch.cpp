@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "text/letter_case.h"
 
@@ -36,6 +37,17 @@ int StartHelperProgram(const char* name, const char* title,
   err << title << ": Cannot start " << name << " (looked for beside "
       << "the program and in ../libexec/ostrel/): " << std::strerror(why) << '\n';
   return 1;
+}
+
+std::optional<std::filesystem::path> RunningProgramFolder(const char* argv0,
+                                                          const std::filesystem::path& selfLink) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink(selfLink, error);
+  if (!error) return self.parent_path();
+  if (argv0 == nullptr || std::strchr(argv0, '/') == nullptr) return std::nullopt;
+  const std::filesystem::path given = std::filesystem::absolute(argv0, error);
+  if (error) return std::nullopt;
+  return given.parent_path();
 }
 
 std::filesystem::path StartingProgramFolder(const std::filesystem::path& helperFolder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,6 +41,19 @@ enum class ProgramName { HelperPath, AsGiven };
 int StartHelperProgram(const char* name, const char* title,
                        const std::filesystem::path& programFolder, char* argv[], std::ostream& err,
                        ProgramName argv0 = ProgramName::HelperPath);
+
+// The folder of the running program: that of the file `selfLink` names (the
+// kernel's /proc/self/exe); where that cannot be read (no /proc), that of
+// argv[0] when it holds a slash, a path the program was started by from the
+// working folder it still has. A bare name was looked up through PATH, which
+// cannot be retraced with certainty: nullopt, never the working folder.
+std::optional<std::filesystem::path> RunningProgramFolder(
+    const char* argv0, const std::filesystem::path& selfLink = "/proc/self/exe");
+
+// What a program says when RunningProgramFolder gives nothing.
+inline constexpr const char* UnknownProgramFolder =
+    "Cannot tell the folder of the program: /proc/self/exe cannot be read and the program was "
+    "started by name alone; start it by its path (for example /usr/bin/ostrel).";
 
 // The folder of the ostrel that started a helper program in `helperFolder`:
 // bin/ beside an installed libexec/ostrel/, else the helper's own folder (a
