@@ -27,6 +27,9 @@ bool UserZoneModel::Continue() {
   if (combinedFactor == 0) {
     return Refuse("Please enter a Combined Factor other than 0", Control::CombFact);
   }
+  if (!PlausibleCombinedFactor(combinedFactor)) {
+    return Refuse("Please enter a Combined Factor between 0.99 and 1.01", Control::CombFact);
+  }
 
   ProjZoneName = TrimBlanks(ProjZoneName);
   if (!ProjZoneName.empty()) answer_.ProjZoneName = ProjZoneName;

@@ -50,7 +50,7 @@ std::optional<UserDefinedZoneAnswer> ReadUserZone(const std::string& text) {
     return std::nullopt;
   }
   if (!ParseStrict(parts[1], zone.YConst) || !ParseStrict(parts[2], zone.XConst) ||
-      !ParseStrict(parts[3], zone.CombFact) || !(zone.CombFact > 0)) {
+      !ParseStrict(parts[3], zone.CombFact) || !PlausibleCombinedFactor(zone.CombFact)) {
     return std::nullopt;
   }
   if (parts.size() == 5) zone.ProjZoneName = parts[4];
@@ -68,7 +68,8 @@ std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arg
     request.What = Action::Definitions;
   else
     request.What = Action::Identify;
-  if (arguments.size() < 2) {
+  // An empty operand names nothing (an empty folder name would be the working folder).
+  if (arguments.size() < 2 || arguments[1].empty()) {
     message = first + " needs " +
               (request.What == Action::Definition    ? "a projection row."
                : request.What == Action::Definitions ? "a folder."
@@ -93,7 +94,8 @@ std::optional<DefinitionRequest> ReadRequest(const std::vector<std::string>& arg
       if (!request.UserZone) {
         message =
             "--user-zone takes N, C or S, the Y and X constants (U.S. survey feet) and "
-            "the combined factor, with commas between them, and a name if you like.";
+            "the combined factor (0.99 to 1.01), with commas between them, and a name if you "
+            "like.";
         return std::nullopt;
       }
       ++i;

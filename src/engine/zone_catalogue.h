@@ -21,6 +21,15 @@ struct UserDefinedZoneAnswer {
   double CombFact = 0;       // combined factor
 };
 
+// A combined factor (grid scale times elevation factor) that a project zone
+// can have: within 1% of 1 (the catalogue's lie within 0.001 of it). Any
+// other value is a slip that would scale every coordinate out of all reason.
+inline constexpr double LeastCombinedFactor = 0.99;
+inline constexpr double GreatestCombinedFactor = 1.01;
+inline bool PlausibleCombinedFactor(double factor) {
+  return factor >= LeastCombinedFactor && factor <= GreatestCombinedFactor;
+}
+
 // Asks the user for the constants of the user-defined project zone. The
 // application layer shows its dialog; tests script the answers.
 class UserDefinedZoneProvider {

@@ -44,6 +44,12 @@ TEST(UserZoneDialog, RefusesInOrderWithTheControlToMend) {
       {1, "100", "200", "none", "Please enter a Combined Factor other than 0", Control::CombFact},
       {1, "100", "200", " 0.000 ", "Please enter a Combined Factor other than 0",
        Control::CombFact},
+      {1, "100", "200", "1e308", "Please enter a Combined Factor between 0.99 and 1.01",
+       Control::CombFact},
+      {1, "100", "200", "-0.99995", "Please enter a Combined Factor between 0.99 and 1.01",
+       Control::CombFact},
+      {1, "100", "200", "0.9899", "Please enter a Combined Factor between 0.99 and 1.01",
+       Control::CombFact},
   };
   for (const auto& c : cases) {
     RecordingUi ui;

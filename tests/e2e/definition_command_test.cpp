@@ -67,6 +67,12 @@ TEST(DefinitionCommand, PrintsARowsDefinitionOrSaysWhyNot) {
        2,
        "",
        "--user-zone takes N, C or S"},
+      {{"--definition", "264", "--user-zone", "S,1000,2000,1e308"}, 2, "", "(0.99 to 1.01)"},
+      {{"--definition", "264", "--user-zone", "S,1000,2000,0"}, 2, "", "--user-zone takes"},
+      {{"--definition", "264", "--user-zone", "S,1000,2000,-1"}, 2, "", "--user-zone takes"},
+      {{"--definition", "264", "--user-zone", "S,1000,2000,1.02"}, 2, "", "--user-zone takes"},
+      {{"--definition", "264", "--user-zone", "S,1000,2000,0.99", "--as", "proj"}, 0, "+proj=", ""},
+      {{"--definition", "264", "--user-zone", "S,1000,2000,1.01", "--as", "proj"}, 0, "+proj=", ""},
       {{"--definition", "270"}, 1, "", "Determined by Batch File is no coordinate system."},
       {{"--definition", "0"},
        2,
@@ -77,6 +83,9 @@ TEST(DefinitionCommand, PrintsARowsDefinitionOrSaysWhyNot) {
       {{"--definition", "7", "-B"}, 2, "", "Unknown option -B after --definition."},
       {{"--definition"}, 2, "", "--definition needs a projection row."},
       {{"--identify"}, 2, "", "--identify needs a file."},
+      {{"--definitions", ""}, 2, "", "Command Line Error: --definitions needs a folder."},
+      {{"--identify", ""}, 2, "", "--identify needs a file."},
+      {{"--definition", ""}, 2, "", "--definition needs a projection row."},
       {{"--identify", "x.prj", "-TUE"}, 2, "", "Unknown option -TUE after --identify."},
   };
   for (const DefinitionCase& c : cases) {
@@ -90,6 +99,8 @@ TEST(DefinitionCommand, PrintsARowsDefinitionOrSaysWhyNot) {
     else
       EXPECT_NE(run.Err.find(c.errPart), std::string::npos) << line << run.Err;
   }
+  // No refused line wrote anything, in the working folder least of all.
+  EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 // --definitions writes one file per row that has a definition, replacing an
