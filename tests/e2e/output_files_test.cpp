@@ -136,12 +136,16 @@ TEST(PdfFile, AFullDeviceOrDiskFailsTheJob) {
 // The user nobody, when the test runs as root; none otherwise.
 const passwd* OtherUser() { return Root() ? ::getpwnam("nobody") : nullptr; }
 
-// Runs the program as `user` (through setpriv), or as the caller.
-ProgramRun RunAs(const passwd* user, std::vector<std::string> arguments, const fs::path& cwd) {
+// Runs the program as `user` (through setpriv), or as the caller. The other
+// user runs a copy of the program in `programFolder`, a folder it can reach
+// (the build folder may lie in one it cannot enter).
+ProgramRun RunAs(const passwd* user, std::vector<std::string> arguments, const fs::path& cwd,
+                 const fs::path& programFolder) {
   if (user == nullptr) return RunOstrel(arguments, cwd);
+  if (!fs::exists(programFolder / "ostrel")) CopyProgram(programFolder);
   std::vector<std::string> dropped = {"--reuid=" + std::to_string(user->pw_uid),
                                       "--regid=" + std::to_string(user->pw_gid), "--clear-groups",
-                                      "--", OSTREL_PROGRAM};
+                                      "--", (programFolder / "ostrel").string()};
   dropped.insert(dropped.end(), arguments.begin(), arguments.end());
   return RunOstrel(dropped, cwd, 0, "/usr/bin/setpriv");
 }
@@ -152,6 +156,10 @@ ProgramRun RunAs(const passwd* user, std::vector<std::string> arguments, const f
 // as root (root may write any file).
 TEST(ProtectedOutputs, AreRefusedBeforeAnythingIsWritten) {
   const passwd* user = OtherUser();
+  const TempFolder program;
+  fs::permissions(program.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
   struct Case {
     const char* what;
     std::vector<std::string> options;  // after the conversion options
@@ -218,7 +226,7 @@ TEST(ProtectedOutputs, AreRefusedBeforeAnythingIsWritten) {
         c.wholeFile ? std::vector<std::string>{"in.csv", "out.csv", "-Q",   "-SF8", "-TF9",
                                                "-SP1",   "-TP1",    "-SUM", "-TUE"}
                     : Job("out.csv", c.options);
-    const ProgramRun run = RunAs(user, arguments, folder.Path());
+    const ProgramRun run = RunAs(user, arguments, folder.Path(), program.Path());
     EXPECT_EQ(run.ExitStatus, 1);
     EXPECT_NE(run.Err.find(c.err), std::string::npos) << run.Err;
     EXPECT_EQ(ReadBytes(folder / c.file), "old\r\n");
