@@ -683,10 +683,14 @@ void ConversionJob::Finish() {
   }
   if (!CloseAll()) return;
   finished_ = true;
+  result_.Message.clear();
   if (summary_.Converted == 0) {
-    // Batch runs end as a job with nothing to convert always has: quietly.
     if (Interactive()) {
       ui_.ShowMessage({"Finished", NoPointsText(summary_.Kept), MessageIcon::Information});
+    } else if (summary_.Read > 0) {
+      // A batch run whose points were all refused failed, so that a script can
+      // tell it from a good run; one without any point ends quietly.
+      result_.Message = NoPointsText(summary_.Kept);
     }
   } else if (s.Choice.ReportsEnabled) {
     if (Interactive()) {
@@ -696,7 +700,6 @@ void ConversionJob::Finish() {
   } else if (Interactive()) {
     ui_.ShowMessage({"Finished", "Output File Written", MessageIcon::Information});
   }
-  result_.Message.clear();
 }
 
 // The end of a job that wrote everything: the print job ends once the

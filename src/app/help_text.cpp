@@ -60,6 +60,7 @@ std::string HelpText() {
       "  -Pname    with -B or -Q: print the report to the PDF file name (-P\"name\")\n"
       "  -Lname    the layer of a GIS source to read (-L\"name\"); else its first layer of points\n"
       "  -Yd       NAD83 adjustment on reports: 8 1986, 9 1996, 0 2007\n"
+      "  -Jn       cores a large file job uses, 1 to 64 (-J1 one core); else all of them\n"
       "  -h        show this help and end (also -? and --help)\n"
       "\n"
       "Standard definitions of the coordinate systems, for GIS programs:\n"
@@ -84,7 +85,8 @@ std::string HelpText() {
       "            grid distance and azimuth, ground distance, geodesic distance and\n"
       "            azimuths (degrees from north), convergence at both points\n"
       "\n"
-      "Exit status: 0 success, 1 the conversion failed, 2 the command line was refused.\n";
+      "Exit status: 0 success, 1 the conversion failed or converted none of the points it\n"
+      "read, 2 the command line was refused.\n";
   AppendRows(text, "\nSource formats (-SF):\n", SourceFormatItems);
   AppendRows(text, "\nTarget formats (-TF):\n", TargetFormatItems);
   AppendRows(text, "\nAccuracy (-A):\n", AccuracyItems);

@@ -10,7 +10,7 @@ TEST(HelpText, ListsOptionsAndNumberedRows) {
   EXPECT_EQ(text.rfind("Usage: ostrel", 0), 0u);
   EXPECT_EQ(text.find('\t'), std::string::npos);
   for (const char* line :
-       {"\n  -SPn ", "\n  -Rname ", "\n  -Pname ", "\n  -Yd ", "\n  -h ",
+       {"\n  -SPn ", "\n  -Rname ", "\n  -Pname ", "\n  -Yd ", "\n  -Jn ", "\n  -h ",
         "\n  ostrel --definition n ", "\n  ostrel --identify file\n", "\n    1  Keyboard\n",
         "\n   14  Geopak Print Points File\n", "\n   17  Geodimeter Raw Alignment File\n",
         "\n    6  100 units\n", "\n    1  Latitude & Longitude  NAD83\n",

@@ -273,5 +273,44 @@ TEST(ImpossiblePositions, AreSkippedWithTheMessage) {
   EXPECT_EQ(written, converted);
 }
 
+// A batch job that read points and converted none of them failed: exit
+// status 1 and "No points were converted.", the old files left as they were.
+// A source without any point is no failure.
+TEST(NothingConverted, FailsOnlyWhenTheSourceHeldPoints) {
+  const std::string impossible = "950000,-932215,north95,,,,,\r\n";
+  const std::string good = "472530,-932215,good,,,,,\r\n";
+  const struct {
+    const char* what;
+    std::string source;
+    int exitStatus;
+    std::string errEnd;  // the end of standard error
+    bool replaced;       // out.csv and report.rpt were replaced
+  } cases[] = {
+      {"every point refused", impossible + impossible, 1,
+       "Batch Mode Error: No points were converted.\r\nout.csv and report.rpt were left as they "
+       "were.\n",
+       false},
+      {"one point of two converted", impossible + good, 0, "This point will be skipped.\n", true},
+      {"an empty source", "", 0, "", false},
+      {"only a title line", "Latitude,Longitude,Name\r\n", 0, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TempFolder folder;
+    WriteBytes(folder / "in.csv", c.source);
+    WriteBytes(folder / "out.csv", "old target");
+    WriteBytes(folder / "report.rpt", "old report");
+    const ProgramRun run = RunOstrel(
+        {"in.csv", "out.csv", "-Q", "-SF2", "-TF2", "-SP1", "-TP1", "-SUE", "-TUE", "-Rreport.rpt"},
+        folder.Path());
+    EXPECT_EQ(run.ExitStatus, c.exitStatus) << run.Err;
+    EXPECT_TRUE(run.Err.size() >= c.errEnd.size() &&
+                run.Err.compare(run.Err.size() - c.errEnd.size(), c.errEnd.size(), c.errEnd) == 0)
+        << run.Err;
+    EXPECT_EQ(ReadBytes(folder / "out.csv") == "old target", !c.replaced);
+    EXPECT_EQ(ReadBytes(folder / "report.rpt") == "old report", !c.replaced);
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::e2e
