@@ -70,7 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writer.WriteHeader(target);
     PointRecord record;
     record.Reset();
-    while (reader.ReadPoint(source, record) == ReadStatus::PointRead) {
+    for (ReadStatus status = reader.ReadPoint(source, record);
+         status == ReadStatus::PointRead || status == ReadStatus::Refused;
+         status = reader.ReadPoint(source, record)) {
+      if (status == ReadStatus::Refused) {
+        record.Reset();
+        continue;
+      }
       record.OutLatNorthY = record.InLatNorthY;
       record.OutLongEastX = record.InLongEastX;
       writer.WritePoint(target, record);

@@ -48,7 +48,8 @@ inline void FuzzGisSource(GisFormat format, const char* extension, const std::ui
   PointRecord record;
   for (int points = 0; points < 100000; ++points) {
     record.Reset();
-    if (reader->ReadPoint(unused, record) != ReadStatus::PointRead) break;
+    const ReadStatus status = reader->ReadPoint(unused, record);
+    if (status != ReadStatus::PointRead && status != ReadStatus::Refused) break;
   }
 }
 

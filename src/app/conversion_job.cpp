@@ -7,6 +7,7 @@
 #include "app/gis_format_rows.h"
 #include "app/job_rules.h"
 #include "app/point_formats.h"
+#include "app/unwritable_point.h"
 #include "batch/whole_file_jobs.h"
 #include "engine/convert_point.h"
 #include "engine/zone_catalogue.h"
@@ -500,6 +501,14 @@ void ConversionJob::RecordLoop() {
         return;
       }
       if (status == ReadStatus::LastPoint) EndOfData = 1;
+      if (status == ReadStatus::Refused) {
+        CountRefusedLine(reader_->Failure(), reader_->RecordLine());
+        if (!ui_.ReportProgress(++pointsDone, sourceFile_.PercentRead())) {
+          StopCancelled();
+          return;
+        }
+        continue;
+      }
     }
     if (!ConvertReadPoint(keyboard ? 0 : reader_->RecordLine())) return;
     if (keyboard) {
@@ -571,6 +580,15 @@ bool ConversionJob::ConvertReadPoint(std::int64_t line) {
       DiscardFiles();
       return false;
     case Conversion::Converted:
+      if (const Message unwritable = UnwritablePointMessage(
+              writer_.get(), settings_.Choice.ReportsEnabled || printed_, settings_.Choice.Accuracy,
+              record_, line > 0 ? settings_.Choice.SourceFile : std::string(),
+              line > 0 ? line : summary_.Read);
+          !unwritable.Text.empty()) {
+        ui_.ShowMessage(unwritable);
+        summary_.CountSkipped(line > 0 ? line : summary_.Read);
+        break;
+      }
       if (!WriteAndReport()) return false;
       ++summary_.Converted;
       PlotPoint(FarOutsideZone(settings_.Choice.TargetZone, record_,
@@ -579,6 +597,13 @@ bool ConversionJob::ConvertReadPoint(std::int64_t line) {
     case Conversion::Skipped: summary_.CountSkipped(line > 0 ? line : summary_.Read); break;
   }
   return true;
+}
+
+// A line the reader refused is a point read and skipped, with its message.
+void ConversionJob::CountRefusedLine(const Message& refusal, std::int64_t line) {
+  ++summary_.Read;
+  ui_.ShowMessage(refusal);
+  summary_.CountSkipped(line);
 }
 
 // An unnumbered point takes the next number; at the top of the 32-bit range

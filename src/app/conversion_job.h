@@ -75,6 +75,7 @@ class ConversionJob {
   // The steps of a point once read; `line` is its source line, 0 for the
   // keyboard. False when the job ended.
   bool ConvertReadPoint(std::int64_t line);
+  void CountRefusedLine(const Message& refusal, std::int64_t line);
   void NumberPoint();
   Conversion ConvertCurrentPoint();
   // Shows what happened to a point named `name` (before its prefix) and

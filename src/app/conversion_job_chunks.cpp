@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/conversion_job.h"
+#include "formats/delimited_reader.h"
 #include "reports/output_grid.h"
 
 namespace ostrel {
@@ -65,7 +66,10 @@ void ConversionJob::RunChunks() {
   ChunkPipeline pipeline(std::move(parts), sourceFile_, ThreadCount());
   std::int64_t pointsDone = 0;
   while (const Chunk* chunk = pipeline.Next()) {
-    const bool holds = chunk->Taken && SameState(chunk->Entry, session_.Geodetic);
+    // A worker takes a chunk after the first for one that points came before,
+    // so that a line of words in it is refused rather than passed over as a title.
+    const bool holds = chunk->Taken && SameState(chunk->Entry, session_.Geodetic) &&
+                       (chunk->LinesBefore == 0 || summary_.Read > 0);
     if (!(holds ? CommitChunk(*chunk, pointsDone) : RedoChunk(*chunk, pointsDone))) return;
   }
   if (session_.CancelRequested) {
@@ -93,6 +97,14 @@ bool ConversionJob::CommitChunk(const Chunk& chunk, std::int64_t& pointsDone) {
       return false;
     }
     EndOfData = 0;
+    if (point.Refused) {
+      CountRefusedLine(point.Refusal, point.Line);
+      if (!ui_.ReportProgress(++pointsDone, point.Percent)) {
+        StopCancelled();
+        return false;
+      }
+      continue;
+    }
     ++summary_.Read;
     if (!TellOutcome(point.Event, point.Name)) {
       ui_.SetBusy(false);
@@ -121,6 +133,7 @@ bool ConversionJob::CommitChunk(const Chunk& chunk, std::int64_t& pointsDone) {
       ++summary_.Converted;
       if (point.FarOutside) ++summary_.FarOutside;
     } else {
+      if (!point.Refusal.Text.empty()) ui_.ShowMessage(point.Refusal);
       summary_.CountSkipped(point.Line);
     }
     targetBegin = point.TargetEnd;
@@ -139,6 +152,10 @@ bool ConversionJob::CommitChunk(const Chunk& chunk, std::int64_t& pointsDone) {
 bool ConversionJob::RedoChunk(const Chunk& chunk, std::int64_t& pointsDone) {
   LineReader lines;
   lines.OpenText(chunk.Text);
+  // Only delimited sources are converted in chunks.
+  auto& reader = dynamic_cast<DelimitedReader&>(*reader_);
+  reader.SetPointsBegun(summary_.Read > 0);
+  reader.SetLinesBefore(chunk.SourceLine(0));
   for (;;) {
     if (session_.CancelRequested) {
       StopCancelled();
@@ -146,10 +163,15 @@ bool ConversionJob::RedoChunk(const Chunk& chunk, std::int64_t& pointsDone) {
     }
     EndOfData = 0;
     record_.Reset();
-    if (reader_->ReadPoint(lines, record_) != ReadStatus::PointRead) return true;
-    const std::int64_t line = reader_->RecordLine();
+    const ReadStatus status = reader.ReadPoint(lines, record_);
+    if (status != ReadStatus::PointRead && status != ReadStatus::Refused) return true;
+    const std::int64_t line = reader.RecordLine();
     if (line < 2 + chunk.LeadLines) continue;
-    if (!ConvertReadPoint(chunk.SourceLine(line))) return false;
+    if (status == ReadStatus::Refused) {
+      CountRefusedLine(reader.Failure(), chunk.SourceLine(line));
+    } else if (!ConvertReadPoint(chunk.SourceLine(line))) {
+      return false;
+    }
     if (!ui_.ReportProgress(++pointsDone, chunk.PercentAt(line))) {
       StopCancelled();
       return false;

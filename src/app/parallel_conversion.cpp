@@ -8,6 +8,7 @@
 
 #include "app/job_summary.h"
 #include "app/point_formats.h"
+#include "app/unwritable_point.h"
 #include "formats/delimited_reader.h"
 #include "formats/line_writer.h"
 #include "reports/report_file.h"
@@ -57,18 +58,37 @@ void ConvertChunk(const ChunkJobParts& parts, WorkerTools& tools, Chunk& chunk) 
   record = parts.FirstRecord;
   GeodeticState state = parts.FirstState;
   const std::int64_t firstOwnLine = 2 + chunk.LeadLines;
+  // A chunk after the first assumes that points came before it; the job
+  // checks that when it takes the chunk.
+  tools.reader.SetPointsBegun(chunk.LinesBefore > 0);
+  tools.reader.SetLinesBefore(chunk.SourceLine(0));
   bool entered = false;
   for (;;) {
     record.Reset();
-    if (tools.reader.ReadPoint(tools.lines, record) != ReadStatus::PointRead) break;
+    const ReadStatus status = tools.reader.ReadPoint(tools.lines, record);
+    if (status != ReadStatus::PointRead && status != ReadStatus::Refused) break;
     const std::int64_t line = tools.reader.RecordLine();
     if (line < firstOwnLine) {
-      parts.Converter->ConvertPoint(record, state, *parts.Grid);
+      if (status == ReadStatus::PointRead) {
+        parts.Converter->ConvertPoint(record, state, *parts.Grid);
+      }
       continue;
     }
     if (!entered) {
       chunk.Entry = state;
       entered = true;
+    }
+    if (status == ReadStatus::Refused) {
+      if (chunk.PointCount == chunk.Points.size()) chunk.Points.emplace_back();
+      ChunkPoint& point = chunk.Points[chunk.PointCount++];
+      point = ChunkPoint();
+      point.Refused = true;
+      point.Refusal = tools.reader.Failure();
+      point.Line = chunk.SourceLine(line);
+      point.Percent = chunk.PercentAt(line);
+      point.TargetEnd = tools.target.TextSize();
+      point.ReportEnd = parts.Reports ? tools.report.TextSize() : 0;
+      continue;
     }
     // A point without a number takes the job's next one.
     if (record.Number.empty()) {
@@ -83,6 +103,7 @@ void ConvertChunk(const ChunkJobParts& parts, WorkerTools& tools, Chunk& chunk) 
     if (chunk.PointCount == chunk.Points.size()) chunk.Points.emplace_back();
     ChunkPoint& point = chunk.Points[chunk.PointCount++];
     point.Event = outcome.Event;
+    point.Refused = false;
     point.Line = chunk.SourceLine(line);
     point.Percent = chunk.PercentAt(line);
     if (outcome.Event != ConversionEvent::None) {
@@ -91,6 +112,13 @@ void ConvertChunk(const ChunkJobParts& parts, WorkerTools& tools, Chunk& chunk) 
     }
     point.Converted = outcome.Status == PointStatus::PointConverted;
     point.FarOutside = false;
+    point.Refusal.Text.clear();
+    if (point.Converted) {
+      point.Refusal =
+          UnwritablePointMessage(tools.writer.get(), parts.Reports, parts.Context.Accuracy, record,
+                                 parts.Context.SourceFile, point.Line);
+      point.Converted = point.Refusal.Text.empty();
+    }
     if (point.Converted) {
       if (tools.writer) tools.writer->WritePoint(tools.target, record);
       if (parts.Reports) {

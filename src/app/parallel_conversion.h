@@ -14,6 +14,7 @@
 #include "formats/format_context.h"
 #include "formats/format_spec.h"
 #include "formats/line_reader.h"
+#include "formats/message.h"
 #include "formats/point_record.h"
 #include "reports/point_report_texts.h"
 #include "reports/report_context.h"
@@ -40,6 +41,8 @@ struct ChunkJobParts {
 // source order.
 struct ChunkPoint {
   ConversionEvent Event = ConversionEvent::None;
+  bool Refused = false;  // the reader refused the line: Refusal tells why
+  Message Refusal;       // also why a converted point was not written (Converted false)
   bool Converted = false;
   bool FarOutside = false;
   std::int64_t Line = 0;      // source line of the record

@@ -65,16 +65,40 @@ std::string BlueBookWriter::GeographicText(const PointRecord& record) {
   return text;
 }
 
+std::string BlueBookWriter::ElevationText(const PointRecord& record) {
+  if (record.Elevation == 0) return std::string(6, ' ');
+  return ImpliedDecimals(
+      FormatToAccuracy(record.Elevation, std::clamp(record.ElevationPrecision, 1, 3)), 2, 6);
+}
+
+// The grid coordinates and the elevation must end within their columns, or
+// the record would run onto another line.
+UnwritableValue BlueBookWriter::Unwritable(const PointRecord& record) const {
+  if (!geographic_) {
+    if (!FitsToAccuracy(record.OutLatNorthY, accuracy_) ||
+        ImpliedDecimals(FormatToAccuracy(record.OutLatNorthY, accuracy_), 3, 10).size() > 10) {
+      return {"northing", record.OutLatNorthY};
+    }
+    if (!FitsToAccuracy(record.OutLongEastX, accuracy_) ||
+        ImpliedDecimals(FormatToAccuracy(record.OutLongEastX, accuracy_), 3, 11).size() > 11) {
+      return {"easting", record.OutLongEastX};
+    }
+  }
+  if (!FitsToAccuracy(record.Elevation, std::clamp(record.ElevationPrecision, 1, 3)) ||
+      ElevationText(record).size() > 6) {
+    return {"elevation", record.Elevation};
+  }
+  return {};
+}
+
 bool BlueBookWriter::WritePoint(LineWriter& target, PointRecord& record) {
   record.Number = FourColumnNumber(record.Number);
   const std::string coordinates = geographic_ ? GeographicText(record) : GridText(record);
 
-  std::string elevation(6, ' ');
   if (record.Elevation != 0) {
     record.ElevationPrecision = std::clamp(record.ElevationPrecision, 1, 3);
-    elevation =
-        ImpliedDecimals(FormatToAccuracy(record.Elevation, record.ElevationPrecision), 2, 6);
   }
+  const std::string elevation = ElevationText(record);
 
   sequence_ += 10;
   record.BlueBookSequence = std::to_string(sequence_);

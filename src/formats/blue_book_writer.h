@@ -18,8 +18,10 @@ class BlueBookWriter : public PointWriter {
   // Leaves Number zero-filled to four characters, ElevationPrecision at least
   // 1 when the point has an elevation, and BlueBookSequence the record's.
   bool WritePoint(LineWriter& target, PointRecord& record) override;
+  UnwritableValue Unwritable(const PointRecord& record) const override;
 
  private:
+  static std::string ElevationText(const PointRecord& record);
   std::string GridText(const PointRecord& record) const;
   std::string GeographicText(const PointRecord& record);
   std::string AngleText(double radians, std::size_t degreeDigits);

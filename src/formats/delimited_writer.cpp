@@ -28,6 +28,23 @@ bool DelimitedWriter::WriteHeader(LineWriter& target) {
   return target.Ok();
 }
 
+UnwritableValue DelimitedWriter::Unwritable(const PointRecord& record) const {
+  for (const int kind : kinds_) {
+    if (kind == AnythingElseField) break;  // it ends the line
+    if (kind < ElevationField || kind > EllipsoidHeightField) continue;
+    const double height = kind == ElevationField     ? record.Elevation
+                          : kind == GeoidHeightField ? record.GeoidHeight
+                                                     : record.EllipsoidHeight;
+    if (height != 0 && !FitsToAccuracy(height, accuracy_)) {
+      return {kind == ElevationField     ? "elevation"
+              : kind == GeoidHeightField ? "geoid height"
+                                         : "ellipsoid height",
+              height};
+    }
+  }
+  return {};
+}
+
 void DelimitedWriter::AppendLinear(double value) {
   char text[NumberTextCapacity];
   line_.append(text, WriteToAccuracy(text, value, accuracy_));

@@ -19,6 +19,7 @@ class DelimitedWriter : public PointWriter {
 
   bool WriteHeader(LineWriter& target) override;
   bool WritePoint(LineWriter& target, PointRecord& record) override;
+  UnwritableValue Unwritable(const PointRecord& record) const override;
 
  private:
   void AppendCoordinate(double value);

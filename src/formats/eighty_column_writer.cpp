@@ -30,6 +30,34 @@ bool HasThirdDecimal(double value) {
   return point != std::string::npos && text.size() - point - 1 > 2;
 }
 
+std::string EastingText(double easting, int pattern) {
+  std::string text = FormatPattern(easting, EastingPatterns[pattern]);
+  AlignPoint(text, 8);
+  return text;
+}
+
+// The northing of a control record; `wide` when it has seven whole digits and
+// takes column 56 too.
+std::string NorthingText(double northing, int pattern, bool& wide) {
+  std::string text = FormatPattern(northing, NorthingPatterns[pattern]);
+  wide = northing > 0 && text.find('.') >= 7;
+  AlignPoint(text, wide ? 8 : 7);
+  return text;
+}
+
+// The elevation of a control record from column 58 (blanks without one);
+// `shifted` when a third decimal takes column 65 too and moves the trailer on.
+std::string ElevationText(const PointRecord& record, bool& shifted) {
+  shifted = false;
+  if (record.Elevation == 0) return std::string(7, ' ');
+  shifted = HasThirdDecimal(record.Elevation);
+  const int precision = std::clamp(record.ElevationPrecision, 0, 3);
+  std::string text = FormatPattern(
+      record.Elevation, precision == 0 && shifted ? "####.000" : ElevationPatterns[precision]);
+  AlignPoint(text, 5);
+  return text;
+}
+
 // A station a+b written as whole groups, "+", and the rest in the pattern:
 // the value is rounded first, so 4099.996 feet is 41+00.00, never 40+100.00.
 std::string StationText(double value, std::string_view pattern, std::size_t groupDigits,
@@ -79,25 +107,13 @@ void EightyColumnWriter::WriteControlRecord(LineWriter& target, PointRecord& rec
   record.Number = FourColumnNumber(record.Number);
   const int pattern = std::min(accuracy_, 3);
 
-  std::string easting = FormatPattern(record.OutLongEastX, EastingPatterns[pattern]);
-  AlignPoint(easting, 8);
-
-  std::string northing = FormatPattern(record.OutLatNorthY, NorthingPatterns[pattern]);
-  const bool wide = record.OutLatNorthY > 0 && northing.find('.') >= 7;
-  AlignPoint(northing, wide ? 8 : 7);
+  const std::string easting = EastingText(record.OutLongEastX, pattern);
+  bool wide = false;
+  const std::string northing = NorthingText(record.OutLatNorthY, pattern, wide);
   const std::string_view code =
       wide ? std::string_view(record.ColumnCode).substr(0, 1) : std::string_view(record.ColumnCode);
-
-  std::string elevation(7, ' ');
   bool trailerShifted = false;
-  if (record.Elevation != 0) {
-    trailerShifted = HasThirdDecimal(record.Elevation);
-    const int precision = std::clamp(record.ElevationPrecision, 0, 3);
-    elevation =
-        FormatPattern(record.Elevation,
-                      precision == 0 && trailerShifted ? "####.000" : ElevationPatterns[precision]);
-    AlignPoint(elevation, 5);
-  }
+  const std::string elevation = ElevationText(record, trailerShifted);
 
   ColumnLine line(target);
   line.At(1, record.Number);
@@ -113,6 +129,30 @@ void EightyColumnWriter::WriteControlRecord(LineWriter& target, PointRecord& rec
     line.At(65, record.ControlTrailer);
   }
   line.End();
+}
+
+// Each number must end within its columns: a wider one would push the rest of
+// the record onto another line (a control record) or out of its columns.
+UnwritableValue EightyColumnWriter::Unwritable(const PointRecord& record) const {
+  const int pattern = style_.Alignment ? 0 : std::min(accuracy_, 3);
+  // A value too large for the rounding would read as 0 and fit.
+  if (!FitsToAccuracy(record.OutLongEastX, 0) ||
+      EastingText(record.OutLongEastX, pattern).size() > 11) {
+    return {"easting", record.OutLongEastX};
+  }
+  // An alignment record rounds its northing to fit and has no elevation.
+  if (style_.Alignment) return {};
+  bool wide = false;
+  if (!FitsToAccuracy(record.OutLatNorthY, 0) ||
+      NorthingText(record.OutLatNorthY, pattern, wide).size() > (wide ? 11u : 10u)) {
+    return {"northing", record.OutLatNorthY};
+  }
+  bool shifted = false;
+  if (!FitsToAccuracy(record.Elevation, 0) ||
+      ElevationText(record, shifted).size() > (shifted ? 8u : 7u)) {
+    return {"elevation", record.Elevation};
+  }
+  return {};
 }
 
 std::string EightyColumnWriter::Station(const PointRecord& record) const {
@@ -155,8 +195,7 @@ void EightyColumnWriter::WriteAlignmentRecord(LineWriter& target, const PointRec
   std::string code = Columns(line, 56, 59 - trim);
   code.append(trim, ' ');
 
-  std::string easting = FormatPattern(record.OutLongEastX, "#######.000");
-  AlignPoint(easting, 8);
+  const std::string easting = EastingText(record.OutLongEastX, 0);
   // Ten columns hold the northing: a northing of seven whole digits is
   // rounded to the decimals that fit rather than cut.
   std::string northing;

@@ -18,6 +18,7 @@ class EightyColumnWriter : public PointWriter {
 
   // Leaves Number zero-filled to four characters (control-point records).
   bool WritePoint(LineWriter& target, PointRecord& record) override;
+  UnwritableValue Unwritable(const PointRecord& record) const override;
 
  private:
   void WriteControlRecord(LineWriter& target, PointRecord& record) const;

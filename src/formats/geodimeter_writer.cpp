@@ -19,6 +19,11 @@ void GeodimeterWriter::WriteLinear(LineWriter& target, std::string_view label, d
   WriteLabel(target, label, std::string_view(text, WriteToAccuracy(text, value, accuracy_)));
 }
 
+UnwritableValue GeodimeterWriter::Unwritable(const PointRecord& record) const {
+  if (file_ != GeodimeterFile::Control) return {};
+  return UnwritableHeight(record, accuracy_, true);
+}
+
 bool GeodimeterWriter::WritePoint(LineWriter& target, PointRecord& r) {
   if (file_ == GeodimeterFile::Control) {
     WriteLabel(target, "5", r.Number);

@@ -19,6 +19,7 @@ class GeodimeterWriter : public PointWriter {
   GeodimeterWriter(GeodimeterFile file, const FormatContext& context);
 
   bool WritePoint(LineWriter& target, PointRecord& record) override;
+  UnwritableValue Unwritable(const PointRecord& record) const override;
 
  private:
   void WriteLabel(LineWriter& target, std::string_view label, std::string_view value);

@@ -24,6 +24,10 @@ bool GeopakWriter::WriteGPX(LineWriter& target, const PointRecord& record) {
   return WriteLine(target, record, false);
 }
 
+UnwritableValue GeopakWriter::Unwritable(const PointRecord& record) const {
+  return UnwritableHeight(record, accuracy_, true);
+}
+
 void GeopakWriter::AppendLinear(std::string_view label, double value) {
   char text[NumberTextCapacity];
   line_ += label;

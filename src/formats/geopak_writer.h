@@ -23,6 +23,7 @@ class GeopakWriter : public PointWriter {
   GeopakWriter(GeopakTarget target, const FormatContext& context);
 
   bool WritePoint(LineWriter& target, PointRecord& record) override;
+  UnwritableValue Unwritable(const PointRecord& record) const override;
   bool WriteTrailer(LineWriter& target) override;
 
   // The point stored by northing and easting, and by X and Y.

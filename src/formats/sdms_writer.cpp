@@ -39,6 +39,10 @@ bool SdmsWriter::WriteHeader(LineWriter& target) {
   return target.Ok();
 }
 
+UnwritableValue SdmsWriter::Unwritable(const PointRecord& record) const {
+  return UnwritableHeight(record, accuracy_);
+}
+
 bool SdmsWriter::WritePoint(LineWriter& target, PointRecord& r) {
   namespace Code = FieldCode;
   target.WriteLine(r.ActionLine);

@@ -16,6 +16,7 @@ class SdmsWriter : public PointWriter {
 
   bool WriteHeader(LineWriter& target) override;
   bool WritePoint(LineWriter& target, PointRecord& record) override;
+  UnwritableValue Unwritable(const PointRecord& record) const override;
 
  private:
   void WriteRecord(LineWriter& target, std::string_view code, std::string_view value);

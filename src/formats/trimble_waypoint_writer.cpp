@@ -42,6 +42,10 @@ std::string_view TrimbleWaypointWriter::WaypointName(const PointRecord& r) const
   return chosen;
 }
 
+UnwritableValue TrimbleWaypointWriter::Unwritable(const PointRecord& record) const {
+  return UnwritableHeight(record, accuracy_, true);
+}
+
 bool TrimbleWaypointWriter::WritePoint(LineWriter& target, PointRecord& r) {
   line_.clear();
   AppendCoordinate(r.OutLongEastX);

@@ -15,6 +15,7 @@ class TrimbleWaypointWriter : public PointWriter {
   explicit TrimbleWaypointWriter(const FormatContext& context);
 
   bool WritePoint(LineWriter& target, PointRecord& record) override;
+  UnwritableValue Unwritable(const PointRecord& record) const override;
 
  private:
   void AppendCoordinate(double value);

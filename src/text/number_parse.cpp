@@ -134,6 +134,62 @@ bool ParseLenientNumber(std::string_view text, double& value) {
   return true;
 }
 
+bool ParseWholeLenient(std::string_view text, double& value) {
+  const auto start = text.find_first_not_of(" \t\n");
+  if (start == std::string_view::npos) return false;
+  text.remove_prefix(start);
+  if (const std::size_t length = PlainNumberLength(text)) {
+    if (text.find_first_not_of(" \t\n", length) != std::string_view::npos) return false;
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + length, parsed);
+    if (error != std::errc() || end != text.data() + length) return false;
+    value = parsed;
+    return true;
+  }
+
+  // The rule of ParseLenientNumber, where a character that cannot continue
+  // the number ends the text's claim to be one.
+  enum class Part { Sign, Whole, Fraction, ExponentSign, Exponent } part = Part::Sign;
+  NumberChars chars;
+  bool mantissaDigits = false;
+  bool exponentDigits = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n') continue;
+    if (part == Part::Sign && (c == '-' || c == '+')) {
+      if (c == '-') chars.Push(c);
+      part = Part::Whole;
+    } else if ((part == Part::Sign || part == Part::Whole) && c == '.') {
+      chars.Push(c);
+      part = Part::Fraction;
+    } else if (part <= Part::Fraction && IsDigit(c)) {
+      if (part == Part::Sign) part = Part::Whole;
+      chars.Push(c);
+      mantissaDigits = true;
+    } else if (part <= Part::Fraction && mantissaDigits && IsExponent(c)) {
+      chars.Push('e');
+      part = Part::ExponentSign;
+    } else if (part == Part::ExponentSign && (c == '-' || c == '+')) {
+      chars.Push(c);
+      part = Part::Exponent;
+    } else if (part >= Part::ExponentSign && IsDigit(c)) {
+      chars.Push(c);
+      part = Part::Exponent;
+      exponentDigits = true;
+    } else {
+      return false;
+    }
+  }
+  if (!mantissaDigits || (part >= Part::ExponentSign && !exponentDigits)) return false;
+  double parsed = 0;
+  if (!chars.Value(chars.Size(), parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+bool IsBlankField(std::string_view text) {
+  return text.find_first_not_of(" \t\n") == std::string_view::npos;
+}
+
 double ParseLenient(std::string_view text) {
   double value = 0;
   ParseLenientNumber(text, value);

@@ -121,6 +121,23 @@ std::size_t WriteToAccuracy(char* out, double value, int accuracy) {
   return WriteNumberText(out, n);
 }
 
+bool FitsToAccuracy(double value, int accuracy) {
+  if (!std::isfinite(value)) return false;
+  double rounded = 0;
+  if (accuracy >= 0 && accuracy <= 3) {
+    const double scale = PowersOfTen[3 - accuracy];
+    const double n = std::floor(value * scale + 0.5);
+    if (std::fabs(n) < ExactWholeLimit) return true;
+    rounded = n / scale;
+  } else {
+    const double unit = accuracy == 4 ? 10 : 100;
+    rounded = unit * std::floor(value / unit + 0.5);
+  }
+  // The number text takes the exponent form from 10^21 (after its rounding to
+  // 15 significant digits) on.
+  return std::isfinite(rounded) && std::fabs(RoundToNumberText(rounded)) < 1e21;
+}
+
 std::string FormatToAccuracy(double value, int accuracy) {
   char buffer[NumberTextCapacity];
   return std::string(buffer, WriteToAccuracy(buffer, value, accuracy));

@@ -43,6 +43,17 @@ double ParseLenient(std::string_view text);
 // false (value unchanged) where ParseLenient would give 0 for want of one.
 bool ParseLenientNumber(std::string_view text, double& value);
 
+// ParseLenient of a text that holds nothing but the number: blanks, tabs and
+// line feeds may stand anywhere (they join the digits, as ParseLenient
+// reads them), any other character that does not continue the number makes
+// the text no number at all, so that "45013O.5" is never read as 45013.
+// Returns false (value unchanged) for such text, for text without digits and
+// for a number too large for a double.
+bool ParseWholeLenient(std::string_view text, double& value);
+
+// True when the text holds nothing but blanks, tabs and line feeds.
+bool IsBlankField(std::string_view text);
+
 // The whole text, apart from blanks at either end, must be a number (optional
 // "," thousands separators). Returns false for empty or non-numeric text.
 bool ParseStrict(std::string_view text, double& value);
@@ -67,6 +78,12 @@ std::string FormatToAccuracy(double value, int accuracy);
 // The same text written to out (at least NumberTextCapacity bytes); returns
 // its length. Allocates nothing.
 std::size_t WriteToAccuracy(char* out, double value, int accuracy);
+
+// True when WriteToAccuracy writes the value in plain digits, as every file
+// and report needs it: finite and, rounded to the accuracy row, below 10^21 in
+// magnitude. A larger value would take the exponent form ("1E+21.000") or
+// overflow the rounding and read "0.000".
+bool FitsToAccuracy(double value, int accuracy);
 
 // The text of floor(value * 10^decimals + 0.5) / 10^decimals with exactly
 // that many decimals (0..9; no point for 0), written to out (at least

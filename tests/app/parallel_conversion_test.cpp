@@ -72,6 +72,10 @@ std::string LatLongSource(int points, bool unnumbered) {
     double lat = latitude(random);
     const double lon = -longitude(random);
     if (i % 1499 == 11) lat = 95;
+    // Lines refused by the reader, and a height no file can hold.
+    if (i % 1201 == 9) text += Packed(lat) + ",-93153O.25,letter O,,,,,\r\n";
+    if (i % 1301 == 3) text += ",,no coordinates,,,,,\r\n";
+    if (i % 1409 == 13) text += Packed(lat) + "," + Packed(lon) + ",high,,1e21,,,\r\n";
     const bool numbered = !unnumbered || i < 9000 || i >= 9100;
     text += Packed(lat) + "," + Packed(lon) + "," +
             (i % 3 ? "P" : "A long point description beyond 25 ") + std::to_string(i) + "," +
@@ -79,6 +83,16 @@ std::string LatLongSource(int points, bool unnumbered) {
             std::to_string(i % 97) + "\r\n";
   }
   return text;
+}
+
+// A first chunk of nothing but title lines: the workers of the chunks after it
+// take it that points came before them, so the job reads the second one itself.
+std::string TitledSource(int points) {
+  std::string text;
+  for (int line = 0; line < ChunkPipeline::ChunkLines + 5; ++line) {
+    text += "Latitude,Longitude,Name,Number,,,,\r\n";
+  }
+  return text + LatLongSource(points, false);
 }
 
 // UTM zone 15 points in metres. The inverse starts from the latitude of the
@@ -133,6 +147,8 @@ const ParallelCase Cases[] = {
     {"DelormeWithoutReport", LatLongNad83Row, UnitOption::Feet, TargetFormat::Delorme,
      LatLongNad83Row, UnitOption::Feet, BatchMode::Batch, false,
      [] { return LatLongSource(Points, false); }},
+    {"TitlesFillTheFirstChunk", LatLongNad83Row, UnitOption::Feet, TargetFormat::CommaDelimited, 2,
+     UnitOption::Feet, BatchMode::Quiet, true, [] { return TitledSource(Points); }},
     {"SdmsUtmFeet", LatLongNad83Row, UnitOption::Feet, TargetFormat::Sdms, Utm15Nad83Row,
      UnitOption::Feet, BatchMode::Batch, true, [] { return LatLongSource(Points, true); }},
 };

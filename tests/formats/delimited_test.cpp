@@ -5,6 +5,7 @@
 #include "formats/delimited_reader.h"
 #include "formats/delimited_writer.h"
 #include "text/constants.h"
+#include "text/number_text.h"
 
 namespace ostrel {
 namespace {
@@ -34,7 +35,7 @@ FormatSpec Layout(const char* fieldList, char delimiter = ',') {
   return layout;
 }
 
-// Every point of the text read with the layout.
+// Every point of the text read with the layout; refused lines are passed by.
 std::vector<PointRecord> ReadAll(const FormatSpec& layout, const FormatContext& context,
                                  std::string_view text) {
   LineReader source;
@@ -42,8 +43,38 @@ std::vector<PointRecord> ReadAll(const FormatSpec& layout, const FormatContext& 
   DelimitedReader reader(layout, context);
   std::vector<PointRecord> points;
   PointRecord record;
-  while (reader.ReadPoint(source, record) == ReadStatus::PointRead) points.push_back(record);
+  for (ReadStatus status = reader.ReadPoint(source, record);
+       status == ReadStatus::PointRead || status == ReadStatus::Refused;
+       status = reader.ReadPoint(source, record)) {
+    if (status == ReadStatus::PointRead) points.push_back(record);
+  }
   return points;
+}
+
+// What the reader makes of the text, one entry per point ("north east
+// elevation geoid ellipsoid") or refused line (its message).
+std::vector<std::string> Outcomes(const FormatSpec& layout, const FormatContext& context,
+                                  std::string_view text) {
+  LineReader source;
+  source.OpenText(text);
+  DelimitedReader reader(layout, context);
+  std::vector<std::string> outcomes;
+  PointRecord record;
+  for (;;) {
+    const ReadStatus status = reader.ReadPoint(source, record);
+    if (status == ReadStatus::Refused) {
+      outcomes.push_back(reader.Failure().Title + ": " + reader.Failure().Text);
+    } else if (status == ReadStatus::PointRead) {
+      std::string point;
+      for (const double value : {record.InLatNorthY, record.InLongEastX, record.Elevation,
+                                 record.GeoidHeight, record.EllipsoidHeight}) {
+        point += (point.empty() ? "" : " ") + NumberText(value);
+      }
+      outcomes.push_back(point);
+    } else {
+      return outcomes;
+    }
+  }
 }
 
 // The lines the writer makes of the points, as one text.
@@ -69,7 +100,8 @@ void CopySourceToTarget(std::vector<PointRecord>& points) {
 TEST(DelimitedReader, StandardLayoutTakesEachFieldAndPassesOverNonPoints) {
   const auto points =
       ReadAll(StandardFormat(), Projected(), ReadBytes(Fixture("delimited/standard.txt")));
-  ASSERT_EQ(points.size(), 3u);  // header, blank, title, zero and not-a-number lines passed over
+  // Header, blank, title and zero lines passed over; the overflow and not-a-number lines refused.
+  ASSERT_EQ(points.size(), 3u);
   const PointRecord& p = points[0];
   EXPECT_EQ(p.InLatNorthY, 4567.89);
   EXPECT_EQ(p.InLongEastX, 1234.56);
@@ -83,6 +115,89 @@ TEST(DelimitedReader, StandardLayoutTakesEachFieldAndPassesOverNonPoints) {
   EXPECT_EQ(p.Physical, "   ");
   EXPECT_EQ(points[1].AnythingElse, "");
   EXPECT_EQ(points[2].Number, " 9 ");
+}
+
+// A number field holds a number and nothing else (blanks join its digits), or,
+// for a height, nothing at all. Any other line with the delimiter is refused
+// with its line number, except an empty row, a line with a coordinate of 0
+// and, before the first point, a title line without a number in either
+// coordinate field.
+TEST(DelimitedReader, RefusesALineWhoseNumberFieldHoldsAnythingButANumber) {
+  const std::string skipped = "\r\nThis line will be skipped.";
+  const auto refused = [&](const char* what) {
+    return "Point Not Converted: Line 2 of in.csv: the " + std::string(what) + skipped;
+  };
+  const struct {
+    std::string line;     // after the line of a first point
+    std::string outcome;  // empty: passed over
+  } cases[] = {
+      {"-93153O.25,2000,P,1", refused("northing \"-93153O.25\" is not a number.")},
+      {"1000,45013O.5,P,1", refused("easting \"45013O.5\" is not a number.")},
+      {"450130.5,,NOLON,3", refused("easting is missing.")},
+      {"xx,yy,P,4", refused("northing \"xx\" is not a number.")},
+      {",,Name,7", refused("northing is missing.")},
+      {"  ,2000", refused("northing is missing.")},
+      {"1.2.3,2000", refused("northing \"1.2.3\" is not a number.")},
+      {"1e999,2000", refused("northing \"1e999\" is not a number.")},
+      {"1000,2000,P,5,12O.5", refused("elevation \"12O.5\" is not a number.")},
+      {"1000,2000,P,5,,abc", refused("geoid height \"abc\" is not a number.")},
+      {"1000,2000,P,5,,,1e", refused("ellipsoid height \"1e\" is not a number.")},
+      {"1000,2000,P,5,x" + std::string(50, 'y'),
+       refused(("elevation \"x" + std::string(39, 'y') + "...\" is not a number.").c_str())},
+      {"1000, 2 000.5 ,P,5, 12.5 ,,", "1000 2000.5 12.5 0 0"},
+      {"1e3,-2D1,P,5,,-1.5,+2", "1000 -20 0 -1.5 2"},
+      {",,,,", ""},
+      {" , ,\t, ", ""},
+      {"0,2000,zero", ""},
+      {"1000,0,zero", ""},
+  };
+  FormatContext context = Projected();
+  context.SourceFile = "in.csv";
+  for (const auto& c : cases) {
+    const std::vector<std::string> outcomes =
+        Outcomes(StandardFormat(), context, "10,20,first\r\n" + c.line + "\r\n");
+    ASSERT_FALSE(outcomes.empty()) << c.line;
+    EXPECT_EQ(outcomes[0], "10 20 0 0 0") << c.line;
+    if (c.outcome.empty()) {
+      EXPECT_EQ(outcomes.size(), 1u) << c.line;
+    } else {
+      ASSERT_EQ(outcomes.size(), 2u) << c.line;
+      EXPECT_EQ(outcomes[1], c.outcome) << c.line;
+    }
+  }
+}
+
+// Before the first point a line of words is a title; one coordinate that is a
+// number makes it a point line that is refused. Latitude and longitude are
+// named so.
+TEST(DelimitedReader, TitlesComeBeforeTheFirstPoint) {
+  FormatContext context = Geographic();
+  context.SourceFile = "ll.csv";
+  const FormatSpec layout = StandardFormat();
+  EXPECT_EQ(Outcomes(layout, context,
+                     "Latitude,Longitude,Name\r\nN,E\r\n,,Name\r\n450000,-931530,P\r\n"
+                     "Latitude,Longitude\r\n")
+                .size(),
+            2u);
+  const std::vector<std::string> outcomes =
+      Outcomes(layout, context, "Lat,-931530,P\r\n450000,-93153O.25,P\r\n");
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_EQ(outcomes[0],
+            "Point Not Converted: Line 1 of ll.csv: the latitude \"Lat\" is not a number.\r\n"
+            "This line will be skipped.");
+  EXPECT_EQ(outcomes[1],
+            "Point Not Converted: Line 2 of ll.csv: the longitude \"-93153O.25\" is not a "
+            "number.\r\nThis line will be skipped.");
+  // A reader that starts in the middle of a file, told so, counts its lines on.
+  LineReader source;
+  source.OpenText("xx,yy\r\n");
+  DelimitedReader reader(layout, context);
+  reader.SetPointsBegun(true);
+  reader.SetLinesBefore(41);
+  PointRecord record;
+  EXPECT_EQ(reader.ReadPoint(source, record), ReadStatus::Refused);
+  EXPECT_EQ(reader.RecordLine(), 1);
+  EXPECT_EQ(reader.Failure().Text.substr(0, 19), "Line 42 of ll.csv: ");
 }
 
 TEST(DelimitedReader, LineFeedEndsReadTheSameAsCarriageReturnLineFeed) {

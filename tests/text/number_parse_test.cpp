@@ -79,6 +79,39 @@ TEST(ParseLenientNumber, NulByteInTheTextIsNoNumber) {
   }
 }
 
+// A field of a point file is a number only when nothing but the number (and
+// blanks, which join its digits) stands in it: a letter O for a zero, a second
+// point or a thousands comma make the whole field no number.
+TEST(ParseWholeLenient, TheFieldHoldsNothingButTheNumber) {
+  using namespace std::string_view_literals;
+  const std::string manyDigits = std::string(200, '1') + "e-190";
+  const ParseCase good[] = {
+      {"  12.5  ", 12.5}, {"45 21 30.5", 452130.5},
+      {"\t3\n4", 34},     {"-1.5e3", -1500},
+      {"1D2", 100},       {"2d-1", 0.2},
+      {"+7", 7},          {".5", 0.5},
+      {"5.", 5},          {"- 4", -4},
+      {"0", 0},           {"-93153.25", -93153.25},
+  };
+  for (const auto& c : good) {
+    double value = -1;
+    EXPECT_TRUE(ParseWholeLenient(c.text, value)) << '"' << c.text << '"';
+    EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+  }
+  double many = 0;
+  EXPECT_TRUE(ParseWholeLenient(manyDigits, many));
+  EXPECT_DOUBLE_EQ(many, 1111111111.1111111);
+  for (const std::string_view bad :
+       {""sv,      "   "sv,   "abc"sv,   "-93153O.25"sv, "45013O.5"sv, "12abc"sv,
+        "1.2.3"sv, "1,234"sv, "1e"sv,    "1e+"sv,        "-"sv,        "--4"sv,
+        ".e5"sv,   "."sv,     "1e999"sv, "inf"sv,        "nan"sv,      "\"12\""sv,
+        "12\0"sv,  "12 m"sv,  "N45"sv,   "45N"sv}) {
+    double value = -1;
+    EXPECT_FALSE(ParseWholeLenient(bad, value)) << '"' << bad << '"';
+    EXPECT_EQ(value, -1) << '"' << bad << '"';
+  }
+}
+
 TEST(ParseStrict, WholeTextMustBeANumber) {
   const ParseCase good[] = {
       {"1,234", 1234},   {" 1,234.567 ", 1234.567},

@@ -79,6 +79,37 @@ TEST(FormatToAccuracy, RoundsHalvesTowardPlusInfinityWithTheRowsDecimals) {
   }
 }
 
+// A value fits when its text at the row is plain digits: from 10^21 on the
+// text takes the exponent form, and a value too large for the row's rounding
+// would read 0.
+TEST(FitsToAccuracy, OnlyValuesWrittenInPlainDigits) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    int accuracy;
+    bool fits;
+  } cases[] = {
+      {0, 0, true},
+      {-123.4567, 0, true},
+      {1e20, 0, true},
+      {-9.9999999999999e20, 3, true},
+      {1e21, 0, false},
+      {-1e21, 3, false},
+      {9.999999999999999e20, 0, false},  // 15 significant digits make it 1E+21
+      {9.9e20, 5, true},
+      {1e306, 0, false},
+      {-3.4028235e38, 1, false},
+      {infinity, 0, false},
+      {std::nan(""), 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FitsToAccuracy(c.value, c.accuracy), c.fits) << c.value << " row " << c.accuracy;
+    if (c.fits) {
+      EXPECT_EQ(FormatToAccuracy(c.value, c.accuracy).find('E'), std::string::npos) << c.value;
+    }
+  }
+}
+
 TEST(NumberText, RoundToNumberTextReadsTheTextBack) {
   EXPECT_EQ(RoundToNumberText(1.0 / 3.0), 0.333333333333333);
   EXPECT_EQ(RoundToNumberText(0.1 + 0.2), 0.3);

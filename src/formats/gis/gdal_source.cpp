@@ -8,6 +8,7 @@
 #include "engine/zone_catalogue.h"
 #include "formats/dxf_pairs.h"
 #include "formats/gis/gdal_formats.h"
+#include "formats/gpx_coordinates.h"
 #include "text/constants.h"
 
 namespace ostrel {
@@ -67,13 +68,14 @@ class GdalSource : public PointReader {
     dataset_.reset(GDALDataset::Open(spec_.Path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers,
                                      nullptr, nullptr));
     if (!dataset_) return Wrong("is no " + Format() + " file, or it is damaged");
-    if (!ChooseLayer() || !CheckCrs()) return false;
+    if (!ChooseLayer() || !CheckCrs() || !OpenGpxTexts()) return false;
     layer_->ResetReading();
     if (layer_->GetFeatureCount(TRUE) == 0) return Wrong("holds no points");
     return true;
   }
 
   ReadStatus ReadPoint(LineReader&, PointRecord& record) override {
+    if (RefusesGpxPoint()) return ReadStatus::Refused;
     CPLErrorReset();
     const std::unique_ptr<OGRFeature> feature = NextPoint();
     if (!feature) {
@@ -126,6 +128,37 @@ class GdalSource : public PointReader {
 
  private:
   std::string Format() const { return GisFormatName(spec_.Format); }
+
+  // A GPX point's lat and lon as the file writes them, which the library
+  // would read as far as they look like numbers.
+  bool OpenGpxTexts() {
+    if (spec_.Format != GisFormat::Gpx) return true;
+    const std::string layer = layer_->GetName();
+    const char* element = layer == "route_points"   ? "rtept"
+                          : layer == "track_points" ? "trkpt"
+                                                    : "wpt";
+    return gpxTexts_.Open(spec_.Path, element) || Wrong("cannot be read");
+  }
+
+  // The next GPX point refused for a coordinate that is no number, or missing
+  // (a point the library passes over without a word).
+  bool RefusesGpxPoint() {
+    GpxCoordinateTexts::Point texts;
+    if (spec_.Format != GisFormat::Gpx || !gpxTexts_.Next(texts)) return false;
+    double value = 0;
+    const bool latitudeBad = !texts.Latitude || !ReadGpxCoordinate(*texts.Latitude, value);
+    if (!latitudeBad && texts.Longitude && ReadGpxCoordinate(*texts.Longitude, value)) return false;
+    const char* what = latitudeBad ? "latitude" : "longitude";
+    const std::optional<std::string>& text = latitudeBad ? texts.Latitude : texts.Longitude;
+    // The library gives a point for every element with both attributes.
+    if (texts.Latitude && texts.Longitude) NextFeature();
+    ++recordLine_;
+    Refuse("Line " + std::to_string(texts.Line) + " of " + spec_.Path + ": the " + what +
+               (text ? " \"" + text->substr(0, 40) + "\" is not a number." : " is missing.") +
+               "\r\nThis point will be skipped.",
+           "Point Not Converted");
+    return true;
+  }
 
   // A DXF file's text entities are the names of its points: each one is
   // skipped as a point, and one at the very place of the point before it
@@ -278,6 +311,7 @@ class GdalSource : public PointReader {
   OGRLayer* layer_ = nullptr;
   std::unique_ptr<OGRFeature> pending_;  // a DXF feature read ahead
   std::string label_;                    // the DXF text that names the current point
+  GpxCoordinateTexts gpxTexts_;          // the coordinates of a GPX file's points as written
 };
 
 }  // namespace
