@@ -570,12 +570,17 @@ bool ConversionJob::ConvertReadPoint(std::int64_t line) {
       ui_.SetBusy(false);
       DiscardFiles();
       return false;
-    case Conversion::Converted:
+    case Conversion::Converted: {
       if (!WriteAndReport()) return false;
       ++summary_.Converted;
-      PlotPoint(FarOutsideZone(settings_.Choice.TargetZone, record_,
-                               session_.Geodetic.TargetScaleFactor));
+      const bool far = FarOutsideZone(target_, record_, session_.Geodetic);
+      if (far) {
+        summary_.CountFarOutside(line > 0 ? line : summary_.Read);
+        if (settings_.Choice.ReportsEnabled) MarkFarOutside(session_.Output, gridRow_);
+      }
+      PlotPoint(far);
       break;
+    }
     case Conversion::Skipped: summary_.CountSkipped(line > 0 ? line : summary_.Read); break;
   }
   return true;
@@ -629,7 +634,6 @@ bool ConversionJob::TellOutcome(ConversionEvent event, const std::string& name) 
 bool ConversionJob::KeepsPlot() const { return settings_.Choice.ReportsEnabled && Interactive(); }
 
 void ConversionJob::PlotPoint(bool farOutside) {
-  if (farOutside) ++summary_.FarOutside;
   if (!KeepsPlot()) return;
   if (ZoneIndex(settings_.Choice.TargetZone).IsGeographic()) {
     session_.Plot.Add(record_.OutLongEastX * DegreesPerRadian,
