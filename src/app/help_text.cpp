@@ -79,10 +79,13 @@ std::string HelpText() {
       "            the point in every system that can take it: northing, easting,\n"
       "            convergence (degrees), grid scale, elevation and combined factors;\n"
       "            LAT LON in the notation of -F (row 1 of the projections), or the\n"
-      "            northing and easting of row n; H is the ellipsoid height\n"
+      "            northing and easting of row n; H is the ellipsoid height (default 0),\n"
+      "            an elevation E needs its geoid height G; convergence is positive\n"
+      "            east of the central meridian (geodetic = grid azimuth + convergence)\n"
       "  ostrel --inverse N1 E1 N2 E2 -SPn [-SUE|-SUM] [-Fn] [-An] [--height H] [--json]\n"
-      "            grid distance and azimuth, ground distance, geodesic distance and\n"
-      "            azimuths (degrees from north), convergence at both points\n"
+      "            grid distance and azimuth, ground distance (the combined factor\n"
+      "            integrated along the line), geodesic distance and azimuths (degrees\n"
+      "            from north), convergence at both points\n"
       "\n"
       "Exit status: 0 success, 1 the conversion failed, 2 the command line was refused.\n";
   AppendRows(text, "\nSource formats (-SF):\n", SourceFormatItems);
