@@ -228,8 +228,8 @@ The inputs are float64 arrays of equal length, read without a copy (strided
 views are fine). Returns (northing, easting), or (northing, easting, height)
 with heights. With details=True returns a dict with the arrays "northing",
 "easting", "convergence" (degrees; NaN for a latitude and longitude target),
-"scale" (grid scale factor; NaN where Ostrel computes none: only the Lambert
-and NAD27 state plane zones have one), "status" (uint8) and "height" when
+"scale" (grid scale factor; NaN for a latitude and longitude target; both as
+`ostrel --inspect` gives them for every projected system), "status" (uint8) and "height" when
 heights were given. For a latitude and longitude target "northing" and
 "easting" hold latitude and longitude.
 

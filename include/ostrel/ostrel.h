@@ -39,15 +39,15 @@ OSTREL_API Version LibraryVersion();
 
 enum class ErrorCode : std::uint8_t {
   None,
-  BadSourceRow,     // no coordinate system with this number
+  BadSourceRow,  // no coordinate system with this number
   BadTargetRow,
-  GridMissing,      // the datum grid file is not there
-  GridUnreadable,   // the file cannot be read or holds no datum conversion nodes
-  NoGrid,           // the conversion changes datum, and the catalogue was opened without a grid
-  NoCatalogue,      // Converter::Create was given no catalogue
-  MissingArray,     // a required array is null, or heights out without heights in
+  GridMissing,     // the datum grid file is not there
+  GridUnreadable,  // the file cannot be read or holds no datum conversion nodes
+  NoGrid,          // the conversion changes datum, and the catalogue was opened without a grid
+  NoCatalogue,     // Converter::Create was given no catalogue
+  MissingArray,    // a required array is null, or heights out without heights in
   BadDefinitionForm,
-  NoDefinition,     // the row has no exact definition in the form asked for
+  NoDefinition,  // the row has no exact definition in the form asked for
 };
 
 struct Error {
@@ -99,8 +99,8 @@ struct Points {
 // Where the results go. Northings and eastings are required; the others are
 // written when their Data is set. Convergence is in degrees (NaN where the
 // target system has none: latitude and longitude), Scale the grid scale
-// factor (NaN where Ostrel does not compute one: only the Lambert zones and
-// the NAD27 state plane zones have it). A result column may be the very
+// factor (NaN for latitude and longitude), both for every projected system and
+// equal to the figures of `ostrel --inspect`. A result column may be the very
 // memory of an input column: the conversion is then in place.
 struct Results {
   Column NorthingOrLatitude;

@@ -6,6 +6,7 @@
 #include "api/errors.h"
 #include "api/rows.h"
 #include "engine/convert_point.h"
+#include "engine/grid_scale.h"
 #include "engine/list_rows.h"
 #include "engine/zone_catalogue.h"
 #include "engine/zone_index.h"
@@ -49,21 +50,6 @@ Status StatusOf(const ConversionOutcome& outcome) {
   }
 }
 
-// The target families whose forward computes a convergence angle and a
-// scale factor at the point.
-bool HasConvergence(const ZoneDefinition& zone) {
-  if (zone.Datum == 27) {
-    return zone.Type == ProjectionType::UTM || zone.Type == ProjectionType::SP ||
-           zone.Type == ProjectionType::Proj;
-  }
-  return zone.Type == ProjectionType::T || zone.Type == ProjectionType::L ||
-         zone.Type == ProjectionType::O;
-}
-
-bool HasScale(const ZoneDefinition& zone) {
-  return zone.Datum == 27 ? zone.Type == ProjectionType::SP : zone.Type == ProjectionType::L;
-}
-
 }  // namespace
 
 struct Converter::Impl {
@@ -75,9 +61,8 @@ struct Converter::Impl {
                setup.TargetUnits == Units::UsSurveyFeet),
         Grid(std::move(grid)),
         SourceGeographic(ZoneIndex(source.Index).IsGeographic()),
-        TargetGeographic(ZoneIndex(target.Index).IsGeographic()),
-        Convergence(HasConvergence(target)),
-        Scale(HasScale(target)) {}
+        Target(target),
+        TargetGeographic(ZoneIndex(target.Index).IsGeographic()) {}
 
   std::shared_ptr<const Catalogue> Shared;  // kept open as long as the converter lives
   ConverterSetup Setup;
@@ -85,9 +70,8 @@ struct Converter::Impl {
   DatumGrid Grid;  // this converter's own copy: converters share nothing they change
   GeodeticState State;
   bool SourceGeographic;
+  ZoneDefinition Target;
   bool TargetGeographic;
-  bool Convergence;
-  bool Scale;
 };
 
 Converter::Converter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -158,9 +142,15 @@ Error Converter::Convert(std::size_t count, const Points& points, const Results&
     Write(results.NorthingOrLatitude, i, p.OutLatNorthY);
     Write(results.EastingOrLongitude, i, p.OutLongEastX);
     Write(results.Heights, i, p.Elevation);
-    Write(results.Convergence, i,
-          m.Convergence ? m.State.TargetConvergence * DegreesPerRadian : NaN);
-    Write(results.Scale, i, m.Scale ? m.State.TargetScaleFactor : NaN);
+    // The grid scale factor of the transverse and oblique Mercator zones costs
+    // two more projections: only when it is asked for.
+    if (results.Convergence.Data) {
+      Write(results.Convergence, i,
+            m.TargetGeographic ? NaN : GridConvergence(m.Target, m.State) * DegreesPerRadian);
+    }
+    if (results.Scale.Data) {
+      Write(results.Scale, i, m.TargetGeographic ? NaN : GridScaleFactor(m.Target, m.State));
+    }
   }
   return {};
 }

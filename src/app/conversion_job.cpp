@@ -579,7 +579,7 @@ bool ConversionJob::ConvertReadPoint(std::int64_t line) {
       ui_.SetBusy(false);
       DiscardFiles();
       return false;
-    case Conversion::Converted:
+    case Conversion::Converted: {
       if (const Message unwritable = UnwritablePointMessage(
               writer_.get(), settings_.Choice.ReportsEnabled || printed_, settings_.Choice.Accuracy,
               record_, line > 0 ? settings_.Choice.SourceFile : std::string(),
@@ -591,9 +591,14 @@ bool ConversionJob::ConvertReadPoint(std::int64_t line) {
       }
       if (!WriteAndReport()) return false;
       ++summary_.Converted;
-      PlotPoint(FarOutsideZone(settings_.Choice.TargetZone, record_,
-                               session_.Geodetic.TargetScaleFactor));
+      const bool far = FarOutsideZone(target_, record_, session_.Geodetic);
+      if (far) {
+        summary_.CountFarOutside(line > 0 ? line : summary_.Read);
+        if (settings_.Choice.ReportsEnabled) MarkFarOutside(session_.Output, gridRow_);
+      }
+      PlotPoint(far);
       break;
+    }
     case Conversion::Skipped: summary_.CountSkipped(line > 0 ? line : summary_.Read); break;
   }
   return true;
@@ -654,7 +659,6 @@ bool ConversionJob::TellOutcome(ConversionEvent event, const std::string& name) 
 bool ConversionJob::KeepsPlot() const { return settings_.Choice.ReportsEnabled && Interactive(); }
 
 void ConversionJob::PlotPoint(bool farOutside) {
-  if (farOutside) ++summary_.FarOutside;
   if (!KeepsPlot()) return;
   if (ZoneIndex(settings_.Choice.TargetZone).IsGeographic()) {
     session_.Plot.Add(record_.OutLongEastX * DegreesPerRadian,

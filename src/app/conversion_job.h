@@ -89,8 +89,8 @@ class ConversionJob {
   bool CommitChunk(const Chunk& chunk, std::int64_t& pointsDone);
   bool RedoChunk(const Chunk& chunk, std::int64_t& pointsDone);
   bool WriteAndReport();
-  // Counts a converted point far outside the target zone and keeps it for the
-  // output window's plot.
+  // Keeps a converted point, and whether it lies far outside the target zone,
+  // for the output window's plot.
   bool KeepsPlot() const;
   void PlotPoint(bool farOutside);
   void Finish();

@@ -59,6 +59,7 @@ void ConversionJob::RunChunks() {
   parts.Report = reportContext_;
   parts.Reports = settings_.Choice.ReportsEnabled;
   parts.TargetRow = settings_.Choice.TargetZone;
+  parts.Target = &target_;
   parts.Converter = &*converter_;
   parts.Grid = &session_.Grid;
   parts.FirstRecord = record_;
@@ -124,6 +125,7 @@ bool ConversionJob::CommitChunk(const Chunk& chunk, std::int64_t& pointsDone) {
         }
         const ChunkGridRow& row = chunk.GridRows[i];
         PutOutputRow(session_.Output, gridRow_, row.GridName, row.Texts, reportContext_);
+        if (point.FarOutside) MarkFarOutside(session_.Output, gridRow_);
       }
       const std::string_view lines = reportText.substr(reportBegin, point.ReportEnd - reportBegin);
       if (report_ && !report_->WriteFormattedPoint(lines)) {
@@ -131,7 +133,7 @@ bool ConversionJob::CommitChunk(const Chunk& chunk, std::int64_t& pointsDone) {
         return false;
       }
       ++summary_.Converted;
-      if (point.FarOutside) ++summary_.FarOutside;
+      if (point.FarOutside) summary_.CountFarOutside(point.Line);
     } else {
       if (!point.Refusal.Text.empty()) ui_.ShowMessage(point.Refusal);
       summary_.CountSkipped(point.Line);

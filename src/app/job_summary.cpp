@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/grid_scale.h"
 #include "engine/list_rows.h"
 #include "engine/zone_index.h"
 #include "session/kept_files.h"
@@ -10,20 +11,29 @@ namespace ostrel {
 
 namespace {
 
-constexpr double FarScaleDeparture = 1.0 / 5000;
-
 std::string Count(std::int64_t n, const char* one, const char* many) {
   return std::to_string(n) + ' ' + (n == 1 ? one : many);
 }
 
+// The first far-outside points: " (lines 4, 9, ...)" or " (points 1, 2)".
+std::string Places(const std::vector<std::int64_t>& first, std::int64_t count, bool byLine) {
+  const bool one = first.size() == 1;
+  std::string text = byLine ? (one ? " (line " : " (lines ") : (one ? " (point " : " (points ");
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(first[i]);
+  }
+  if (static_cast<std::size_t>(count) > first.size()) text += ", ...";
+  return text + ')';
+}
+
 }  // namespace
 
-bool FarOutsideZone(int targetRow, const PointRecord& point, double targetScaleFactor) {
-  const ZoneIndex target(targetRow);
-  if (target.IsGeographic()) return false;
-  if (point.OutLatNorthY < 0 || point.OutLongEastX < 0) return true;
-  return target.Kind() == ZoneKind::StatePlane &&
-         std::abs(targetScaleFactor - 1) > FarScaleDeparture;
+bool FarOutsideZone(const ZoneDefinition& target, const PointRecord& point,
+                    const GeodeticState& afterForward) {
+  if (ZoneIndex(target.Index).IsGeographic()) return false;
+  return FarOutsideZone(target, point.OutLatNorthY, point.OutLongEastX, afterForward,
+                        GridScaleFactor(target, afterForward));
 }
 
 std::string SummaryText(const JobSummary& summary) {
@@ -52,7 +62,11 @@ std::string SummaryText(const JobSummary& summary) {
   }
   if (summary.FarOutside > 0) {
     text += ' ' + Count(summary.FarOutside, "point lies", "points lie") +
-            " far outside the target zone.";
+            " far outside the target zone";
+    if (!summary.FirstFarOutside.empty()) {
+      text += Places(summary.FirstFarOutside, summary.FarOutside, summary.SkippedByLine);
+    }
+    text += '.';
   }
   return text;
 }

@@ -177,15 +177,15 @@ bool KeyboardEntryModel::Convert() {
                                        "Please enter a latitude/northing/Y value",
                                        "latitude",
                                        "northing/Y",
-                                       41,
-                                       50};
+                                       NearStateLatitudeFrom,
+                                       NearStateLatitudeTo};
   static constexpr Coordinate Longitude{Box::LongitudeOrEasting,
                                         true,
                                         "Please enter a longitude/easting/X value",
                                         "longitude",
                                         "easting/X",
-                                        87,
-                                        100};
+                                        NearStateLongitudeFrom,
+                                        NearStateLongitudeTo};
   entry_.number = PointNumber;
   entry_.name = PointName;
   entry_.elevation = ParseLenient(Elevation);

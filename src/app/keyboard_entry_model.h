@@ -9,6 +9,13 @@
 
 namespace ostrel {
 
+// The latitudes (north) and longitudes (west) in degrees, ends included, that
+// the entry takes as near the state.
+inline constexpr double NearStateLatitudeFrom = 41;
+inline constexpr double NearStateLatitudeTo = 50;
+inline constexpr double NearStateLongitudeFrom = 87;
+inline constexpr double NearStateLongitudeTo = 100;
+
 // The typed latitude or longitude of the keyboard entry window in degrees,
 // read by the notation in effect; no value when the text is not a number.
 // A longitude drops its sign (west is implied); a latitude keeps it.

@@ -16,9 +16,10 @@ constexpr const char* AllFilesFilter = "All Files (*.*)|*.*";
 constexpr const char* SourcePlaceholder = "Source File Name";
 constexpr const char* TargetPlaceholder = "Target File Name";
 
-// The adjustment groups apply to NAD83 rows: everything before the NAD27
-// block, no selection included, and the second parameter set of row 268.
-bool ShowsAdjustment(int row) { return row < LatLongNad27Row || row == BadCountyRow; }
+// The adjustment groups apply to the rows on NAD83, decided by the zone's
+// datum as the reports label it (the NAD83 UTM 14 and 16 rows after the NAD27
+// block included), and to no selection; not to "Determined by Batch File".
+bool ShowsAdjustment(int row) { return ZoneIndex(row).Datum() == 83 && row != BatchFileRow; }
 
 bool TakeRow(int row, int rowCount, std::int16_t& current) {
   if (row < -1 || row >= rowCount || row == current) return false;

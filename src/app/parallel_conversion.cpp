@@ -130,7 +130,7 @@ void ConvertChunk(const ChunkJobParts& parts, WorkerTools& tools, Chunk& chunk) 
         row.GridName = record.Name;
         tools.report.WritePointLines(record, row.Texts);
       }
-      point.FarOutside = FarOutsideZone(parts.TargetRow, record, state.TargetScaleFactor);
+      point.FarOutside = FarOutsideZone(*parts.Target, record, state);
     }
     point.TargetEnd = tools.target.TextSize();
     point.ReportEnd = parts.Reports ? tools.report.TextSize() : 0;

@@ -31,6 +31,7 @@ struct ChunkJobParts {
   ReportContext Report;
   bool Reports = false;  // the report file and the output grid
   int TargetRow = -1;
+  const ZoneDefinition* Target = nullptr;  // the target zone, for the far-outside rule
   const PointConverter* Converter = nullptr;
   DatumGrid* Grid = nullptr;  // read before the workers start
   PointRecord FirstRecord;    // the record as the job starts, with its carried members

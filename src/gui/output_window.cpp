@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QClipboard>
 #include <QDialog>
 #include <QFrame>
@@ -47,6 +48,10 @@ class OutputGridModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override {
     if (role == Qt::DisplayRole) return Text(grid_.Text(index.row() + 1, index.column()));
     if (role == Qt::TextAlignmentRole) return CellAlignment(index.row() + 1, index.column());
+    if (grid_.FarOutside(index.row() + 1)) {
+      if (role == Qt::ForegroundRole) return QBrush(Qt::red);
+      if (role == Qt::ToolTipRole) return QStringLiteral("Far outside the target zone");
+    }
     // Column 0 is the fixed column of point names.
     if (role == Qt::BackgroundRole && index.column() == 0) {
       return QApplication::palette().brush(QPalette::Button);

@@ -19,7 +19,11 @@ const std::string NoText;
 
 }  // namespace
 
-OutputGrid::OutputGrid() : cells_(OutputGridRows * OutputGridColumns) {}
+OutputGrid::OutputGrid() : cells_(OutputGridRows * OutputGridColumns), far_(OutputGridRows) {}
+
+bool OutputGrid::FarOutside(int row) const {
+  return row >= 1 && row < OutputGridRows && far_[row] != 0;
+}
 
 bool OutputGrid::Inside(int row, int column) {
   return row >= 0 && row < OutputGridRows && column >= 0 && column < OutputGridColumns;
@@ -88,6 +92,7 @@ std::string OutputGrid::ShownPointsCaption() const {
 
 void OutputGrid::Clear() {
   for (auto& cell : cells_) cell.clear();
+  std::fill(far_.begin(), far_.end(), 0);
   widths_.fill(0);
 }
 
@@ -132,6 +137,7 @@ void PutOutputRow(OutputGrid& grid, int row, const std::string& name, const Poin
                   const ReportContext& context) {
   if (row < 1 || row >= OutputGridRows) return;
   grid.filledRows_ = std::max(grid.filledRows_, row);
+  grid.far_[row] = 0;
   grid.SetText(row, 0, name);
   grid.SetText(row, 1, texts.SrcNorthText);
   grid.SetText(row, 2, texts.SrcEastText);
@@ -139,6 +145,10 @@ void PutOutputRow(OutputGrid& grid, int row, const std::string& name, const Poin
   grid.SetText(row, 4, texts.TgtEastText);
   if (IsConvergenceTarget(context.TargetRow)) grid.SetText(row, 5, texts.ThetaText);
   if (IsScaleTarget(context.TargetRow)) grid.SetText(row, 6, texts.ScaleText);
+}
+
+void MarkFarOutside(OutputGrid& grid, int row) {
+  if (row >= 1 && row < OutputGridRows) grid.far_[row] = 1;
 }
 
 bool AdvanceGridRow(int& gridRow) {

@@ -56,13 +56,19 @@ class OutputGrid {
   // The number of point rows filled (rows 1 to this).
   int FilledRows() const { return filledRows_; }
 
-  // Empties every cell and forgets the widths, as a freshly loaded window.
+  // Point rows whose point lies far outside the target zone (MarkFarOutside);
+  // the window shows them marked.
+  bool FarOutside(int row) const;
+
+  // Empties every cell and forgets the widths and marks, as a freshly loaded
+  // window.
   void Clear();
 
  private:
   static bool Inside(int row, int column);
 
   std::vector<std::string> cells_;  // row-major, OutputGridRows x OutputGridColumns
+  std::vector<std::uint8_t> far_;   // one per row, 1 when marked far outside
   std::array<int, OutputGridColumns> widths_{};
   std::string sourceZoneName_;
   std::string targetZoneName_;
@@ -74,6 +80,7 @@ class OutputGrid {
   friend void SetupOutputGrid(OutputGrid&, const ReportContext&);
   friend void PutOutputRow(OutputGrid&, int, const std::string&, const PointReportTexts&,
                            const ReportContext&);
+  friend void MarkFarOutside(OutputGrid&, int);
 };
 
 // Starts a fresh grid for the job's systems: every cell emptied, then the
@@ -90,6 +97,10 @@ void AddOutputRow(OutputGrid& grid, int row, const PointRecord& point, const Geo
 // grid row `row` (1..999; any other row writes no cell).
 void PutOutputRow(OutputGrid& grid, int row, const std::string& name, const PointReportTexts& texts,
                   const ReportContext& context);
+
+// Marks grid row `row` (1..999; any other row is left alone) as a point far
+// outside the target zone.
+void MarkFarOutside(OutputGrid& grid, int row);
 
 // The job's grid cycle. GridRow is -1 when a job starts; every reported point
 // advances it. Returns true when the point opens a fresh grid (the first

@@ -2,6 +2,7 @@
 
 #include <GeographicLib/Geodesic.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/convert_point.h"
@@ -15,6 +16,10 @@ namespace ostrel {
 namespace {
 
 constexpr double TwoPi = 2 * 3.14159265358979323846;
+
+// The longest piece of the line that one Simpson step (its ends and its
+// middle) integrates: within 0.5 mm of the exact integral at 300 m height.
+constexpr double SimpsonPieceMetres = 100000;
 
 double Turn(double angle) {
   angle = std::fmod(angle, TwoPi);
@@ -46,6 +51,30 @@ bool Place(const ZoneDefinition& zone, const InspectedPoint& point, const PointC
   return true;
 }
 
+// The ground length of the straight grid line from `from` to `to`: the
+// integral of ds / c(s) along it, c the combined factor at the height, by
+// Simpson's rule over pieces of at most SimpsonPieceMetres. False when a point
+// of the line is no place in the zone.
+bool GroundLength(const ZoneDefinition& zone, const InspectedPoint& point,
+                  const PointCoordinates& from, const PointCoordinates& to, double gridLength,
+                  double height, DatumGrid& grid, double c1, double c2, double& ground) {
+  const double metres = point.Feet ? gridLength / FeetPerMetre : gridLength;
+  const int pieces = std::max(1, static_cast<int>(std::ceil(metres / SimpsonPieceMetres)));
+  const int steps = 2 * pieces;
+  double sum = 1 / c1 + 1 / c2;
+  for (int i = 1; i < steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    PointCoordinates p = from;
+    p.InLatNorthY = from.InLatNorthY + t * (to.InLatNorthY - from.InLatNorthY);
+    p.InLongEastX = from.InLongEastX + t * (to.InLongEastX - from.InLongEastX);
+    Placed at;
+    if (!Place(zone, point, p, height, grid, at)) return false;
+    sum += (i % 2 == 1 ? 4 : 2) / at.combinedFactor;
+  }
+  ground = gridLength * sum / (3 * steps);
+  return true;
+}
+
 }  // namespace
 
 InverseResult ComputeInverse(const InverseQuestion& question, DatumGrid& grid) {
@@ -72,6 +101,11 @@ InverseResult ComputeInverse(const InverseQuestion& question, DatumGrid& grid) {
     result.NotConvertible = true;
     return result;
   }
+  if (!ZoneIndex(zone.Index).IsGeographic() &&
+      (!NearTheState(one.state) || !NearTheState(two.state))) {
+    result.Refusal = FarFromTheState;
+    return result;
+  }
 
   const double toUnits = question.From.Feet ? FeetPerMetre : 1;
   double s12 = 0, azi1 = 0, azi2 = 0;
@@ -92,9 +126,13 @@ InverseResult ComputeInverse(const InverseQuestion& question, DatumGrid& grid) {
   result.GridAzimuth = Turn(std::atan2(dE, dN));
   result.CombinedFactor1 = one.combinedFactor;
   result.CombinedFactor2 = two.combinedFactor;
-  result.GroundDistance = result.GridDistance / ((one.combinedFactor + two.combinedFactor) / 2);
-  result.Convergence1 = one.state.TargetConvergence;
-  result.Convergence2 = two.state.TargetConvergence;
+  if (!GroundLength(zone, question.From, typed1, typed2, result.GridDistance, height, grid,
+                    one.combinedFactor, two.combinedFactor, result.GroundDistance)) {
+    result.NotConvertible = true;
+    return result;
+  }
+  result.Convergence1 = GridConvergence(zone, one.state);
+  result.Convergence2 = GridConvergence(zone, two.state);
   return result;
 }
 

@@ -19,8 +19,10 @@ struct InverseQuestion {
 // Between the two points, lengths in the row's units, angles in radians:
 //   grid distance   = sqrt(dN^2 + dE^2) of the grid coordinates
 //   grid azimuth    = atan2(dE, dN), clockwise from grid north, 0 to 2 pi
-//   ground distance = grid distance / ((c1 + c2) / 2), c1 and c2 the
-//                     combined factors at the two points
+//   ground distance = the integral of ds / c(s) along the straight grid line,
+//                     c the combined factor at the height (c1 and c2 at the
+//                     two points), by Simpson's rule over the ends and the
+//                     middle of pieces of at most 100 km
 //   geodesic        = the geodesic on the row's ellipsoid (GRS 80 for NAD83,
 //                     Clarke 1866 for NAD27): its length, the forward azimuth
 //                     at point 1 and the back azimuth (towards point 1) at point 2

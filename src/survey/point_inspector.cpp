@@ -11,6 +11,7 @@
 
 #include "app/keyboard_entry_model.h"
 #include "engine/convert_point.h"
+#include "engine/grid_scale.h"
 #include "engine/list_rows.h"
 #include "engine/zone_catalogue.h"
 #include "engine/zone_index.h"
@@ -91,6 +92,12 @@ bool HeightMetres(const InspectedPoint& point, double& height, std::string& refu
               " must be a number between -10000 and 10000 m.";
     return false;
   };
+  if (point.Elevation.has_value() != point.GeoidHeight.has_value()) {
+    refusal =
+        "Data entry error: An elevation becomes an ellipsoid height only with its geoid "
+        "height: give both.";
+    return false;
+  }
   for (const auto& [value, what] :
        {std::pair{point.EllipsoidHeight, "ellipsoid height"},
         std::pair{point.Elevation, "elevation"}, std::pair{point.GeoidHeight, "geoid height"}}) {
@@ -137,11 +144,14 @@ bool InBand(const ZoneDefinition& zone, double latitude, double longitude) {
          westOf < westFrom + 1;
 }
 
-void SetFactors(InspectorRow& row, const ZoneDefinition& zone, const GeodeticState& s,
-                double height) {
+void SetFactors(InspectorRow& row, const ZoneDefinition& zone, const PointCoordinates& p,
+                const GeodeticState& s, double height) {
+  row.Convergence = GridConvergence(zone, s);
   row.Scale = GridScaleFactor(zone, s);
   row.ElevationFactor = ElevationFactor(zone, s.Latitude, height);
   row.CombinedFactor = row.Scale * row.ElevationFactor;
+  row.FarOutside = FarOutsideZone(zone, p.OutLatNorthY, p.OutLongEastX, s, row.Scale);
+  if (row.County) row.OriginDistance = DistanceFromOrigin(zone, s.Latitude, s.Longitude);
 }
 
 InspectorRow MgrsFigures(const GeodeticState& nad83, const InspectedPoint& point, double height) {
@@ -154,7 +164,11 @@ InspectorRow MgrsFigures(const GeodeticState& nad83, const InspectedPoint& point
   bool north = true;
   double x = 0, y = 0, gamma = 0, k = 0;
   try {
-    GeographicLib::UTMUPS::Forward(lat, lon, zone, north, x, y, gamma, k);
+    // A position on a zone boundary belongs to the zone east of it; the
+    // boundary must not be lost to the last bit of the conversion to degrees.
+    const double boundaryLon = std::round(lon * 1e9) / 1e9;
+    GeographicLib::UTMUPS::Forward(lat, lon, zone, north, x, y, gamma, k,
+                                   GeographicLib::UTMUPS::StandardZone(lat, boundaryLon));
     GeographicLib::MGRS::Forward(zone, north, x, y, lat,
                                  MgrsDigits[static_cast<std::size_t>(point.Accuracy)], row.Mgrs);
   } catch (const GeographicLib::GeographicErr&) {
@@ -175,7 +189,7 @@ InspectorRow MgrsFigures(const GeodeticState& nad83, const InspectedPoint& point
 void RankCounties(std::vector<InspectorRow>& rows) {
   std::vector<InspectorRow*> counties;
   for (InspectorRow& row : rows) {
-    if (row.County && row.Note.empty()) counties.push_back(&row);
+    if (row.County && row.Note.empty() && !row.FarOutside) counties.push_back(&row);
   }
   std::stable_sort(counties.begin(), counties.end(),
                    [](const InspectorRow* a, const InspectorRow* b) {
@@ -188,6 +202,15 @@ void RankCounties(std::vector<InspectorRow>& rows) {
 }
 
 }  // namespace
+
+bool NearTheState(const GeodeticState& s) {
+  // The window's edges count in, to the last bits of the conversion.
+  constexpr double Edge = 1e-9;
+  const double north = s.Latitude * DegreesPerRadian;
+  const double west = -s.Longitude * DegreesPerRadian;
+  return north >= NearStateLatitudeFrom - Edge && north <= NearStateLatitudeTo + Edge &&
+         west >= NearStateLongitudeFrom - Edge && west <= NearStateLongitudeTo + Edge;
+}
 
 std::string FactorText(double factor) {
   char text[NumberTextCapacity];
@@ -210,6 +233,10 @@ Inspection InspectPoint(const InspectedPoint& point, DatumGrid& grid) {
     if (own.ConvertPoint(p, s, grid).Status != PointStatus::PointConverted ||
         (!ZoneIndex(point.SourceRow).IsGeographic() && !ComesBack(typed, p))) {
       result.NotConvertible = true;
+      return result;
+    }
+    if (!ZoneIndex(point.SourceRow).IsGeographic() && !NearTheState(s)) {
+      result.Refusal = FarFromTheState;
       return result;
     }
   }
@@ -248,9 +275,8 @@ Inspection InspectPoint(const InspectedPoint& point, DatumGrid& grid) {
     } else {
       out.Northing = FormatToAccuracy(p.OutLatNorthY, point.Accuracy);
       out.Easting = FormatToAccuracy(p.OutLongEastX, point.Accuracy);
-      out.Convergence = s.TargetConvergence;
-      out.ConvergenceDms = FormatLatLong(s.TargetConvergence, SpacedDms, ConvergenceAccuracy);
-      SetFactors(out, zone, s, height);
+      SetFactors(out, zone, p, s, height);
+      out.ConvergenceDms = FormatLatLong(out.Convergence, SpacedDms, ConvergenceAccuracy);
     }
     result.Rows.push_back(std::move(out));
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/datum_grid.h"
+#include "engine/geodetic_state.h"
 #include "engine/point_coordinates.h"
 #include "engine/zone_definition.h"
 
@@ -50,7 +51,9 @@ struct InspectorRow {
   double Scale = 0;
   double ElevationFactor = 0;
   double CombinedFactor = 0;
-  int CountyRank = 0;    // county zones: 1 for the combined factor closest to 1
+  bool FarOutside = false;    // the point lies far outside this row's zone (FarOutsideZone)
+  double OriginDistance = 0;  // county zones: metres from the zone's origin
+  int CountyRank = 0;    // county zones that hold the point: 1 for the combined factor closest to 1
   bool BestFit = false;  // the county zone ranked 1
 };
 
@@ -70,7 +73,12 @@ struct Inspection {
 // band project zones whose band (name "LL-DDMM": LL to LL+1 degrees west,
 // DD MM to DD MM + 15 minutes north, lower edges included) holds the point's
 // NAD27 position, and USNG/MGRS on NAD83. The county project zones and the
-// user-defined zone, which have no band to test, are left out.
+// user-defined zone, which have no band to test, are left out. Grid
+// coordinates whose position the keyboard entry would refuse as a latitude
+// and longitude (nowhere near the state) are refused the same way. Only the
+// county zones whose area holds the point (not FarOutside: within
+// CountyZoneReach of the origin, coordinates positive, scale within 1:5,000)
+// are ranked.
 Inspection InspectPoint(const InspectedPoint& point, DatumGrid& grid);
 
 // The catalogue row's zone (any row but the user-defined one).
@@ -82,8 +90,9 @@ ZoneDefinition Zone(int row);
 bool ReadPoint(const InspectedPoint& point, PointCoordinates& coordinates, std::string& refusal);
 
 // The point's ellipsoid height in metres (given, or elevation + geoid height,
-// 0 without either); false with a refusal when a height is not within
-// HeightLimit.
+// 0 without any); false with a refusal when a height is not within
+// HeightLimit, or when only one of the elevation and the geoid height is
+// given (no geoid height is guessed).
 bool HeightMetres(const InspectedPoint& point, double& height, std::string& refusal);
 
 // True when a point converted into its own row came back to the coordinates
@@ -91,6 +100,13 @@ bool HeightMetres(const InspectedPoint& point, double& height, std::string& refu
 // does not is no place the row's projection reaches, whatever the inverse
 // formulas made of it.
 bool ComesBack(const PointCoordinates& typed, const PointCoordinates& converted);
+
+// True when the position (on the typed system's datum) lies in the window of
+// latitudes and longitudes the keyboard entry takes as near the state;
+// grid coordinates outside it are refused with FarFromTheState.
+bool NearTheState(const GeodeticState& position);
+inline constexpr const char* FarFromTheState =
+    "Data entry error: The entered northing/Y and easting/X are nowhere near Velmora. Change them.";
 
 // The scale factor, elevation factor and combined factor as written: nine
 // decimals.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "app/definition_launch.h"
 #include "engine/list_rows.h"
@@ -22,7 +23,16 @@ struct Options {
   InspectedPoint point;
   bool rowGiven = false;
   bool json = false;
+  std::set<std::string> given;  // the options seen, by their key
 };
+
+// An option may be given once: a second value would silently replace the
+// first.
+bool Once(Options& o, const std::string& key, std::string& error) {
+  if (o.given.insert(key).second) return true;
+  error = "The option " + key + " is given twice.";
+  return false;
+}
 
 bool ParseCount(std::string_view text, int first, int last, int& value) {
   double number = 0;
@@ -52,24 +62,41 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
     const std::string& a = args[i];
     const std::string_view rest = a.size() > 3 ? std::string_view(a).substr(3) : "";
     if (EqualsIgnoringCase(a, "--json")) {
+      if (!Once(o, "--json", error)) return false;
       o.json = true;
     } else if (EqualsIgnoringCase(a, "--height")) {
-      if (!ParseHeight(args, i, o.point.EllipsoidHeight, error)) return false;
+      if (!Once(o, "--height", error) || !ParseHeight(args, i, o.point.EllipsoidHeight, error)) {
+        return false;
+      }
     } else if (EqualsIgnoringCase(a, "--elevation")) {
-      if (!ParseHeight(args, i, o.point.Elevation, error)) return false;
+      if (!Once(o, "--elevation", error) || !ParseHeight(args, i, o.point.Elevation, error)) {
+        return false;
+      }
     } else if (EqualsIgnoringCase(a, "--geoid")) {
-      if (!ParseHeight(args, i, o.point.GeoidHeight, error)) return false;
+      if (!Once(o, "--geoid", error) || !ParseHeight(args, i, o.point.GeoidHeight, error)) {
+        return false;
+      }
     } else if (StartsWithIgnoringCase(a, "-SP")) {
+      if (!Once(o, "-SP", error)) return false;
       int row = 0;
-      if (!ParseCount(rest, 1, BadCountyRow + 1, row) || row - 1 == UserDefinedRow) {
+      if (!ParseCount(rest, 1, BatchFileRow + 1, row)) {
         error = "There is no projection row " + std::string(rest) + " to inspect.";
+        return false;
+      }
+      if (row - 1 == UserDefinedRow || row - 1 == BatchFileRow) {
+        error =
+            "Projection row " + std::string(rest) + " is " +
+            (row - 1 == UserDefinedRow ? "the user-defined zone" : "\"Determined by Batch File\"") +
+            ", which is not available here.";
         return false;
       }
       o.point.SourceRow = row - 1;
       o.rowGiven = true;
     } else if (EqualsIgnoringCase(a, "-SUE") || EqualsIgnoringCase(a, "-SUM")) {
+      if (!Once(o, "-SU", error)) return false;
       o.point.Feet = UpperLetter(a[3]) == 'E';
     } else if (StartsWithIgnoringCase(a, "-F") && a.size() > 2) {
+      if (!Once(o, "-F", error)) return false;
       int notation = 0;
       if (!ParseCount(std::string_view(a).substr(2), 1, NotationRowCount, notation)) {
         error = "There is no notation row " + a.substr(2) + ".";
@@ -77,6 +104,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       }
       o.point.Notation = notation - 1;
     } else if (StartsWithIgnoringCase(a, "-A") && a.size() > 2) {
+      if (!Once(o, "-A", error)) return false;
       int accuracy = 0;
       if (!ParseCount(std::string_view(a).substr(2), 1, AccuracyRowCount, accuracy)) {
         error = "There is no accuracy row " + a.substr(2) + ".";
@@ -93,6 +121,14 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
   }
   if (o.point.EllipsoidHeight && (o.point.Elevation || o.point.GeoidHeight)) {
     error = "Give either --height or --elevation and --geoid, not both.";
+    return false;
+  }
+  if (o.point.Elevation.has_value() != o.point.GeoidHeight.has_value()) {
+    error = o.point.Elevation
+                ? "--elevation needs --geoid: the geoid height turns the elevation into the "
+                  "ellipsoid height the factors use."
+                : "--geoid needs --elevation: the ellipsoid height is the elevation plus the "
+                  "geoid height.";
     return false;
   }
   return true;
@@ -122,9 +158,45 @@ void JsonNumber(std::ostream& out, std::string_view text) {
   }
 }
 
+// A distance in metres as kilometres to one decimal.
+std::string Kilometres(double metres) { return FormatToAccuracy(metres / 1000, 2); }
+
 std::string DegreesText(double radians) { return FormatLatLong(radians, DecimalDegrees, 0); }
 
-void WriteJsonRow(std::ostream& out, const InspectorRow& r) {
+// The ellipsoid height the factors use, in the units of -SU: given, or the
+// elevation plus the geoid height, or 0 without either.
+double UsedHeight(const InspectedPoint& p) {
+  if (p.EllipsoidHeight) return *p.EllipsoidHeight;
+  return p.Elevation.value_or(0) + p.GeoidHeight.value_or(0);
+}
+
+// "Ellipsoid height H: 271.500 m (elevation 300.000 m + geoid height -28.500 m)."
+std::string HeightLine(const InspectedPoint& p) {
+  const std::string units = p.Feet ? " ft" : " m";
+  const auto length = [&](double v) { return FormatToAccuracy(v, p.Accuracy) + units; };
+  std::string text = "Ellipsoid height H: " + length(UsedHeight(p));
+  if (p.Elevation && p.GeoidHeight) {
+    text +=
+        " (elevation " + length(*p.Elevation) + " + geoid height " + length(*p.GeoidHeight) + ")";
+  } else if (!p.EllipsoidHeight) {
+    text += " (no height given: the ellipsoid)";
+  }
+  return text + ".";
+}
+
+// The height fields of the JSON output, each preceded by ", ".
+void WriteJsonHeights(std::ostream& out, const InspectedPoint& p) {
+  const auto optional = [&](const std::optional<double>& v) {
+    return v ? FormatToAccuracy(*v, p.Accuracy) : std::string();
+  };
+  out << ", \"ellipsoid_height\": " << FormatToAccuracy(UsedHeight(p), p.Accuracy)
+      << ", \"elevation\": ";
+  JsonNumber(out, optional(p.Elevation));
+  out << ", \"geoid_height\": ";
+  JsonNumber(out, optional(p.GeoidHeight));
+}
+
+void WriteJsonRow(std::ostream& out, const InspectorRow& r, const InspectedPoint& p) {
   const bool figures = r.Note.empty();
   const bool grid = figures && !r.Geographic;
   out << "{\"row\": ";
@@ -154,9 +226,12 @@ void WriteJsonRow(std::ostream& out, const InspectorRow& r) {
   out << ", \"combined_factor\": ";
   JsonNumber(out, grid ? FactorText(r.CombinedFactor) : "");
   out << ", \"best_fit\": " << (r.BestFit ? "true" : "false");
+  if (grid) out << ", \"far_outside\": " << (r.FarOutside ? "true" : "false");
   if (r.County) {
     out << ", \"county_rank\": ";
     JsonNumber(out, r.CountyRank > 0 ? std::to_string(r.CountyRank) : "");
+    out << ", \"origin_distance_km\": ";
+    JsonNumber(out, grid ? Kilometres(r.OriginDistance) : "");
   }
   if (r.Geographic) {
     out << ", \"latitude\": ";
@@ -176,6 +251,7 @@ void WriteJsonRow(std::ostream& out, const InspectorRow& r) {
     out << ", \"note\": ";
     JsonString(out, r.Note);
   }
+  WriteJsonHeights(out, p);
   out << '}';
 }
 
@@ -202,7 +278,11 @@ void WriteTableRow(std::ostream& out, const InspectorRow& r) {
       << Padded(r.ConvergenceDms, 14, true) << Padded(FactorText(r.Scale), 12, true)
       << Padded(FactorText(r.ElevationFactor), 12, true)
       << Padded(FactorText(r.CombinedFactor), 12, true);
-  if (r.County) out << " #" << r.CountyRank << (r.BestFit ? " best fit" : "");
+  if (r.County) {
+    out << ' ' << Kilometres(r.OriginDistance) << " km from origin";
+    if (r.CountyRank > 0) out << " #" << r.CountyRank << (r.BestFit ? " best fit" : "");
+  }
+  if (r.FarOutside) out << " far outside";
   out << '\n';
 }
 
@@ -227,7 +307,7 @@ int Inspect(Options& o, DatumGrid& grid, std::ostream& out, std::ostream& err) {
     out << "[\n";
     for (std::size_t i = 0; i < inspection.Rows.size(); ++i) {
       out << "  ";
-      WriteJsonRow(out, inspection.Rows[i]);
+      WriteJsonRow(out, inspection.Rows[i], o.point);
       out << (i + 1 < inspection.Rows.size() ? ",\n" : "\n");
     }
     out << "]\n";
@@ -236,9 +316,10 @@ int Inspect(Options& o, DatumGrid& grid, std::ostream& out, std::ostream& err) {
   const char* units = o.point.Feet ? "U.S. survey feet" : "metres";
   out << "Lengths in " << units << "; convergence D MM SS.ss; latitude and longitude "
       << "DDMMSS.sssss and decimal degrees.\n"
+      << HeightLine(o.point) << '\n'
       << Padded("Row", 4, true) << Padded("System", 44) << "Datum " << Padded("Northing", 16, true)
       << Padded("Easting", 16, true) << Padded("Convergence", 14, true) << Padded("Scale", 12, true)
-      << Padded("Elevation", 12, true) << Padded("Combined", 12, true) << '\n';
+      << Padded("Elev. factor", 12, true) << Padded("Combined", 12, true) << '\n';
   for (const InspectorRow& row : inspection.Rows) WriteTableRow(out, row);
   return 0;
 }
@@ -299,12 +380,14 @@ int Inverse(Options& o, DatumGrid& grid, std::ostream& out, std::ostream& err) {
     JsonNumber(out, grid_(FactorText(r.CombinedFactor1)));
     out << ", \"combined_factor_2\": ";
     JsonNumber(out, grid_(FactorText(r.CombinedFactor2)));
+    WriteJsonHeights(out, o.point);
     out << "}\n";
     return 0;
   }
   const char* units = o.point.Feet ? " ft" : " m";
   if (r.Grid) {
-    out << "Grid distance:      " << length(r.GridDistance) << units << '\n'
+    out << HeightLine(o.point) << '\n'
+        << "Grid distance:      " << length(r.GridDistance) << units << '\n'
         << "Grid azimuth:       " << angle(r.GridAzimuth) << '\n'
         << "Combined factors:   " << FactorText(r.CombinedFactor1) << "  "
         << FactorText(r.CombinedFactor2) << '\n'

@@ -208,7 +208,9 @@ TEST(Converter, ConvertsHeightsAndGivesDegreesForLatitudeAndLongitude) {
   EXPECT_TRUE(std::isnan(convergence[0]));  // no grid, no convergence
   EXPECT_TRUE(std::isnan(scale[0]));
   EXPECT_TRUE(std::isfinite(utm.convergence[0]));
-  EXPECT_TRUE(std::isnan(utm.scale[0]));  // the transverse Mercator gives none
+  // The transverse Mercator's grid scale, as the inspector computes it: k0
+  // (1 + x^2 / 2R^2) some 98 km west of the central meridian.
+  EXPECT_NEAR(utm.scale[0], 0.99972, 1e-5);
 }
 
 TEST(Converter, ConvertsOnSeparateConvertersInThreadsAndAllocatesNothing) {

@@ -14,6 +14,7 @@
 
 #include "../test_files.h"
 #include "engine/convert_point.h"
+#include "engine/grid_scale.h"
 #include "engine/list_rows.h"
 #include "engine/zone_catalogue.h"
 #include "engine/zone_index.h"
@@ -105,7 +106,7 @@ Column ThroughProgram(int source, bool sourceFeet, int target, bool targetFeet,
     }
     out.north[i] = anglesOut ? p.OutLatNorthY * DegreesPerRadian : p.OutLatNorthY;
     out.east[i] = anglesOut ? p.OutLongEastX * DegreesPerRadian : p.OutLongEastX;
-    if (convergence) out.convergence[i] = state.TargetConvergence * DegreesPerRadian;
+    if (convergence) out.convergence[i] = GridConvergence(to, state) * DegreesPerRadian;
   }
   return out;
 }

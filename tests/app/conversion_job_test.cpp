@@ -827,7 +827,12 @@ TEST_F(ConversionJobTest, TheSummaryCountsPointsAndNamesTheFiles) {
   EXPECT_EQ(summary.FarOutside, 1);
   EXPECT_EQ(SummaryText(summary),
             "3 points read, 3 converted, 0 skipped. Written: out.csv and Ostrel.rpt. 1 point lies "
-            "far outside the target zone.");
+            "far outside the target zone (line 4).");
+  // The output grid marks the point, and only it.
+  EXPECT_EQ(session_.Output.Text(3, 0), "West");
+  EXPECT_TRUE(session_.Output.FarOutside(3));
+  EXPECT_FALSE(session_.Output.FarOutside(1));
+  EXPECT_FALSE(session_.Output.FarOutside(2));
 }
 
 // Skipped points of a file are named by their source line, the keyboard's

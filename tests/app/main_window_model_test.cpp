@@ -297,13 +297,17 @@ TEST_F(MainWindow, AdjustmentGroupsByRow) {
   const struct {
     int row;
     bool shown;
-  } cases[] = {{0, true},    {102, true},  {103, false}, {107, false}, {263, false},
-               {265, false}, {266, false}, {267, false}, {268, true},  {269, false}};
+  } cases[] = {{0, true},    {102, true}, {103, false}, {107, false}, {263, false},
+               {265, false}, {266, true}, {267, true},  {268, true},  {269, false}};
   for (const auto& c : cases) {
     window.SelectSourceZone(c.row);
     window.SelectTargetZone(c.row);
     EXPECT_EQ(window.SourceAdjustmentVisible(), c.shown) << c.row;
     EXPECT_EQ(window.TargetAdjustmentVisible(), c.shown) << c.row;
+    // The group is shown exactly where the reports name the adjustment.
+    if (c.row != BatchFileRow) {
+      EXPECT_EQ(DatumLabel(c.row, NadAdjustment::Y1996) == "NAD83(1996)", c.shown) << c.row;
+    }
   }
 }
 

@@ -173,7 +173,8 @@ TEST_F(Desktop, AdjustmentGroupsShowTheSameYearWhereTheyApply) {
   EXPECT_TRUE(Button("in96btn").isChecked());
   EXPECT_EQ(session.Settings.Choice.Adjustment, NadAdjustment::Y1996);
 
-  for (const auto& [row, shown] : {std::pair{266, false}, {267, false}, {268, true}, {5, true}}) {
+  for (const auto& [row, shown] :
+       {std::pair{266, true}, {267, true}, {268, true}, {265, false}, {5, true}}) {
     List("lstInProj").setCurrentRow(row);
     EXPECT_EQ(Control("inAdjBox").isVisible(), shown) << row;
   }

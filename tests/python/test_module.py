@@ -3,7 +3,9 @@
 Run by ctest with PYTHONPATH set to the build's python/ folder and
 OSTREL_DATUM_GRID naming the build's datum grid.
 """
+import json
 import os
+import subprocess
 import tempfile
 import threading
 import time
@@ -54,6 +56,29 @@ class Usage(unittest.TestCase):
         self.assertEqual(ostrel.definition(2, form="proj"),
                          "+proj=utm +zone=15 +datum=NAD83 +units=m +no_defs +type=crs")
         self.assertIn("PROJCRS", ostrel.definition(7, form="wkt2"))
+
+
+class Factors(unittest.TestCase):
+    @unittest.skipUnless(os.environ.get("OSTREL_PROGRAM"), "the program is not named")
+    def test_details_give_the_inspectors_factors_for_every_projected_row(self):
+        # A point near the North Shore, where every kind of row takes it: UTM,
+        # state plane, the county Lambert, transverse and oblique Mercator
+        # zones, NAD27 state plane and the band project zones.
+        lat, lon = 47.2, -91.6
+        run = subprocess.run([os.environ["OSTREL_PROGRAM"], "--inspect", str(lat), str(lon), "-F4",
+                              "-SUM", "--json"], capture_output=True, text=True, check=True)
+        rows = [r for r in json.loads(run.stdout)
+                if r["row"] is not None and r["scale"] is not None]
+        self.assertGreater(len(rows), 100)
+        kinds = set()
+        for r in rows:
+            c = ostrel.Converter(1, r["row"], "m", "m", grid=GRID)
+            d = c.convert(np.array([lat]), np.array([lon]), details=True)
+            with self.subTest(row=r["row"], name=r["name"]):
+                self.assertAlmostEqual(d["scale"][0], r["scale"], delta=6e-10)
+                self.assertAlmostEqual(d["convergence"][0], r["convergence"], delta=6e-8)
+                kinds.add(r["name"].split()[-1])
+        self.assertTrue({"Zone", "County"} <= kinds)
 
 
 class Arrays(unittest.TestCase):

@@ -55,7 +55,7 @@ TEST(SurveyCommand, InspectJsonHasOneObjectPerRowWithItsFields) {
 
 TEST(SurveyCommand, InverseJsonGivesTheEightFigures) {
   const Outcome run =
-      Command({"--inverse", "200000", "750000", "201000", "750000", "-SP3", "--json"});
+      Command({"--inverse", "200000", "750000", "201000", "750000", "-SP3", "-SUM", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
   EXPECT_DOUBLE_EQ(o["grid_distance"].toDouble(), 1000);
@@ -64,6 +64,51 @@ TEST(SurveyCommand, InverseJsonGivesTheEightFigures) {
                           "convergence_1", "convergence_2"}) {
     EXPECT_TRUE(o[key].isDouble()) << key;
   }
+}
+
+// The ellipsoid height the factors use heads the table and is in every JSON
+// object, with the elevation and geoid height it came from.
+TEST(SurveyCommand, TheHeightUsedIsPrintedWithWhereItCameFrom) {
+  struct Case {
+    std::vector<std::string> heights;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{"--elevation", "300", "--geoid", "-28.5"},
+       "Ellipsoid height H: 271.500 m (elevation 300.000 m + geoid height -28.500 m).\n"},
+      {{"--height", "250"}, "Ellipsoid height H: 250.000 m.\n"},
+      {{}, "Ellipsoid height H: 0.000 m (no height given: the ellipsoid).\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments{"--inspect", "45.5", "-93.5", "-F4", "-SUM"};
+    arguments.insert(arguments.end(), c.heights.begin(), c.heights.end());
+    const Outcome table = Command(arguments);
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_NE(table.out.find(c.line), std::string::npos) << table.out.substr(0, 300);
+    EXPECT_NE(table.out.find("Elev. factor"), std::string::npos);
+    arguments.push_back("--json");
+    const Outcome json = Command(arguments);
+    const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
+    ASSERT_FALSE(rows.isEmpty());
+    const QJsonObject first = rows[0].toObject();
+    EXPECT_TRUE(first["ellipsoid_height"].isDouble());
+    EXPECT_EQ(first["elevation"].isNull(), c.heights.empty() || c.heights[0] == "--height");
+  }
+  const Outcome inverse = Command({"--inverse", "200000", "750000", "201000", "750000", "-SP3",
+                                   "-SUM", "--height", "300", "--json"});
+  EXPECT_DOUBLE_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(inverse.out))
+                       .object()["ellipsoid_height"]
+                       .toDouble(),
+                   300);
+}
+
+// USNG/MGRS takes the standard zone at the boundaries: 90 W begins zone 16.
+TEST(SurveyCommand, MgrsOnAZoneBoundaryIsInTheZoneEastOfIt) {
+  const Outcome run = Command({"--inspect", "48.5", "-90", "-F4", "-SUM", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).array();
+  const QJsonObject mgrs = rows.last().toObject();
+  EXPECT_TRUE(mgrs["mgrs"].toString().startsWith("16UBU")) << mgrs["mgrs"].toString().toStdString();
 }
 
 struct RefusedCase {
@@ -80,14 +125,53 @@ TEST(SurveyCommand, RefusedCommandLinesSayWhyAndEndWithTheirStatus) {
        "northing and easting), then its options.\n"},
       {{"--inspect", "453000", "931500", "-SP264"},
        2,
-       "Command Line Error: There is no projection row 264 to inspect.\n"},
+       "Command Line Error: Projection row 264 is the user-defined zone, which is not available "
+       "here.\n"},
+      {{"--inspect", "453000", "931500", "-SP270"},
+       2,
+       "Command Line Error: Projection row 270 is \"Determined by Batch File\", which is not "
+       "available here.\n"},
+      {{"--inspect", "453000", "931500", "-SP271"},
+       2,
+       "Command Line Error: There is no projection row 271 to inspect.\n"},
+      // Heights are never guessed, and an option is given once.
+      {{"--inspect", "453000", "931500", "--elevation", "300"},
+       2,
+       "Command Line Error: --elevation needs --geoid: the geoid height turns the elevation into "
+       "the ellipsoid height the factors use.\n"},
+      {{"--inspect", "453000", "931500", "--geoid", "-28"},
+       2,
+       "Command Line Error: --geoid needs --elevation: the ellipsoid height is the elevation "
+       "plus the geoid height.\n"},
+      {{"--inspect", "453000", "931500", "--height", "1", "--height", "2"},
+       2,
+       "Command Line Error: The option --height is given twice.\n"},
+      {{"--inverse", "1", "2", "3", "4", "-SP3", "-SP4"},
+       2,
+       "Command Line Error: The option -SP is given twice.\n"},
+      {{"--inspect", "453000", "931500", "-SUM", "-SUE"},
+       2,
+       "Command Line Error: The option -SU is given twice.\n"},
+      // Grid coordinates whose position is nowhere near the state.
+      {{"--inspect", "-99999999", "500000", "-SP3", "-SUM"},
+       2,
+       "Data entry error: The entered northing/Y and easting/X are nowhere near Velmora. Change "
+       "them.\n"},
+      {{"--inspect", "1000", "1000", "-SP3", "-SUM"},
+       2,
+       "Data entry error: The entered northing/Y and easting/X are nowhere near Velmora. Change "
+       "them.\n"},
+      {{"--inverse", "100000", "500000", "100000", "-9000000", "-SP3", "-SUM"},
+       2,
+       "Data entry error: The entered northing/Y and easting/X are nowhere near Velmora. Change "
+       "them.\n"},
       {{"--inspect", "453000", "931500", "--height", "high"},
        2,
        "Command Line Error: The option --height needs a number.\n"},
       {{"--inspect", "453000", "931500", "--height", "1", "--geoid", "-30"},
        2,
        "Command Line Error: Give either --height or --elevation and --geoid, not both.\n"},
-      {{"--inspect", "453000", "931500", "--elevation", "32809"},
+      {{"--inspect", "453000", "931500", "--elevation", "32809", "--geoid", "-30"},
        2,
        "Data entry error: The elevation must be a number between -10000 and 10000 m.\n"},
       {{"--inspect", "1e12", "500000", "-SP2"},
