@@ -463,19 +463,24 @@ QWidget* MainWindow::BuildNumbering() {
 
 QWidget* MainWindow::BuildButtons() {
   auto* buttons = new QWidget;
-  auto* layout = new QHBoxLayout(buttons);
+  auto* column = new QVBoxLayout(buttons);
+  auto* layout = new QHBoxLayout;
   convertButton_ = Named(new QPushButton(QStringLiteral("&Convert")), "cmdExecute",
                          "Perform the conversion as defined above");
   convertButton_->setDefault(true);
   connect(convertButton_, &QPushButton::clicked, this, &MainWindow::Convert);
   exitButton_ = Named(new QPushButton(QStringLiteral("E&xit")), "cmdClose", "Exit Ostrel program");
   connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
+  // Above the buttons, the target a job converts into; a long name never
+  // widens the window (the tool tip holds it whole).
   convertsIntoCaption_ = Named(new QLabel, "lblConvertsInto");
-  // A long name never widens the window; the tool tip holds it whole.
+  convertsIntoCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   convertsIntoCaption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  layout->addWidget(convertsIntoCaption_, 1);
+  column->addWidget(convertsIntoCaption_);
+  layout->addStretch(1);
   layout->addWidget(convertButton_);
   layout->addWidget(exitButton_);
+  column->addLayout(layout);
   return buttons;
 }
 

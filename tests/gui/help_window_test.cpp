@@ -85,10 +85,12 @@ TEST(HelpWindow, ContentsListTheGuideAndJumpToTheChosenSection) {
 // Ctrl+F finds words in the guide as they are typed, Enter the next place
 // (round from the end), and Esc closes the find box but not the window.
 TEST(HelpWindow, CtrlFFindsInTheGuide) {
+  // The window an earlier test closed is gone before a new one opens.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ShowHelpWindow(nullptr);
   QWidget* window = HelpWindow();
   ASSERT_NE(window, nullptr);
-  window->activateWindow();
+  QApplication::setActiveWindow(window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   auto* text = window->findChild<QTextBrowser*>("helpText");
   auto* find = window->findChild<QLineEdit*>("txtHelpFind");
