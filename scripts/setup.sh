@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libproj-dev libgeographiclib-dev libgdal-dev gdal-bin fonts-liberation poppler-utils
   dpkg-dev file man-db desktop-file-utils appstream python3 pkg-config
-  pybind11-dev python3-dev python3-numpy python3-dask python3-distributed python3-pandas)
+  pybind11-dev python3-dev python3-numpy python3-dask python3-distributed python3-pandas
+  # scripts/window_scenarios.sh drives the windows on a real X server
+  xvfb openbox xdotool imagemagick x11-utils python3-tk)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

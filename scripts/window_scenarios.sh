@@ -12,6 +12,14 @@
 #   2. Jobs that convert no point (Done before the first typed point, an
 #      empty source file) leave the existing target and report files alone.
 #   3. A job from an empty file shows no point of the job before.
+#   4. Esc closes an open drop-down list, the help window and nothing else:
+#      the program keeps running, in the main window too.
+#   5. Enter in a filter box chooses the first system it shows and converts
+#      nothing; a chosen system the filter hides is chosen no more, so
+#      Convert cannot convert into it; Enter in an open drop-down only
+#      chooses the item.
+#   6. Five starts and five keyboard jobs leave the main window and the
+#      keyboard window where they were, to the pixel.
 #
 # Usage: scripts/window_scenarios.sh [folder with ostrel and VlDatum.dat] [display number]
 # Needs Xvfb, openbox, xdotool, ImageMagick's import and python3-tk (for
@@ -104,13 +112,26 @@ backtabs() { for _ in $(seq "$1"); do keys shift+Tab; done; }
 : "${TO_TARGET:=7}" "${TO_TARGET_WITH_FILE:=8}"
 
 start() {  # start: the main window, its source format list has the focus
+  start_in_place
+  xdotool windowmove --sync "$main" 0 0
+  activate "$main"
+}
+
+start_in_place() {  # start_in_place: the main window where the last run left it
   "$work/prog/ostrel" >/dev/null 2>&1 &
   program=$!
   main=$(window '^Ostrel Program')
   [[ -n "$main" ]] || { echo "the main window did not open"; exit 1; }
-  xdotool windowmove --sync "$main" 0 0
   activate "$main"
 }
+
+running() { kill -0 "$program" 2>/dev/null && xdotool search --onlyvisible --name '^Ostrel Program' >/dev/null; }
+
+# The number of the program's windows on the screen (an open list is one).
+shown_windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l; }
+
+# "X,Y WIDTHxHEIGHT" of a window, as the X server has it.
+place_of() { xdotool getwindowgeometry "$1" | awk '/Position/ {p = $2} /Geometry/ {g = $2} END {print p, g}'; }
 
 # Activates the main window again; the control that had the focus keeps it.
 back() { activate "$main"; }
@@ -304,6 +325,94 @@ shown=$(clipboard)
 check "the next job shows its own point" grep -q 'Bridge' <<<"$shown"
 check "... and none of the first job" bash -c '! grep -q "Lake Point" <<<"$1"' _ "$shown"
 keys alt+r
+stop
+
+echo "4. Esc never ends the program"
+start
+tabs $((TO_TARGET - 1))  # the lat-long notation list
+base=$(shown_windows)
+keys alt+Down
+check "Alt+Down opens the notation list" test "$(shown_windows)" -gt "$base"
+keys Escape
+sleep 0.3
+check "... Esc closes it" test "$(shown_windows)" -eq "$base"
+check "... and the program runs on" running
+tabs 7  # the accuracy list: past the target's formats, file, filter, list, units, adjustment
+keys alt+Down
+check "Alt+Down opens the accuracy list" test "$(shown_windows)" -gt "$base"
+keys Escape Escape
+sleep 0.3
+check "... Esc closes it, a second Esc does nothing" running
+keys F1
+help=$(window '^Ostrel Help')
+check "F1 opens the help" test -n "$help"
+activate "$help"
+keys Escape
+check "... Esc closes it" gone '^Ostrel Help'
+back
+keys Escape
+sleep 0.5
+check "... and Esc in the main window ends nothing" running
+stop
+
+echo "5. Enter in a filter box converts nothing"
+start
+tabs $((TO_TARGET + 2))  # the target's filter box
+xdotool type --delay 20 harlow
+keys Return
+check "Enter chooses Harlow County and converts nothing" none_shown '^Ostrel Keyboard Coordinate Entry'
+keys ctrl+a
+xdotool type --delay 20 bell
+keys alt+c
+check "Harlow County hidden by the filter: Convert does nothing" \
+  none_shown '^Ostrel Keyboard Coordinate Entry'
+keys ctrl+a
+xdotool type --delay 20 bell
+keys Return
+check "Enter chooses the first Bellweather row, no job" none_shown '^Ostrel Keyboard Coordinate Entry'
+tabs 4  # the accuracy list: past the list of systems, the units and the adjustment
+keys alt+Down Down Return
+check "Enter in the open accuracy list only chooses" none_shown '^Ostrel Keyboard Coordinate Entry'
+keys alt+c
+entry=$(window '^Ostrel Keyboard Coordinate Entry')
+check "Alt+C then converts into the system shown" test -n "$entry"
+activate "$entry"
+keys alt+d
+answer_finished
+stop
+
+echo "6. Windows stay where they were put"
+start_in_place
+xdotool windowmove --sync "$main" 213 157
+sleep 0.3
+first=$(place_of "$main")
+stop
+for n in 1 2 3 4 5; do
+  start_in_place
+  sleep 0.3
+  check "start $n: the main window at $first" test "$(place_of "$main")" == "$first"
+  stop
+done
+start_in_place
+keys alt+c
+entry=$(window '^Ostrel Keyboard Coordinate Entry')
+xdotool windowmove --sync "$entry" 401 233
+sleep 0.3
+entry_place=$(place_of "$entry")
+activate "$entry"
+keys alt+d
+answer_finished
+for n in 1 2 3 4 5; do
+  back
+  keys alt+c
+  entry=$(window '^Ostrel Keyboard Coordinate Entry')
+  sleep 0.3
+  check "job $n: the keyboard window at $entry_place" test "$(place_of "$entry")" == "$entry_place"
+  activate "$entry"
+  keys alt+d
+  answer_finished
+done
+check "... and the main window still at $first" test "$(place_of "$main")" == "$first"
 stop
 
 echo "$failures failed; $(($(date +%s) - started)) s"

@@ -29,6 +29,7 @@ class ScriptedUi : public StandardErrorUi {
     Messages.push_back({message, buttons});
     const MessageAnswer unscripted = StandardErrorUi::ShowMessage(message, buttons);
     if (buttons == MessageButtons::Ok) return unscripted;
+    if (buttons == MessageButtons::OkSkipAllCancel) return Next(PointAnswers, unscripted);
     return Next(Answers, unscripted);
   }
   bool ShowNoticeWithOptOut(const Message& message) override {
@@ -70,7 +71,8 @@ class ScriptedUi : public StandardErrorUi {
     return NextFileName();
   }
   std::optional<ChosenFile> ShowSaveFileTypeDialog(const std::string&, const std::string&,
-                                                   const std::string&) override {
+                                                   const std::string& initial) override {
+    SaveTypeDialogStarts.push_back(initial);
     std::optional<std::string> name = NextFileName();
     if (!name) return std::nullopt;
     return ChosenFile{*name, Next(FileTypes, 0)};
@@ -80,6 +82,7 @@ class ScriptedUi : public StandardErrorUi {
 
   // Scripts.
   std::deque<MessageAnswer> Answers;
+  std::deque<MessageAnswer> PointAnswers;  // the boxes of a point in the window (OK when none)
   std::deque<KeyboardEntry> KeyboardEntries;
   std::deque<UserDefinedZoneAnswer> UserDefinedZones;
   std::deque<DelormeSymbology> DelormeAnswers;
@@ -87,9 +90,10 @@ class ScriptedUi : public StandardErrorUi {
   std::deque<DelimitedUtilityChoice> UtilityAnswers;
   std::deque<PointNumbering> PointNumberingAnswers;
   std::deque<std::optional<GeodeticsBatchInfo>> GeodeticsDumpAnswers;
-  std::deque<bool> OptOutAnswers;     // "Do not show this again" ticked
-  std::deque<std::string> FileNames;  // an empty name cancels the file dialog
-  std::deque<int> FileTypes;          // the file type of a save dialog that offers several
+  std::deque<bool> OptOutAnswers;                 // "Do not show this again" ticked
+  std::vector<std::string> SaveTypeDialogStarts;  // where each file-type save dialog started
+  std::deque<std::string> FileNames;              // an empty name cancels the file dialog
+  std::deque<int> FileTypes;  // the file type of a save dialog that offers several
 
   // What the run showed.
   std::vector<ShownMessage> Messages;

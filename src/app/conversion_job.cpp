@@ -635,24 +635,42 @@ bool ConversionJob::TellOutcome(ConversionEvent event, const std::string& name) 
     case ConversionEvent::None: break;
     case ConversionEvent::GridFileError: ShowGridFailure(); return false;
     case ConversionEvent::OutOfRangeForNad83:
-    case ConversionEvent::OutOfRangeForNad27: ui_.ShowMessage(OutcomeMessage(event, name)); break;
+    case ConversionEvent::OutOfRangeForNad27: ShowPointMessage(event, name); break;
     case ConversionEvent::DataMissing: {
-      const Message message = OutcomeMessage(event, name);
-      result_.Message = message.Text;
+      result_.Message = OutcomeMessage(event, name).Text;
       if (settings_.Choice.BatchMode == BatchMode::Quiet) break;
+      const bool window = Interactive();
       LeaveBatchMode(settings_.Choice, ui_);
-      ui_.ShowMessage(message);
+      if (window) {
+        ShowPointMessage(event, name);
+      } else {
+        ui_.ShowMessage(OutcomeMessage(event, name));
+      }
       break;
     }
     case ConversionEvent::IterationFailed:
-    case ConversionEvent::NotConvertible: {
-      const Message message = OutcomeMessage(event, name);
-      result_.Message = message.Text;
-      ui_.ShowMessage(message);
+    case ConversionEvent::NotConvertible:
+      result_.Message = OutcomeMessage(event, name).Text;
+      ShowPointMessage(event, name);
       break;
-    }
   }
   return true;
+}
+
+// In the window a point's box also offers to skip the rest of its kind for
+// this job and to cancel the job, which then ends before the next point.
+void ConversionJob::ShowPointMessage(ConversionEvent event, const std::string& name) {
+  if (!Interactive()) {
+    ui_.ShowMessage(OutcomeMessage(event, name));
+    return;
+  }
+  bool& skipped = messagesSkipped_[static_cast<std::size_t>(event)];
+  if (skipped) return;
+  switch (ui_.ShowMessage(OutcomeMessage(event, name), MessageButtons::OkSkipAllCancel)) {
+    case MessageAnswer::SkipAll: skipped = true; break;
+    case MessageAnswer::Cancel: session_.CancelRequested = true; break;
+    default: break;
+  }
 }
 
 // Only the output window shows the plot: a batch job keeps no point.
@@ -771,6 +789,7 @@ bool ConversionJob::CloseAll() {
     if (report_) {
       (keepReport ? summary_.Kept : summary_.Written)
           .push_back(FileName(settings_.Choice.ReportFile));
+      if (!keepReport) summary_.ReportWritten = settings_.Choice.ReportFile;
     }
     if (printer_ && !pdfFile_.empty()) summary_.Written.push_back(FileName(pdfFile_));
     printer_.reset();

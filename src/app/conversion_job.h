@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -81,6 +82,7 @@ class ConversionJob {
   // Shows what happened to a point named `name` (before its prefix) and
   // applies the batch-mode rules. False when the program ends.
   bool TellOutcome(ConversionEvent event, const std::string& name);
+  void ShowPointMessage(ConversionEvent event, const std::string& name);
 
   // A large delimited source converted on several cores (conversion_job_chunks.cpp).
   int ThreadCount() const;
@@ -134,6 +136,9 @@ class ConversionJob {
   std::string pdfFile_;     // the PDF file the printed report goes to, if any
   JobSummary summary_;
   bool finished_ = false;
+  // The kinds of a point's message the user chose to skip for this job.
+  std::array<bool, static_cast<std::size_t>(ConversionEvent::NotConvertible) + 1>
+      messagesSkipped_{};
   JobResult result_;
 };
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/projection_list.h"
 #include "formats/staged_text.h"
+#include "text/number_text.h"
 
 namespace ostrel {
 
@@ -32,6 +34,18 @@ bool WriteDefinition(const std::string& path, const std::string& text, Ui& ui) {
   return false;
 }
 
+// The file name the dialog suggests: the row's name in the list, with a
+// blank for each character a file name cannot hold everywhere.
+std::string SuggestedName(int row) {
+  const std::string item = ProjectionListItem(ProjectionList::Target, row);
+  std::string name;
+  for (char c : item.substr(0, item.find('\t'))) {
+    if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) c = ' ';
+    if (c != ' ' || (!name.empty() && name.back() != ' ')) name += c;
+  }
+  return std::string(TrimBlanks(name));
+}
+
 }  // namespace
 
 std::optional<std::string> SaveTargetDefinition(Session& session,
@@ -48,11 +62,23 @@ std::optional<std::string> SaveTargetDefinition(Session& session,
     if (zone.Back) return std::nullopt;
     session.UserDefinedZone = zone;
   }
+  const bool feet = s.Choice.TargetUnits != UnitOption::Meters;
+  // A row without a definition is refused before a file name is asked for.
+  DefinitionAnswer answer = definitions.Definition(s.Choice.TargetZone, session.UserDefinedZone,
+                                                   feet, DefinitionFileTypes[0].Form);
+  if (!answer.Refusal.Text.empty()) {
+    ui.ShowMessage(answer.Refusal);
+    return std::nullopt;
+  }
   // The dialog starts in the command line's folder, else where a definition
-  // or else a target file was last chosen.
+  // or else a target file was last chosen, and suggests the row's name.
   std::string start = s.Dialogs.InitialFolder;
   if (start.empty()) start = session.Remembered.LastFolder(DialogName);
   if (start.empty()) start = session.Remembered.LastFolder("target");
+  const std::string suggested = SuggestedName(s.Choice.TargetZone);
+  if (!suggested.empty()) {
+    start = start.empty() ? suggested : (std::filesystem::path(start) / suggested).string();
+  }
   std::optional<ChosenFile> chosen =
       ui.ShowSaveFileTypeDialog(DialogTitle, FileTypeFilter(), start);
   if (!chosen || chosen->Path.empty()) return std::nullopt;
@@ -63,9 +89,9 @@ std::optional<std::string> SaveTargetDefinition(Session& session,
   if (!path.has_extension()) path += type.Extension;
   session.Remembered.NoteChosenFile(DialogName, path.string());
 
-  const DefinitionAnswer answer =
-      definitions.Definition(s.Choice.TargetZone, session.UserDefinedZone,
-                             s.Choice.TargetUnits != UnitOption::Meters, type.Form);
+  if (type.Form != DefinitionFileTypes[0].Form) {
+    answer = definitions.Definition(s.Choice.TargetZone, session.UserDefinedZone, feet, type.Form);
+  }
   if (!answer.Refusal.Text.empty()) {
     ui.ShowMessage(answer.Refusal);
     return std::nullopt;

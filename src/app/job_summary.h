@@ -27,6 +27,7 @@ struct JobSummary {
   std::vector<std::int64_t> FirstFarOutside;  // their 1-based lines or places, the first few
   std::vector<std::string> Written;           // file names (without folder) put in place
   std::vector<std::string> Kept;              // existing files a job without points left alone
+  std::string ReportWritten;                  // the report file put in place, with its folder
 
   // `where`: the skipped point's source line, or its place among the points read.
   void CountSkipped(std::int64_t where) {

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/file_filters.h"
 #include "app/file_queries.h"
 #include "app/gis_format_rows.h"
+#include "engine/projection_list.h"
 #include "engine/zone_index.h"
 #include "text/number_text.h"
 
@@ -12,7 +14,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr const char* AllFilesFilter = "All Files (*.*)|*.*";
 constexpr const char* SourcePlaceholder = "Source File Name";
 constexpr const char* TargetPlaceholder = "Target File Name";
 
@@ -157,9 +158,9 @@ void MainWindowModel::ChooseTargetFormat(int row) {
 std::optional<std::string> MainWindowModel::AskSourceFile() {
   const bool named =
       NamesFile(ReadsFile(settings_.Choice.SourceFormat), sourceFileText_, SourcePlaceholder);
-  auto chosen =
-      ui_.ShowOpenFileDialog("Source Coordinate Input file", AllFilesFilter,
-                             DialogStart(named ? sourceFileText_ : std::string(), "source"));
+  auto chosen = ui_.ShowOpenFileDialog(
+      "Source Coordinate Input file", SourceFileFilter(settings_.Choice.SourceFormat),
+      DialogStart(named ? sourceFileText_ : std::string(), "source"));
   if (chosen && remembered_ != nullptr) remembered_->NoteChosenFile("source", *chosen);
   return chosen;
 }
@@ -167,9 +168,9 @@ std::optional<std::string> MainWindowModel::AskSourceFile() {
 std::optional<std::string> MainWindowModel::AskTargetFile() {
   const bool named =
       NamesFile(WritesFile(settings_.Choice.TargetFormat), targetFileText_, TargetPlaceholder);
-  auto chosen =
-      ui_.ShowSaveFileDialog("Converted Coordinate Output file", AllFilesFilter,
-                             DialogStart(named ? targetFileText_ : std::string(), "target"));
+  auto chosen = ui_.ShowSaveFileDialog(
+      "Converted Coordinate Output file", TargetFileFilter(settings_.Choice.TargetFormat),
+      DialogStart(named ? targetFileText_ : std::string(), "target"));
   if (chosen && remembered_ != nullptr) remembered_->NoteChosenFile("target", *chosen);
   return chosen;
 }
@@ -409,6 +410,18 @@ void MainWindowModel::ConsistencyRule() {
 void MainWindowModel::SetPrint(bool ticked) { settings_.Choice.PrintReport = ticked; }
 
 void MainWindowModel::SetReportsDisabled(bool ticked) { settings_.Choice.ReportsEnabled = !ticked; }
+
+std::string MainWindowModel::ConvertsIntoText() const {
+  std::string item = ProjectionListItem(ProjectionList::Target, settings_.Choice.TargetZone);
+  if (item.empty()) return {};
+  // The item is the name, TABs and the datum: a comma between them.
+  const std::size_t tab = item.find('\t');
+  if (tab != std::string::npos) {
+    const std::size_t rest = item.find_first_not_of('\t', tab);
+    item = item.substr(0, tab) + (rest == std::string::npos ? "" : ", " + item.substr(rest));
+  }
+  return "Into: " + item;
+}
 
 std::string MainWindowModel::PrintTitleCaption() const {
   return settings_.Choice.PrintReport ? "Report File and Print Description"

@@ -128,7 +128,10 @@ class MainWindowModel {
   bool ConvertEnabled() const { return convertEnabled_; }  // cmdExecute
   bool BrowseSourceEnabled() const { return ReadsFile(settings_.Choice.SourceFormat); }
   bool BrowseTargetEnabled() const { return WritesFile(settings_.Choice.TargetFormat); }
-  std::string PrintTitleCaption() const;                                      // lblPrintTitle
+  std::string PrintTitleCaption() const;  // lblPrintTitle
+  // What Convert converts into, beside the button: "Into: " and the target
+  // system's name and datum; empty while no target system is selected.
+  std::string ConvertsIntoText() const;                                       // lblConvertsInto
   bool PrinterButtonVisible() const { return settings_.Choice.PrintReport; }  // cmdPrntDlg
   bool ReportControlsEnabled() const { return settings_.Choice.ReportsEnabled; }
   std::string NextPointNumberText() const;  // tPNo

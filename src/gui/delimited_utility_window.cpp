@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -171,7 +172,11 @@ class DelimitedUtilityWindow : public QDialog {
     header_ = Named(new QPlainTextEdit, "HdrList",
                     "This header will be the first line of the output file if box below is "
                     "checked.");
-    header_->setMinimumHeight(header_->fontMetrics().lineSpacing() * 3);
+    // Room for four whole lines (a header of every field) inside the frame
+    // and the text's margins, at any font size and scale.
+    header_->setMinimumHeight(header_->fontMetrics().lineSpacing() * 4 +
+                              2 * qRound(header_->document()->documentMargin()) +
+                              2 * header_->frameWidth());
     // A tab delimiter reads as a narrow gap, not a jump to the next column.
     for (QPlainTextEdit* text : {fieldList_, header_}) {
       text->setTabStopDistance(text->fontMetrics().horizontalAdvance(QStringLiteral("  ")));

@@ -24,18 +24,11 @@ FormatListWidget::FormatListWidget(const char* name, RowHandler moved, RowHandle
 
 // Enter on a file row opens its dialog instead of pressing the window's
 // default button; on the keyboard or screen row it still converts.
-bool FormatListWidget::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (ChoosesRow(key) && OnFileRow()) {
-      event->accept();
-      return true;
-    }
-  }
-  return QListWidget::event(event);
-}
-
 void FormatListWidget::keyPressEvent(QKeyEvent* event) {
+  if (ChoosesRow(*event) && event->key() != Qt::Key_Space && !OnFileRow()) {
+    event->ignore();
+    return;
+  }
   if (ChoosesRow(*event)) {
     if (currentRow() >= 0) chosen_(currentRow());
     event->accept();

@@ -20,7 +20,6 @@ class FormatListWidget : public QListWidget {
                    QWidget* parent = nullptr);
 
  protected:
-  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

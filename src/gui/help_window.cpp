@@ -6,7 +6,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -15,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "gui/program_icon.h"
 
@@ -71,6 +73,41 @@ void FollowText(QTreeWidget* contents, QTextBrowser* text, int top) {
   contents->setCurrentItem(current);
 }
 
+// Finds `words` in the guide after the current selection's start (after its
+// end with `next`), going on from the top past the end; selects them.
+void FindInGuide(QTextBrowser* text, const QString& words, bool next) {
+  if (words.isEmpty()) return;
+  QTextCursor from = text->textCursor();
+  if (!next) from.setPosition(from.selectionStart());
+  text->setTextCursor(from);
+  if (text->find(words)) return;
+  text->moveCursor(QTextCursor::Start);
+  text->find(words);
+}
+
+// Esc in the find box closes the box, not the window.
+class FindBoxKeys : public QObject {
+ public:
+  FindBoxKeys(QLineEdit* box, QWidget* text) : QObject(box), box_(box), text_(text) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if ((shortcut || event->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      event->accept();
+      if (shortcut) return true;
+      box_->hide();
+      text_->setFocus();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QLineEdit* box_;
+  QWidget* text_;
+};
+
 QWidget* OpenHelpWindow() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->objectName() == QLatin1String("helpWindow")) return widget;
@@ -116,9 +153,28 @@ void ShowHelpWindow(QWidget* parent) {
   QObject::connect(text->verticalScrollBar(), &QScrollBar::valueChanged, contents,
                    [contents, text](int top) { FollowText(contents, text, top); });
 
-  auto* layout = new QHBoxLayout(window);
+  // Ctrl+F: a box under the text finds words in it as they are typed; Enter
+  // finds the next place.
+  auto* find = new QLineEdit(window);
+  find->setObjectName(QStringLiteral("txtHelpFind"));
+  find->setPlaceholderText(QStringLiteral("Find in the guide (Enter: next, Esc: close)"));
+  find->setClearButtonEnabled(true);
+  find->hide();
+  find->installEventFilter(new FindBoxKeys(find, text));
+  QObject::connect(find, &QLineEdit::textEdited, text,
+                   [text](const QString& words) { FindInGuide(text, words, false); });
+  QObject::connect(find, &QLineEdit::returnPressed, text,
+                   [text, find] { FindInGuide(text, find->text(), true); });
+  QObject::connect(new QShortcut(QKeySequence::Find, window), &QShortcut::activated, find, [find] {
+    find->show();
+    find->setFocus(Qt::ShortcutFocusReason);
+    find->selectAll();
+  });
+
+  auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(splitter);
+  layout->addWidget(splitter, 1);
+  layout->addWidget(find);
   new QShortcut(QKeySequence(Qt::Key_Escape), window, window, &QWidget::close);
 
   // About 90 characters of text beside the contents, as much as the screen

@@ -10,12 +10,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -96,10 +96,19 @@ void SetRow(QListWidget& list, int row) {
   if (row < 0) list.clearSelection();
 }
 
-// Checks the button with `id` in an exclusive group, or none.
+// Checks the button with `id` in an exclusive group, or none. Tab stops on
+// the checked button of a group (on each while none is checked); the arrow
+// keys move between them.
 void CheckOnly(QButtonGroup& group, int id) {
   group.setExclusive(false);
-  for (QAbstractButton* button : group.buttons()) button->setChecked(group.id(button) == id);
+  const bool one = group.button(id) != nullptr;
+  for (QAbstractButton* button : group.buttons()) {
+    const bool checked = group.id(button) == id;
+    button->setChecked(checked);
+    const Qt::FocusPolicy policy = button->focusPolicy();
+    button->setFocusPolicy(checked || !one ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                           : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+  }
   group.setExclusive(true);
 }
 
@@ -158,14 +167,6 @@ MainWindow::MainWindow(Session& session, MainWindowModel& model, QWidget* parent
   setCentralWidget(central);
   statusBar()->setObjectName(QStringLiteral("sbrJobSummary"));
 
-  // &Convert is the default button and E&xit the cancel button.
-  for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-    connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
-      if (convertButton_->isEnabled()) convertButton_->click();
-    });
-  }
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, exitButton_,
-          &QPushButton::click);
   Repaint();
 }
 
@@ -420,7 +421,7 @@ QWidget* MainWindow::BuildReports() {
   connect(reportFileBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
     React([&] { model_.SetPrintFileText(Utf8FromQString(text)); });
   });
-  changeReportFileButton_ = Named(new QPushButton(QStringLiteral("Change")), "cmdChngRept",
+  changeReportFileButton_ = Named(new QPushButton(QStringLiteral("Browse\u2026")), "cmdChngRept",
                                   "Change default file for report");
   connect(changeReportFileButton_, &QPushButton::clicked, this,
           [this] { React([this] { model_.ChangeReportFile(); }); });
@@ -462,16 +463,24 @@ QWidget* MainWindow::BuildNumbering() {
 
 QWidget* MainWindow::BuildButtons() {
   auto* buttons = new QWidget;
-  auto* layout = new QHBoxLayout(buttons);
+  auto* column = new QVBoxLayout(buttons);
+  auto* layout = new QHBoxLayout;
   convertButton_ = Named(new QPushButton(QStringLiteral("&Convert")), "cmdExecute",
                          "Perform the conversion as defined above");
   convertButton_->setDefault(true);
   connect(convertButton_, &QPushButton::clicked, this, &MainWindow::Convert);
   exitButton_ = Named(new QPushButton(QStringLiteral("E&xit")), "cmdClose", "Exit Ostrel program");
   connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
+  // Above the buttons, the target a job converts into; a long name never
+  // widens the window (the tool tip holds it whole).
+  convertsIntoCaption_ = Named(new QLabel, "lblConvertsInto");
+  convertsIntoCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  convertsIntoCaption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  column->addWidget(convertsIntoCaption_);
   layout->addStretch(1);
   layout->addWidget(convertButton_);
   layout->addWidget(exitButton_);
+  column->addLayout(layout);
   return buttons;
 }
 
@@ -481,16 +490,40 @@ void MainWindow::Convert() {
     model_.ReadJobSettings();
     ConversionJob job(session_);
     job.Run();
-    // A file job that reached its end says what it did in the status line.
-    if (job.Finished() && ReadsFile(session_.Settings.Choice.SourceFormat)) {
-      statusBar()->showMessage(Utf8ToQString(SummaryText(job.Summary())));
+    // A job that reached its end says in the status line what it did (a
+    // file job) and which report file it wrote, which the next job replaces.
+    if (!job.Finished()) return;
+    std::string said;
+    if (ReadsFile(session_.Settings.Choice.SourceFormat)) said = SummaryText(job.Summary());
+    if (!job.Summary().ReportWritten.empty()) {
+      said += (said.empty() ? "" : " ") + std::string("Report file: ") +
+              job.Summary().ReportWritten + '.';
     }
+    statusBar()->showMessage(Utf8ToQString(said));
   });
   // The datum grid could not be read: the program ends after its message.
   if (session_.EndRequested) {
     QApplication::exit(1);
     hide();
   }
+}
+
+// &Convert is the window's default button: Enter that no control used
+// presses it. Esc does nothing here; it closes only an open list, menu or
+// dialog, which take it before the window does.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (convertButton_->isEnabled()) convertButton_->click();
+    event->accept();
+    return;
+  }
+  if (key == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -549,6 +582,8 @@ void MainWindow::Repaint() {
   ShowText(nextPointNumberBox_, Utf8ToQString(model_.NextPointNumberText()));
   ShowText(pointIncrementBox_, Utf8ToQString(model_.IncrementText()));
   convertButton_->setEnabled(model_.ConvertEnabled());
+  convertsIntoCaption_->setText(Utf8ToQString(model_.ConvertsIntoText()));
+  convertsIntoCaption_->setToolTip(convertsIntoCaption_->text());
   browseSourceButton_->setEnabled(model_.BrowseSourceEnabled());
   browseTargetButton_->setEnabled(model_.BrowseTargetEnabled());
   writePrjBox_->setChecked(model_.WritePrjBesideTicked());

@@ -34,6 +34,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildMenus();
@@ -88,6 +89,7 @@ class MainWindow : public QMainWindow {
   QLineEdit* pointIncrementBox_ = nullptr;
   QPushButton* convertButton_ = nullptr;
   QPushButton* exitButton_ = nullptr;
+  QLabel* convertsIntoCaption_ = nullptr;
   QPointer<PointInspectorWindow> inspector_;
   QPointer<InverseWindow> inverse_;
 };

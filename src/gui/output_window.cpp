@@ -78,13 +78,14 @@ class OutputGridModel : public QAbstractTableModel {
   const OutputGrid& grid_;
 };
 
-// The selected cells as lines of tab-separated texts: the headings of the
-// selected columns first, then one line per selected row that holds a text,
+// The selected cells of the shown columns as lines of tab-separated texts:
+// the headings of the selected columns first, then one line per selected row that holds a text,
 // one field per selected column, empty where a cell is not selected.
 QString SelectedCellsText(const QTableView& view) {
   std::map<int, std::map<int, QString>> rows;
   std::set<int> columns;
   for (const QModelIndex& index : view.selectionModel()->selectedIndexes()) {
+    if (view.isColumnHidden(index.column())) continue;
     rows[index.row()][index.column()] = index.data().toString();
     columns.insert(index.column());
   }
@@ -164,17 +165,27 @@ QWidget* MakeOutputWindow(QWidget* parent, const OutputGrid& grid, const PlotPoi
   table->verticalHeader()->hide();
   table->verticalHeader()->setDefaultSectionSize(window->fontMetrics().height() + 6);
   table->horizontalHeader()->setHighlightSections(false);
+  // A column without a heading or a text (a target that fills fewer columns)
+  // is not shown, and Copy leaves it out.
+  for (int column = 0; column < OutputGridColumns; ++column) {
+    bool blank = Text(grid.Text(0, column)).trimmed().isEmpty();
+    for (int row = 1; blank && row <= grid.FilledRows(); ++row) {
+      blank = Text(grid.Text(row, column)).trimmed().isEmpty();
+    }
+    table->setColumnHidden(column, blank);
+  }
   // The widths keep the proportions of the twips, widened together until the
   // longest text of every column fits.
   double pixelsPerTwip = TwipsToPixels(*window, 10000) / 10000.0;
   table->resizeColumnsToContents();
   for (int column = 0; column < OutputGridColumns; ++column) {
     const int twips = grid.ColumnWidth(column);
-    if (twips > 0)
+    if (twips > 0 && !table->isColumnHidden(column))
       pixelsPerTwip = std::max(pixelsPerTwip, double(table->columnWidth(column)) / twips);
   }
   int width = 0;
   for (int column = 0; column < OutputGridColumns; ++column) {
+    if (table->isColumnHidden(column)) continue;
     const int twips = grid.ColumnWidth(column);
     if (twips > 0) table->setColumnWidth(column, int(std::ceil(twips * pixelsPerTwip)));
     width += table->columnWidth(column);

@@ -61,25 +61,34 @@ class TwoColumnDelegate : public QStyledItemDelegate {
   int nameWidth_;
 };
 
-// Down in a filter box goes on into its list.
+// The first row a filter shows, or -1 when it shows none.
+int FirstShownRow(const QListWidget& list) {
+  for (int row = 0; row < list.count(); ++row) {
+    if (!list.isRowHidden(row)) return row;
+  }
+  return -1;
+}
+
+// Keys of a filter box: Down goes on into its list, choosing the first row
+// shown when the chosen one is hidden; Enter chooses the first row shown (or
+// none) and stays in the box, so it never presses the window's Convert.
 class FilterKeys : public QObject {
  public:
   FilterKeys(ProjectionListWidget& list, QObject* parent) : QObject(parent), list_(list) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress ||
-        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Down) {
-      return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (key != Qt::Key_Down && !enter) return QObject::eventFilter(watched, event);
+    const int first = FirstShownRow(list_);
+    if (enter) {
+      list_.setCurrentRow(first);
+      if (first >= 0) list_.scrollToItem(list_.item(first));
+      return true;
     }
     const int current = list_.currentRow();
-    if (current < 0 || list_.isRowHidden(current)) {
-      for (int row = 0; row < list_.count(); ++row) {
-        if (!list_.isRowHidden(row)) {
-          list_.setCurrentRow(row);
-          break;
-        }
-      }
-    }
+    if ((current < 0 || list_.isRowHidden(current)) && first >= 0) list_.setCurrentRow(first);
     list_.setFocus(Qt::TabFocusReason);
     return true;
   }
@@ -113,7 +122,10 @@ void ProjectionListWidget::Filter(const QString& text) {
     if (isRowHidden(row) != hidden) setRowHidden(row, hidden);
   }
   setUpdatesEnabled(true);
-  if (currentItem() != nullptr && !isRowHidden(currentRow())) scrollToItem(currentItem());
+  // A chosen row the filter hides is no longer chosen: Convert never
+  // converts into a system the list does not show.
+  if (currentRow() >= 0 && isRowHidden(currentRow())) setCurrentRow(-1);
+  if (currentItem() != nullptr) scrollToItem(currentItem());
 }
 
 QLineEdit* MakeFilterBox(ProjectionListWidget& list, const char* name) {

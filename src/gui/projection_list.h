@@ -18,16 +18,17 @@ class ProjectionListWidget : public QListWidget {
   ProjectionListWidget(const char* name, const std::vector<std::string>& items,
                        QWidget* parent = nullptr);
 
-  // Shows only the rows that hold every word of `text` (all for an empty text).
+  // Shows only the rows that hold every word of `text` (all for an empty
+  // text); a chosen row it hides is no longer chosen.
   void Filter(const QString& text);
 
  private:
   ZoneFilter filter_;
 };
 
-// The filter box above `list`, named `name`: typing filters the list, and the
-// Down key moves into it, choosing the first row shown when the chosen one is
-// hidden.
+// The filter box above `list`, named `name`: typing filters the list, Enter
+// chooses the first row shown (none when none is), and the Down key moves
+// into the list, choosing the first row shown when none is chosen.
 QLineEdit* MakeFilterBox(ProjectionListWidget& list, const char* name);
 
 }  // namespace ostrel

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "gui/qt_text.h"
@@ -69,6 +71,21 @@ MessageAnswer QtStandardDialogs::ShowMessage(QWidget* parent, const Message& mes
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
       box.setDefaultButton(QMessageBox::Ok);
       break;
+    case MessageButtons::OkSkipAllCancel: {
+      box.setObjectName(QStringLiteral("msgPointMessage"));
+      box.setDefaultButton(box.addButton(QMessageBox::Ok));
+      QPushButton* skipAll = box.addButton(QStringLiteral("&Skip all such messages for this job"),
+                                           QMessageBox::AcceptRole);
+      skipAll->setObjectName(QStringLiteral("cmdSkipAll"));
+      QPushButton* cancel =
+          box.addButton(QStringLiteral("&Cancel the job"), QMessageBox::RejectRole);
+      cancel->setObjectName(QStringLiteral("cmdCancelJob"));
+      box.setEscapeButton(cancel);
+      box.exec();
+      if (box.clickedButton() == skipAll) return MessageAnswer::SkipAll;
+      if (box.clickedButton() == cancel) return MessageAnswer::Cancel;
+      return MessageAnswer::Ok;
+    }
   }
   switch (box.exec()) {
     case QMessageBox::Yes: return MessageAnswer::Yes;
@@ -84,8 +101,11 @@ MessageAnswer QtStandardDialogs::ShowMessage(QWidget* parent, const Message& mes
 }
 
 bool QtStandardDialogs::ShowNoticeWithOptOut(QWidget* parent, const Message& message) {
-  QMessageBox box(BoxIcon(message.Icon), Utf8ToQString(message.Title), MessageText(message.Text),
-                  QMessageBox::Ok, parent);
+  // A line that goes on an indented one is one sentence: the box wraps it.
+  QString text = MessageText(message.Text);
+  text.replace(QRegularExpression(QStringLiteral("\n +")), QStringLiteral(" "));
+  QMessageBox box(BoxIcon(message.Icon), Utf8ToQString(message.Title), text, QMessageBox::Ok,
+                  parent);
   auto* optOut = new QCheckBox(QStringLiteral("&Do not show this again"));
   optOut->setObjectName(QStringLiteral("chkDoNotShowAgain"));
   box.setCheckBox(optOut);

@@ -1,7 +1,10 @@
 #include "gui/window_places.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
+#include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -33,6 +36,24 @@ bool OnAScreen(const WindowPlace& place) {
   return false;
 }
 
+// The smallest size the window's controls fit in.
+QSize Least(const QWidget& window) {
+  return window.minimumSizeHint().expandedTo(window.minimumSize());
+}
+
+// Puts the window where it was: its whole geometry (the frame's place, the
+// size, maximised or not) as the window system saved it, back on a screen
+// when it lies off every screen, and never smaller than its controls need.
+void Restore(QWidget& window, const std::string& geometry) {
+  if (!window.restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)))) {
+    return;
+  }
+  const QSize least = Least(window);
+  if (window.width() < least.width() || window.height() < least.height()) {
+    window.resize(window.size().expandedTo(least));
+  }
+}
+
 }  // namespace
 
 WindowPlaces::WindowPlaces(RememberedSettings& remembered, QObject* parent)
@@ -44,16 +65,16 @@ bool WindowPlaces::eventFilter(QObject* watched, QEvent* event) {
     auto* window = static_cast<QWidget*>(watched);
     const std::string name = window->objectName().toStdString();
     if (type == QEvent::Show) {
-      if (const auto place = remembered_.Place(name); place && OnAScreen(*place)) {
+      if (const std::string geometry = remembered_.Geometry(name); !geometry.empty()) {
+        Restore(*window, geometry);
+      } else if (const auto place = remembered_.Place(name); place && OnAScreen(*place)) {
         window->move(place->X, place->Y);
       }
     } else if (window->isVisible() || type == QEvent::Hide) {
-      const QRect frame = window->frameGeometry();
-      const WindowPlace place{frame.x(), frame.y(), frame.width(), frame.height()};
-      const auto before = remembered_.Place(name);
-      if (!before || before->X != place.X || before->Y != place.Y || before->Width != place.Width ||
-          before->Height != place.Height) {
-        remembered_.NotePlace(name, place);
+      // A window not laid out yet has no place worth keeping.
+      const QSize least = Least(*window);
+      if (window->width() >= least.width() && window->height() >= least.height()) {
+        remembered_.NoteGeometry(name, window->saveGeometry().toBase64().toStdString());
       }
     }
   }

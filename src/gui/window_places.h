@@ -8,9 +8,10 @@ namespace ostrel {
 
 // Keeps the places of the program's windows between runs: the main window,
 // the output, keyboard entry and delimited format windows and the help
-// window open where the user last left them, as long as that place is still
-// on a screen. Installed on the application, it watches those windows by
-// their object names.
+// window open where the user last left them, at the size and state (maximised
+// or not) they had, back on a screen when that place is on none and never
+// smaller than their controls need. Installed on the application, it watches
+// those windows by their object names.
 class WindowPlaces : public QObject {
  public:
   WindowPlaces(RememberedSettings& remembered, QObject* parent);

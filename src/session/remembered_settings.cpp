@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view FileName = "settings.ini";
 constexpr std::string_view FolderKey = "folder.";
 constexpr std::string_view PlaceKey = "window.";
+constexpr std::string_view GeometryKey = "geometry.";
 constexpr std::string_view ReportFileKey = "report.file";
 constexpr std::string_view ReportTitleKey = "report.title";
 constexpr std::string_view DatumNoticeKey = "notice.datum";
@@ -93,6 +94,8 @@ void RememberedSettings::Read() {
     } else if (key.starts_with(PlaceKey)) {
       if (const auto place = ParsePlace(value))
         places_[std::string(key.substr(PlaceKey.size()))] = *place;
+    } else if (key.starts_with(GeometryKey)) {
+      geometries_[std::string(key.substr(GeometryKey.size()))] = value;
     } else if (key == ReportFileKey) {
       reportFile_ = value;
     } else if (key == ReportTitleKey) {
@@ -118,6 +121,8 @@ bool RememberedSettings::Save() const {
     text << PlaceKey << window << '=' << p.X << ',' << p.Y << ',' << p.Width << ',' << p.Height
          << '\n';
   }
+  for (const auto& [window, geometry] : geometries_)
+    text << GeometryKey << window << '=' << Escaped(geometry) << '\n';
   text << DatumNoticeKey << '=' << (datumNoticeWanted_ ? '1' : '0') << '\n';
   if (prjBeside_) text << PrjBesideKey << "=1\n";
 
@@ -157,6 +162,17 @@ std::optional<WindowPlace> RememberedSettings::Place(std::string_view window) co
 
 void RememberedSettings::NotePlace(std::string_view window, const WindowPlace& place) {
   places_[std::string(window)] = place;
+  Save();
+}
+
+std::string RememberedSettings::Geometry(std::string_view window) const {
+  const auto found = geometries_.find(window);
+  return found == geometries_.end() ? std::string() : found->second;
+}
+
+void RememberedSettings::NoteGeometry(std::string_view window, const std::string& geometry) {
+  if (Geometry(window) == geometry) return;
+  geometries_[std::string(window)] = geometry;
   Save();
 }
 

@@ -46,8 +46,16 @@ class RememberedSettings {
   const std::optional<std::string>& ReportTitle() const { return reportTitle_; }
   void NoteReport(const std::string& file, const std::string& title);
 
+  // The place a run before this one noted (kept for settings written before
+  // the windows kept their whole geometry).
   std::optional<WindowPlace> Place(std::string_view window) const;
   void NotePlace(std::string_view window, const WindowPlace& place);
+
+  // A window's geometry as the window system saved it (printable text, such
+  // as base64); empty when none was noted.
+  std::string Geometry(std::string_view window) const;
+  // Notes it and saves, when it differs from the one noted.
+  void NoteGeometry(std::string_view window, const std::string& geometry);
 
   // "Write .prj beside the target file", off until the user sets it.
   bool PrjBeside() const { return prjBeside_; }
@@ -64,6 +72,7 @@ class RememberedSettings {
   std::optional<std::string> reportFile_;
   std::optional<std::string> reportTitle_;
   std::map<std::string, WindowPlace, std::less<>> places_;
+  std::map<std::string, std::string, std::less<>> geometries_;
   bool datumNoticeWanted_ = true;
   bool prjBeside_ = false;
 };

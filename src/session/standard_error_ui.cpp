@@ -8,7 +8,8 @@ MessageAnswer StandardErrorUi::ShowMessage(const Message& message, MessageButton
   out_ << message.Title << ": " << message.Text << '\n';
   out_.flush();
   switch (buttons) {
-    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::Ok:
+    case MessageButtons::OkSkipAllCancel: return MessageAnswer::Ok;
     case MessageButtons::OkCancel: return MessageAnswer::Cancel;
     case MessageButtons::YesNo: break;
   }

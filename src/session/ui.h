@@ -13,9 +13,11 @@
 
 namespace ostrel {
 
-// The buttons of a message box, and which one the user pressed.
-enum class MessageButtons : std::uint8_t { Ok, YesNo, OkCancel };
-enum class MessageAnswer : std::uint8_t { Ok, Yes, No, Cancel };
+// The buttons of a message box, and which one the user pressed. A point's
+// box in the window (OkSkipAllCancel) offers OK, "Skip all such messages for
+// this job" (SkipAll) and "Cancel the job" (Cancel, also Esc).
+enum class MessageButtons : std::uint8_t { Ok, YesNo, OkCancel, OkSkipAllCancel };
+enum class MessageAnswer : std::uint8_t { Ok, Yes, No, Cancel, SkipAll };
 
 // What the keyboard entry window hands back when it closes.
 struct KeyboardEntry {

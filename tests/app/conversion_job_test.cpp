@@ -499,6 +499,61 @@ TEST_F(ConversionJobTest, EmptySourceWritesAnEmptyTargetAndSaysSoOnlyInteractive
   EXPECT_EQ(Target(), "");
 }
 
+// Points beyond the pole are refused one by one. In batch each says so; in
+// the window the first box offers to skip the rest of its kind or to cancel.
+TEST_F(ConversionJobTest, ARefusedPointsBoxOffersSkipAllAndCancelOnlyInTheWindow) {
+  Source(Point(1) + "995959.5,-932215.25,Bad1,,,,,\r\n" + Point(2) +
+         "995959.5,-932215.25,Bad2,,,,,\r\n995959.5,-932215.25,Bad3,,,,,\r\n");
+  const struct {
+    BatchMode mode;
+    std::vector<MessageAnswer> answers;
+    std::vector<MessageButtons> pointBoxes;
+    std::int64_t skipped;
+    bool written;
+  } cases[] = {
+      {BatchMode::Batch, {}, {MessageButtons::Ok, MessageButtons::Ok, MessageButtons::Ok}, 3, true},
+      {BatchMode::Interactive,
+       {},
+       {MessageButtons::OkSkipAllCancel, MessageButtons::OkSkipAllCancel,
+        MessageButtons::OkSkipAllCancel},
+       3,
+       true},
+      {BatchMode::Interactive,
+       {MessageAnswer::SkipAll},
+       {MessageButtons::OkSkipAllCancel},
+       3,
+       true},
+      {BatchMode::Interactive,
+       {MessageAnswer::Cancel},
+       {MessageButtons::OkSkipAllCancel},
+       1,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.answers.size() << " " << int(c.mode));
+    fs::remove(session_.Settings.Choice.TargetFile);
+    session_.Settings.Choice.BatchMode = c.mode;
+    ui_.Messages.clear();
+    ui_.PointAnswers.assign(c.answers.begin(), c.answers.end());
+    ui_.UtilityAnswers = {{true, 0}, {true, 0}};
+    ConversionJob job(session_);
+    job.Run();
+    std::vector<MessageButtons> pointBoxes;
+    for (const auto& message : ui_.Messages) {
+      if (message.Title == "Point Not Converted") pointBoxes.push_back(message.Buttons);
+    }
+    EXPECT_EQ(pointBoxes, c.pointBoxes);
+    EXPECT_EQ(job.Summary().Skipped, c.skipped);
+    EXPECT_EQ(TargetExists(), c.written);
+    if (c.written) {
+      EXPECT_EQ(job.Summary().FirstSkipped, (std::vector<std::int64_t>{2, 4, 5}));
+      EXPECT_EQ(TargetNumbers().size(), 2u);
+    } else {
+      EXPECT_EQ(ui_.Messages.back().Title, "Conversion Cancelled");
+    }
+  }
+}
+
 TEST_F(ConversionJobTest, CancelledUtilityEndsTheJobBeforeAnyFileIsMade) {
   Source(Point(1));
   session_.Settings.Choice.BatchMode = BatchMode::Interactive;

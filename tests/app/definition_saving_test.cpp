@@ -80,6 +80,18 @@ TEST_F(DefinitionSavingTest, NoTargetSystemOrNoExactDefinitionWritesNothing) {
       ui_.Messages[1].Text.starts_with("90-4730 Project (North SP) has no standard definition"))
       << ui_.Messages[1].Text;
   EXPECT_EQ(ReadBytes(folder_ / "project.prj"), "old");
+  EXPECT_TRUE(ui_.SaveTypeDialogStarts.empty()) << "refused before a name is asked for";
+}
+
+// The dialog suggests the row's name, in the folder last chosen.
+TEST_F(DefinitionSavingTest, TheDialogSuggestsTheRowsName) {
+  session_.Remembered.NoteChosenFile("target", (folder_ / "out.csv").string());
+  Save("bastian.wkt");
+  session_.Settings.Choice.TargetZone = 8;  // "Bellweather County North Zone *Good*"
+  Save("bell.wkt");
+  EXPECT_EQ(ui_.SaveTypeDialogStarts,
+            (std::vector<std::string>{(folder_ / "Bastian County").string(),
+                                      (folder_ / "Bellweather County North Zone Good").string()}));
 }
 
 TEST_F(DefinitionSavingTest, TheUserDefinedZoneTakesTheValuesTypedInItsDialog) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -75,6 +79,42 @@ TEST(HelpWindow, ContentsListTheGuideAndJumpToTheChosenSection) {
   // Asking again brings the same window forward.
   ShowHelpWindow(nullptr);
   EXPECT_EQ(HelpWindow(), window);
+  window->close();
+}
+
+// Ctrl+F finds words in the guide as they are typed, Enter the next place
+// (round from the end), and Esc closes the find box but not the window.
+TEST(HelpWindow, CtrlFFindsInTheGuide) {
+  // The window an earlier test closed is gone before a new one opens.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ShowHelpWindow(nullptr);
+  QWidget* window = HelpWindow();
+  ASSERT_NE(window, nullptr);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* text = window->findChild<QTextBrowser*>("helpText");
+  auto* find = window->findChild<QLineEdit*>("txtHelpFind");
+  ASSERT_NE(find, nullptr);
+  EXPECT_FALSE(find->isVisible());
+  QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(find->isVisible());
+  EXPECT_TRUE(find->hasFocus());
+
+  QTest::keyClicks(find, "keyboard window");
+  const int first = text->textCursor().selectionStart();
+  EXPECT_EQ(text->textCursor().selectedText().toLower(), "keyboard window");
+  std::vector<int> places{first};
+  for (int n = 0; n < 30 && (n == 0 || places.back() != first); ++n) {
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_EQ(text->textCursor().selectedText().toLower(), "keyboard window");
+    places.push_back(text->textCursor().selectionStart());
+  }
+  EXPECT_NE(places[1], first);
+  EXPECT_EQ(places.back(), first) << "the search goes round to the first place";
+
+  QTest::keyClick(find, Qt::Key_Escape);
+  EXPECT_FALSE(find->isVisible());
+  EXPECT_TRUE(window->isVisible());
   window->close();
 }
 

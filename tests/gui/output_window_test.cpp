@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -142,6 +143,40 @@ TEST(OutputWindow, SaysWhichPointsALongJobShows) {
   auto* shown = window->findChild<QLabel*>(Q("lblShownPoints"));
   EXPECT_TRUE(shown->isVisible());
   EXPECT_EQ(shown->text(), QString::fromUtf8("Points 1,000\u20131,500 of 1,500"));
+}
+
+// A target that fills fewer columns (UTM, a county) shows no blank, unheaded
+// column, and Copy gives no empty field for one.
+TEST(OutputWindow, ShowsNoBlankUnheadedColumn) {
+  OutputGrid grid;
+  ReportContext context;
+  context.SourceRow = 0;
+  context.TargetRow = 1;
+  context.TargetUnitsLabel = "(m)";
+  SetupOutputGrid(grid, context);
+  grid.StartJob("Latitude and Longitude", "NAD83", "UTM", "NAD83");
+  int headed = 0;
+  for (int c = 0; c < OutputGridColumns; ++c) {
+    if (grid.Text(0, c).find_first_not_of(' ') == std::string::npos) continue;
+    grid.SetText(1, c, "v" + std::to_string(c));
+    ++headed;
+  }
+  ASSERT_LT(headed, OutputGridColumns) << "a UTM grid leaves a column unheaded";
+  std::unique_ptr<QWidget> window(MakeOutputWindow(nullptr, grid));
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  auto* table = window->findChild<QTableView*>(Q("msfgOutput"));
+  for (int c = 0; c < OutputGridColumns; ++c) {
+    EXPECT_EQ(table->isColumnHidden(c), grid.Text(0, c).find_first_not_of(' ') == std::string::npos)
+        << c;
+  }
+  table->setFocus();
+  table->selectAll();
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0].count(QLatin1Char('\t')), headed - 1);
+  EXPECT_FALSE(lines[1].endsWith(QLatin1Char('\t'))) << lines[1].toStdString();
 }
 
 }  // namespace

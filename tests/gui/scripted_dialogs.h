@@ -28,7 +28,10 @@ class ScriptedDialogs : public StandardDialogs {
 
   MessageAnswer ShowMessage(QWidget*, const Message& message, MessageButtons buttons) override {
     Messages.push_back(message);
-    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    // A point's box goes on (OK) unless the test asks otherwise.
+    if (buttons == MessageButtons::Ok || buttons == MessageButtons::OkSkipAllCancel) {
+      return MessageAnswer::Ok;
+    }
     if (Answers.empty()) {
       return buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel : MessageAnswer::No;
     }

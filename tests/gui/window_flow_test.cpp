@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "../catalogue_rows.h"
 #include "desktop_fixture.h"
@@ -23,6 +25,7 @@
 #include "gui/delorme_dialog.h"
 #include "gui/help_window.h"
 #include "gui/keyboard_entry_window.h"
+#include "gui/main_window.h"
 #include "gui/output_window.h"
 #include "gui/point_numbering_dialog.h"
 #include "gui/standard_dialogs.h"
@@ -87,14 +90,22 @@ TEST_F(MainWindowFlow, TabGoesDownTheSourceThenTheTargetThenTheReports) {
   Start();
   EXPECT_EQ(TabChain(ui.Window()),
             (std::vector<std::string>{
-                "lstSourceFormat",  "txtSourceFile", "txtInProjFilter", "lstInProj",
-                "optInMeters",      "optInFeet",     "in86btn",         "in96btn",
-                "in07btn",          "lstLLFormat",   "lstTargetFormat", "txtTargetFile",
-                "txtOutProjFilter", "lstOutProj",    "optOutMeters",    "optOutFeet",
-                "out86btn",         "out96btn",      "out07btn",        "lstAccuracy",
-                "chkPrint",         "ChkSuppress",   "txtPrintFile",    "cmdChngRept",
-                "txtPrintTitle",    "tPNo",          "tPInc",           "cmdSetDefPN",
-                "cmdExecute",       "cmdClose"}));
+                "lstSourceFormat", "txtSourceFile",   "txtInProjFilter", "lstInProj",
+                "optInFeet",       "in86btn",         "in96btn",         "in07btn",
+                "lstLLFormat",     "lstTargetFormat", "txtTargetFile",   "txtOutProjFilter",
+                "lstOutProj",      "optOutFeet",      "out86btn",        "out96btn",
+                "out07btn",        "lstAccuracy",     "chkPrint",        "ChkSuppress",
+                "txtPrintFile",    "cmdChngRept",     "txtPrintTitle",   "tPNo",
+                "tPInc",           "cmdSetDefPN",     "cmdExecute",      "cmdClose"}));
+  // Tab lands on the ticked unit, which follows the choice.
+  testing::ShowActive(ui.Window());
+  List("lstInProj").setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&List("lstInProj"), Qt::Key_Tab);
+  EXPECT_EQ(testing::FocusName(), "optInFeet");
+  Button("optInMeters").click();
+  List("lstInProj").setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&List("lstInProj"), Qt::Key_Tab);
+  EXPECT_EQ(testing::FocusName(), "optInMeters");
 }
 
 TEST_F(MainWindowFlow, CaptionsNameTheListsAndBoxes) {
@@ -128,7 +139,7 @@ TEST_F(MainWindowFlow, FilterShowsTheMatchingRowsAndChoosingOneSelectsItsRow) {
     if (!list.isRowHidden(row)) shown.push_back(row);
   }
   EXPECT_EQ(shown, (std::vector<int>{8, 9, 268}));
-  EXPECT_EQ(model.SelectedSourceZone(), 0);  // the choice stays until the user makes one
+  EXPECT_EQ(model.SelectedSourceZone(), -1);  // a chosen row the filter hides is chosen no more
 
   QTest::keyClick(&filter, Qt::Key_Down);  // into the list, on the first row shown
   EXPECT_EQ(testing::FocusName(), "lstInProj");
@@ -249,13 +260,18 @@ TEST(WindowFlow, DatumNoticeOffersDoNotShowThisAgain) {
       ASSERT_NE(box, nullptr);
       EXPECT_EQ(box->windowTitle(), "Warning");
       EXPECT_EQ(box->icon(), QMessageBox::Warning);
+      // A sentence broken over indented lines is one line, which the box wraps.
+      EXPECT_EQ(box->text(), "Datums differ, so accuracy is lost.\nNADCON.");
       auto* optOut = box->findChild<QCheckBox*>(QStringLiteral("chkDoNotShowAgain"));
       ASSERT_NE(optOut, nullptr);
       EXPECT_EQ(optOut->text(), "&Do not show this again");
       if (tick) optOut->click();
       QTest::keyClick(box, Qt::Key_Return);
     });
-    EXPECT_EQ(dialogs.ShowNoticeWithOptOut(nullptr, {"Warning", "Datums", MessageIcon::Warning}),
+    EXPECT_EQ(dialogs.ShowNoticeWithOptOut(nullptr, {"Warning",
+                                                     "Datums differ,\r\n  so accuracy is lost."
+                                                     "\r\nNADCON.",
+                                                     MessageIcon::Warning}),
               tick);
   }
 }
@@ -279,7 +295,7 @@ TEST(WindowFlow, WindowsOpenWhereTheyWereLeft) {
     window.hide();
   }
   RememberedSettings remembered(temp.Path());
-  ASSERT_TRUE(remembered.Place("frmOstrelOutput"));
+  ASSERT_FALSE(remembered.Geometry("frmOstrelOutput").empty());
   WindowPlaces places(remembered, nullptr);
   qApp->installEventFilter(&places);
   QWidget again;
@@ -295,6 +311,67 @@ TEST(WindowFlow, WindowsOpenWhereTheyWereLeft) {
   offScreen.resize(200, 100);
   offScreen.show();
   EXPECT_TRUE(room.intersects(offScreen.frameGeometry()));
+}
+
+// Five starts leave a window exactly where the first left it, its size too
+// (the main window too, where the screen holds it); a place off every screen
+// comes back on one, and a size smaller than the window's controls need is
+// never taken.
+TEST(WindowFlow, WindowsKeepTheirGeometryOverFiveStarts) {
+  const testing::TempFolder temp("geometry");
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  ScriptedUi scripted;
+  Session session(scripted, temp.Path());
+  MainWindowModel model(session.Settings, scripted, session.Formats);
+  QRect placed;
+  QRect frame;
+  QRect mainPlaced;
+  for (int start = 0; start < 5; ++start) {
+    RememberedSettings remembered(temp.Path() / "config");
+    WindowPlaces places(remembered, nullptr);
+    qApp->installEventFilter(&places);
+    QDialog entry;
+    entry.setObjectName(QStringLiteral("frmOstrelInput"));
+    (new QVBoxLayout(&entry))->addWidget(new QLineEdit);
+    MainWindow window(session, model);
+    for (QWidget* shown : {static_cast<QWidget*>(&entry), static_cast<QWidget*>(&window)}) {
+      shown->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    }
+    if (start == 0) {
+      entry.setGeometry(QRect(room.topLeft() + QPoint(61, 47), entry.size() + QSize(33, 21)));
+      QApplication::processEvents();
+      placed = entry.geometry();
+      frame = entry.frameGeometry();
+    } else {
+      EXPECT_EQ(entry.geometry(), placed) << "start " << start;
+      EXPECT_EQ(entry.frameGeometry(), frame) << "start " << start;
+      if (start == 1) mainPlaced = window.geometry();
+      EXPECT_EQ(window.geometry(), mainPlaced) << "start " << start;
+    }
+    entry.close();
+    window.close();
+  }
+
+  for (const QRect& stored : {QRect(room.right() + 4000, room.bottom() + 3000, 700, 500),
+                              QRect(room.left() + 548, room.top() + 87, 1, 1)}) {
+    RememberedSettings remembered(temp.Path() / "config");
+    {
+      QWidget old;
+      old.setObjectName(QStringLiteral("frmOstrel"));
+      old.setGeometry(stored);
+      remembered.NoteGeometry("frmOstrel", old.saveGeometry().toBase64().toStdString());
+    }
+    WindowPlaces places(remembered, nullptr);
+    qApp->installEventFilter(&places);
+    MainWindow window(session, model);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(room.intersects(window.frameGeometry())) << stored.x() << "," << stored.y();
+    EXPECT_GE(window.width(), window.minimumSizeHint().width());
+    EXPECT_GE(window.height(), window.minimumSizeHint().height());
+    window.close();
+  }
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST(RememberedSettings, EverythingComesBackInTheNextRun) {
     // A name with a line break and a backslash comes back unchanged.
     first.NoteReport("/survey/odd\nname\\x.rpt", "Lake County = job 7");
     first.NotePlace("frmOstrel", {-20, 40, 900, 700});
+    first.NoteGeometry("frmOstrelInput", "AdnQywADAAAAAAHiAAAB+w==");
     first.StopDatumNotice();
   }
   const RememberedSettings next(folder);
@@ -71,6 +72,8 @@ TEST(RememberedSettings, EverythingComesBackInTheNextRun) {
   EXPECT_EQ(next.Place("frmOstrel")->X, -20);
   EXPECT_EQ(next.Place("frmOstrel")->Height, 700);
   EXPECT_FALSE(next.Place("frmOstrelOutput"));
+  EXPECT_EQ(next.Geometry("frmOstrelInput"), "AdnQywADAAAAAAHiAAAB+w==");
+  EXPECT_EQ(next.Geometry("frmOstrel"), "");
   EXPECT_FALSE(next.DatumNoticeWanted());
 }
 
