@@ -91,6 +91,7 @@ class ConversionJob {
   // Counts a converted point far outside the target zone and keeps it for the
   // output window's plot.
   bool KeepsPlot() const;
+  PlotSource PlotSourceOfJob() const;
   void PlotPoint(bool farOutside);
   void Finish();
 
