@@ -312,11 +312,13 @@ QWidget* MakePlotPage(const PlotPoints& points) {
     const QString chosen = path;
     path = Utf8ToQString(WithExtension(Utf8FromQString(path), asSvg ? ".svg" : ".png"));
     // The dialog asked about replacing the name typed, not the one with its extension.
-    if (path != chosen && QFileInfo::exists(path) &&
-        QMessageBox::question(page, QStringLiteral("Export Plot"),
-                              QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                  .arg(QFileInfo(path).fileName())) != QMessageBox::Yes) {
-      return;
+    if (path != chosen && QFileInfo::exists(path)) {
+      QMessageBox ask(QMessageBox::Question, QStringLiteral("Export Plot"),
+                      QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                          .arg(QFileInfo(path).fileName()),
+                      QMessageBox::Yes | QMessageBox::No, page);
+      ask.setObjectName(QStringLiteral("msgReplacePlot"));
+      if (ask.exec() != QMessageBox::Yes) return;
     }
     const ExhibitPaper& sheet = ExhibitPapers()[std::size_t(std::max(0, paper->currentIndex()))];
     const bool written = asSvg ? ExportPlotSvg(view->Model(), sheet, path)

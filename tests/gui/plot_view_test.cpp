@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +31,7 @@ using testing::Click;
 using testing::Control;
 using testing::OpenFileDialog;
 using testing::WhenFileDialogOpens;
+using testing::WhenModalOpens;
 
 PlotPoints ThreePoints() {
   PlotPoints points;
@@ -169,6 +172,29 @@ TEST_F(PlotPageTest, ExportsAnSvgThatParsesWithTheNamesTheTitleBlockAndTheScale)
   }
   EXPECT_TRUE(texts.contains(Utf8ToQString(exhibit.Scale)));
   EXPECT_TRUE(texts.contains(Utf8ToQString(ExhibitPapers()[0].Name)));
+}
+
+// The dialog asked about the name typed; when the extension added makes it
+// an existing file's name, the export asks again before replacing that file.
+TEST_F(PlotPageTest, AnExportAsksBeforeReplacingTheFileItsExtensionNames) {
+  const QString path = dir_.filePath(QStringLiteral("plot.png"));
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+    int asked = 0;
+    WhenModalOpens(*page_, QStringLiteral("msgReplacePlot"), [&asked, answer](QWidget& box) {
+      ++asked;
+      static_cast<QMessageBox&>(box).button(answer)->click();
+    });
+    Export("cmdExportPng", QStringLiteral("Export Plot as PNG"),
+           QStringLiteral("PNG Files (*.png)"), QStringLiteral("plot"));
+    EXPECT_EQ(asked, 1);
+    const QImage image(path);
+    EXPECT_EQ(image.isNull(), answer == QMessageBox::No);
+  }
 }
 
 // A cancelled dialog writes nothing and says nothing.
