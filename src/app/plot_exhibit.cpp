@@ -26,6 +26,7 @@ constexpr double BoldWidening = 1.1;  // a bold text against the measured regula
 // The smallest of `mantissas` times a power of ten that is at least `limit`,
 // and the decimals it is written with.
 PlotStep AtLeast(double limit, std::initializer_list<double> mantissas) {
+  if (!(limit > 0) || !std::isfinite(limit)) return {1, 0};
   for (int exponent = static_cast<int>(std::floor(std::log10(limit))) - 1;; ++exponent) {
     for (const double mantissa : mantissas) {
       const double value = mantissa * std::pow(10.0, exponent);

@@ -27,6 +27,7 @@ PlotStep Step(int mantissa, int exponent) {
 
 // The largest round figure at most `limit`, as its mantissa and exponent.
 std::pair<int, int> AtMost(double limit) {
+  if (!(limit > 0) || !std::isfinite(limit)) return {1, 0};
   const double tolerant = limit * (1 + 1e-12);  // log10 may land a hair off a power of ten
   int exponent = static_cast<int>(std::floor(std::log10(tolerant)));
   if (std::pow(10.0, exponent) > tolerant) --exponent;

@@ -16,7 +16,8 @@ struct PlotStep {
   int Decimals = 0;
 };
 
-// The largest round figure that is at most `limit` (> 0).
+// The largest round figure that is at most `limit` (> 0; 1 for a limit that
+// is not a finite positive number).
 PlotStep RoundStepAtMost(double limit);
 // The smallest round figure that is at least `limit` (> 0).
 PlotStep RoundStepAtLeast(double limit);

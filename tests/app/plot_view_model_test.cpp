@@ -138,9 +138,14 @@ TEST(PlotViewModel, RoundFiguresAndTheirText) {
   struct Step {
     double limit, atMost, atLeast;
     int decimalsAtMost;
-  } steps[] = {{1, 1, 1, 0},           {7, 5, 10, 0},         {190, 100, 200, 0},
-               {250, 200, 500, 0},     {0.03, 0.02, 0.05, 2}, {100000, 100000, 100000, 0},
-               {999.999, 500, 1000, 0}};
+  } steps[] = {{1, 1, 1, 0},
+               {7, 5, 10, 0},
+               {190, 100, 200, 0},
+               {250, 200, 500, 0},
+               {0.03, 0.02, 0.05, 2},
+               {100000, 100000, 100000, 0},
+               {999.999, 500, 1000, 0},
+               {0, 1, 1, 0}};
   for (const Step& c : steps) {
     EXPECT_DOUBLE_EQ(RoundStepAtMost(c.limit).Value, c.atMost) << c.limit;
     EXPECT_EQ(RoundStepAtMost(c.limit).Decimals, c.decimalsAtMost) << c.limit;
