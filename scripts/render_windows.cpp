@@ -32,6 +32,7 @@
 #include "gui/keyboard_entry_window.h"
 #include "gui/main_window.h"
 #include "gui/output_window.h"
+#include "gui/plot_view.h"
 #include "gui/point_inspector_window.h"
 #include "gui/point_numbering_dialog.h"
 #include "gui/progress_dialog.h"
@@ -126,7 +127,14 @@ bool SaveSurveyWindows(const fs::path& folder, const QString& tool) {
 // control, one of them typed into the wrong zone.
 PlotPoints SubdivisionPoints() {
   PlotPoints points;
-  points.StartJob(false, "ft");
+  PlotSource source;
+  source.Title = "Lakeview Subdivision, lot corners";
+  source.SourceSystem = "NAD83 Latitude and Longitude";
+  source.TargetSystem = "NAD83 Velmora State Plane North Zone";
+  source.TargetDatum = "NAD83";
+  source.Units = "U.S. survey feet";
+  source.SourceFile = "lakeview_corners.csv";
+  points.StartJob(false, "ft", source);
   int number = 100;
   for (int row = 0; row < 5; ++row) {
     for (int column = 0; column < 7; ++column) {
@@ -205,6 +213,16 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<QWidget> plotted(MakeOutputWindow(nullptr, batch.Output, &plot));
   plotted->findChild<QTabWidget*>(QStringLiteral("tabsOutput"))->setCurrentIndex(1);
   saved &= Save(*plotted, folder / "output_plot.png");
+  // The exhibit the plot exports, as the view above shows it.
+  plotted->show();
+  QApplication::processEvents();
+  auto* view = plotted->findChild<PlotView*>(QStringLiteral("pltPoints"));
+  const fs::path exhibit = folder / "output_plot_exhibit.png";
+  const bool exported = ExportPlotPng(view->Model(), ExhibitPapers()[0],
+                                      QString::fromStdString(exhibit.string()));
+  std::cout << exhibit.string() << (exported ? "" : " could not be written") << '\n';
+  saved &= exported;
+  plotted->hide();
   saved &= SaveSurveyWindows(folder, QStringLiteral(OSTREL_SURVEY_PROGRAM));
 
   GeodeticsBatchInfo info;

@@ -85,7 +85,8 @@ JobResult ConversionJob::Run() {
   session_.Output.StartJob(source_.Name, settings_.Labels.SourceDatumLabel, target_.Name,
                            settings_.Labels.TargetDatumLabel);
   session_.Plot.StartJob(ZoneIndex(settings_.Choice.TargetZone).IsGeographic(),
-                         settings_.Choice.TargetUnits == UnitOption::Feet ? "ft" : "m");
+                         settings_.Choice.TargetUnits == UnitOption::Feet ? "ft" : "m",
+                         PlotSourceOfJob());
   converter_.emplace(source_, settings_.Choice.SourceUnits == UnitOption::Feet, target_,
                      settings_.Choice.TargetUnits == UnitOption::Feet);
 
@@ -671,6 +672,29 @@ void ConversionJob::ShowPointMessage(ConversionEvent event, const std::string& n
     case MessageAnswer::Cancel: session_.CancelRequested = true; break;
     default: break;
   }
+}
+
+// The plot's exhibit names the job as the output window's captions do (their
+// texts one character a byte; the file's name is UTF-8 as paths are).
+PlotSource ConversionJob::PlotSourceOfJob() const {
+  const ConversionSettings& s = settings_;
+  const auto caption = [](const std::string& datum, const std::string& name) {
+    return datum.empty() ? name : datum + ' ' + name;
+  };
+  PlotSource about;
+  about.Title = PlotText(s.Choice.ReportTitle);
+  about.SourceSystem = PlotText(caption(s.Labels.SourceDatumLabel, source_.Name));
+  about.TargetSystem = PlotText(caption(s.Labels.TargetDatumLabel, target_.Name));
+  about.TargetDatum = PlotText(s.Labels.TargetDatumLabel);
+  if (ZoneIndex(s.Choice.TargetZone).IsGeographic()) {
+    about.Units = "degrees";
+  } else {
+    about.Units = s.Choice.TargetUnits == UnitOption::Feet ? "U.S. survey feet" : "metres";
+  }
+  if (s.Choice.SourceFormat != SourceFormat::Keyboard) {
+    about.SourceFile = std::filesystem::path(s.Choice.SourceFile).filename().string();
+  }
+  return about;
 }
 
 // Only the output window shows the plot: a batch job keeps no point.

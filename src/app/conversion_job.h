@@ -94,6 +94,7 @@ class ConversionJob {
   // Keeps a converted point, and whether it lies far outside the target zone,
   // for the output window's plot.
   bool KeepsPlot() const;
+  PlotSource PlotSourceOfJob() const;
   void PlotPoint(bool farOutside);
   void Finish();
 

@@ -1,8 +1,10 @@
 #include "app/plot_view_model.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <utility>
+
+#include "text/number_text.h"
 
 namespace ostrel {
 
@@ -18,13 +20,54 @@ std::string Grouped(std::size_t count) {
   return digits;
 }
 
-std::string LengthText(double length) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, length).ptr;
-  return std::string(buffer, end);
+// `mantissa` (1, 2 or 5) times 10^exponent.
+PlotStep Step(int mantissa, int exponent) {
+  return {mantissa * std::pow(10.0, exponent), std::max(0, -exponent)};
+}
+
+// The largest round figure at most `limit`, as its mantissa and exponent.
+std::pair<int, int> AtMost(double limit) {
+  if (!(limit > 0) || !std::isfinite(limit)) return {1, 0};
+  const double tolerant = limit * (1 + 1e-12);  // log10 may land a hair off a power of ten
+  int exponent = static_cast<int>(std::floor(std::log10(tolerant)));
+  if (std::pow(10.0, exponent) > tolerant) --exponent;
+  for (const int mantissa : {5, 2}) {
+    if (mantissa * std::pow(10.0, exponent) <= tolerant) return {mantissa, exponent};
+  }
+  return {1, exponent};
 }
 
 }  // namespace
+
+PlotStep RoundStepAtMost(double limit) {
+  const auto [mantissa, exponent] = AtMost(limit);
+  return Step(mantissa, exponent);
+}
+
+PlotStep RoundStepAtLeast(double limit) {
+  const auto [mantissa, exponent] = AtMost(limit);
+  const PlotStep below = Step(mantissa, exponent);
+  if (below.Value >= limit * (1 - 1e-12)) return below;
+  if (mantissa == 5) return Step(1, exponent + 1);
+  return Step(mantissa == 1 ? 2 : 5, exponent);
+}
+
+std::string PlotFigure(double value, int decimals) {
+  char buffer[NumberTextCapacity];
+  std::string text(buffer, WriteRoundedDecimals(buffer, value, std::clamp(decimals, 0, 9)));
+  // A figure that rounds to zero has no sign.
+  if (text.find_first_not_of("-0.") == std::string::npos)
+    text.erase(0, text.find_first_not_of('-'));
+  const std::size_t digits = text[0] == '-' ? 1 : 0;
+  const std::size_t point = std::min(text.find('.'), text.size());
+  for (std::size_t at = point; at > digits + 3; at -= 3) text.insert(at - 3, ",");
+  return text;
+}
+
+std::string PlotLengthText(const PlotPoints& points, const PlotStep& length) {
+  const std::string figure = PlotFigure(length.Value, length.Decimals);
+  return points.LatLong() ? figure + "\u00B0" : figure + " " + points.UnitsLabel();
+}
 
 void PlotViewModel::Resize(int width, int height) {
   width_ = std::max(width, 1);
@@ -63,23 +106,25 @@ void PlotViewModel::Pan(double dx, double dy) {
 }
 
 PlotScaleBar PlotViewModel::ScaleBar() const {
-  const double wanted = unitsPerPixel_ * width_ / 5;
-  double length = std::pow(10.0, std::floor(std::log10(wanted)));
-  for (const double step : {5.0, 2.0}) {
-    if (length * step <= wanted) {
-      length *= step;
-      break;
-    }
-  }
+  const PlotStep length = RoundStepAtMost(unitsPerPixel_ * width_ / 5);
   PlotScaleBar bar;
-  bar.Length = length;
-  bar.Pixels = length / unitsPerPixel_;
-  bar.Label =
-      LengthText(length) + (points_.LatLong() ? std::string("\u00B0") : " " + points_.UnitsLabel());
+  bar.Length = length.Value;
+  bar.Pixels = length.Value / unitsPerPixel_;
+  bar.Label = PlotLengthText(points_, length);
   return bar;
 }
 
-PlotFrame PlotViewModel::Frame() const {
+PlotRect PlotViewModel::NorthArrowBox(double textHeight) const {
+  const double u = textHeight;
+  return {width_ - 2.5 * u, 0.8 * u, 2 * u, 3 * u};
+}
+
+PlotRect PlotViewModel::ScaleBarBox(double textHeight, double labelWidth) const {
+  const double u = textHeight;
+  return {u, height_ - 2 * u - u / 3, std::max(ScaleBar().Pixels, labelWidth), u + 2 * u / 3};
+}
+
+PlotFrame PlotViewModel::Frame(const PlotTextWidth& nameWidth, double textHeight) const {
   PlotFrame frame;
   frame.CellColumns = (width_ + CellPixels - 1) / CellPixels;
   frame.CellRows = (height_ + CellPixels - 1) / CellPixels;
@@ -108,7 +153,21 @@ PlotFrame PlotViewModel::Frame() const {
     frame.CellFill.clear();
     frame.CellColumns = frame.CellRows = 0;
   }
-  frame.Names = frame.InView <= NameLimit;
+  frame.Names = !frame.Cells;
+  if (frame.Names && nameWidth && textHeight > 0) {
+    std::vector<PlotSpot> spots;
+    std::vector<double> widths;
+    spots.reserve(frame.Marks.size());
+    widths.reserve(frame.Marks.size());
+    for (const PlotMark& mark : frame.Marks) {
+      spots.push_back({mark.Index, mark.X, mark.Y});
+      widths.push_back(nameWidth(points_.NameText(mark.Index)) * textHeight);
+    }
+    const PlotRect view{0, 0, double(width_), double(height_)};
+    const double barLabel = nameWidth(ScaleBar().Label) * textHeight;
+    frame.Labels = PlaceLabels(spots, widths, textHeight, MarkRadius, view,
+                               {NorthArrowBox(textHeight), ScaleBarBox(textHeight, barLabel)});
+  }
   return frame;
 }
 

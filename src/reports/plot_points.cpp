@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace ostrel {
 
-void PlotPoints::StartJob(bool latLong, std::string unitsLabel) {
+void PlotPoints::StartJob(bool latLong, std::string unitsLabel, PlotSource source) {
   x_.clear();
   y_.clear();
   far_.clear();
@@ -14,6 +15,7 @@ void PlotPoints::StartJob(bool latLong, std::string unitsLabel) {
   farCount_ = 0;
   latLong_ = latLong;
   unitsLabel_ = std::move(unitsLabel);
+  source_ = std::move(source);
   minX_ = maxX_ = minY_ = maxY_ = 0;
 }
 
@@ -42,6 +44,22 @@ void PlotPoints::Add(double x, double y, std::string_view name, bool farOutside)
 std::string_view PlotPoints::Name(std::size_t i) const {
   const std::size_t begin = i == 0 ? 0 : nameEnds_[i - 1];
   return std::string_view(names_).substr(begin, nameEnds_[i] - begin);
+}
+
+std::string PlotPoints::NameText(std::size_t i) const { return PlotText(Name(i)); }
+
+std::string PlotText(std::string_view bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      text += c;
+    } else {
+      text += static_cast<char>(0xC0 | (byte >> 6));
+      text += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return text;
 }
 
 }  // namespace ostrel

@@ -7,6 +7,23 @@
 
 namespace ostrel {
 
+// A text of the job (a point's name, the report's description) as the
+// windows show it, one character a byte, in UTF-8.
+std::string PlotText(std::string_view bytes);
+
+// What an exhibit of the plot says about the job: the systems with their
+// datums as the output window's captions name them, the target's datum and
+// units in words, and the source file's name without its folder (empty for
+// points typed in). UTF-8.
+struct PlotSource {
+  std::string Title;         // the report's description; may be empty
+  std::string SourceSystem;  // "NAD83 Latitude and Longitude"
+  std::string TargetSystem;  // "NAD83 Velmora State Plane North Zone"
+  std::string TargetDatum;   // "NAD83"
+  std::string Units;         // "U.S. survey feet", "metres", "degrees"
+  std::string SourceFile;
+};
+
 // Every point a job converted, for the output window's plot: the target
 // coordinates, the name without its trailing blanks and whether the point lies
 // far outside the target zone. Unlike the output grid this keeps the whole job,
@@ -17,7 +34,7 @@ class PlotPoints {
   // A job starts: no point kept. `latLong` is true for a latitude-longitude
   // target (x the longitude, y the latitude, in degrees), `unitsLabel` the
   // target's length units ("ft", "m"), empty for degrees.
-  void StartJob(bool latLong, std::string unitsLabel);
+  void StartJob(bool latLong, std::string unitsLabel, PlotSource source = {});
 
   // x is the easting (or longitude), y the northing (or latitude).
   void Add(double x, double y, std::string_view name, bool farOutside);
@@ -27,10 +44,13 @@ class PlotPoints {
   double Y(std::size_t i) const { return y_[i]; }
   bool FarOutside(std::size_t i) const { return far_[i] != 0; }
   std::string_view Name(std::size_t i) const;
+  // The name as the windows show it, one character a byte, in UTF-8.
+  std::string NameText(std::size_t i) const;
   std::size_t FarOutsideCount() const { return farCount_; }
 
   bool LatLong() const { return latLong_; }
   const std::string& UnitsLabel() const { return unitsLabel_; }
+  const PlotSource& Source() const { return source_; }
 
   // The smallest rectangle holding every point; all zero without points.
   double MinX() const { return minX_; }
@@ -47,6 +67,7 @@ class PlotPoints {
   std::size_t farCount_ = 0;
   bool latLong_ = false;
   std::string unitsLabel_;
+  PlotSource source_;
   double minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
 };
 

@@ -868,6 +868,26 @@ TEST_F(ConversionJobTest, ThePlotKeepsEveryPointOfAJobWithItsWindow) {
   EXPECT_EQ(session_.Plot.Size(), 0u);
 }
 
+// The plot's exhibit names the job: the report's description as its title,
+// the systems as the output window's captions, the units and the file's name.
+TEST_F(ConversionJobTest, ThePlotNamesTheJobForItsExhibit) {
+  ConversionSettings& s = session_.Settings;
+  s.Choice.ReportsEnabled = true;
+  s.Choice.BatchMode = BatchMode::Interactive;
+  s.Choice.ReportTitle = "Lakeview \xC9tude";
+  Source(Point(1));
+  ui_.UtilityAnswers = {{true, 0}, {true, 0}};
+  Run();
+  ASSERT_EQ(session_.Plot.Size(), 1u) << err_.str();
+  const PlotSource& about = session_.Plot.Source();
+  EXPECT_EQ(about.Title, "Lakeview \u00C9tude");
+  EXPECT_EQ(about.SourceSystem, session_.Output.SourceCaption());
+  EXPECT_EQ(about.TargetSystem, session_.Output.TargetCaption());
+  EXPECT_EQ(about.TargetDatum, "NAD83");
+  EXPECT_EQ(about.Units, "U.S. survey feet");
+  EXPECT_EQ(about.SourceFile, "in.csv");
+}
+
 TEST_F(ConversionJobTest, TheSummaryCountsPointsAndNamesTheFiles) {
   ConversionSettings& s = session_.Settings;
   s.Choice.ReportsEnabled = true;

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +19,7 @@
 
 #include "gui/output_window.h"
 #include "gui/plot_view.h"
+#include "gui/qt_text.h"
 #include "reports/output_grid.h"
 #include "scripted_dialogs.h"
 #include "window_test_helpers.h"
@@ -26,6 +31,7 @@ using testing::Click;
 using testing::Control;
 using testing::OpenFileDialog;
 using testing::WhenFileDialogOpens;
+using testing::WhenModalOpens;
 
 PlotPoints ThreePoints() {
   PlotPoints points;
@@ -110,48 +116,85 @@ TEST_F(PlotPageTest, KeysZoomPanAndFit) {
   EXPECT_DOUBLE_EQ(model.PixelX(points_.X(0)), x);
 }
 
-// Each point's pixel in the PNG has its colour: red for the one far outside.
-TEST_F(PlotPageTest, ExportsAPngWithThePointsWhereTheyAreDrawn) {
+// The PNG is the exhibit on the chosen sheet at ExhibitPngDpi; each point's
+// pixel has its colour: red for the one far outside. A name typed without
+// ".png" gets it.
+TEST_F(PlotPageTest, ExportsAPngExhibitWithThePointsWhereTheyAreDrawn) {
+  auto* paper = Control<QComboBox>(page_.get(), "cboPlotPaper");
+  ASSERT_EQ(paper->count(), int(ExhibitPapers().size()));
+  paper->setCurrentIndex(2);  // A4
   Export("cmdExportPng", QStringLiteral("Export Plot as PNG"), QStringLiteral("PNG Files (*.png)"),
-         QStringLiteral("plot.png"));
+         QStringLiteral("plot"));
   const QImage image(dir_.filePath(QStringLiteral("plot.png")));
   ASSERT_FALSE(image.isNull());
-  const PlotViewModel& model = view_->Model();
-  EXPECT_EQ(image.size(), QSize(model.Width(), model.Height()));
-  for (std::size_t i = 0; i < points_.Size(); ++i) {
+  EXPECT_EQ(image.size(), QSize(1754, 1240));
+  const PlotExhibit exhibit = ExhibitOf(view_->Model(), ExhibitPapers()[2]);
+  const double perMillimetre = ExhibitPngDpi / 25.4;
+  ASSERT_EQ(exhibit.Marks.size(), points_.Size());
+  for (const PlotSpot& mark : exhibit.Marks) {
     const QColor colour =
-        image.pixelColor(int(model.PixelX(points_.X(i))), int(model.PixelY(points_.Y(i))));
-    if (points_.FarOutside(i)) {
-      EXPECT_GT(colour.red(), 150) << i;
-      EXPECT_LT(colour.blue(), 80) << i;
+        image.pixelColor(int(mark.X * perMillimetre), int(mark.Y * perMillimetre));
+    if (points_.FarOutside(mark.Index)) {
+      EXPECT_GT(colour.red(), 150) << mark.Index;
+      EXPECT_LT(colour.blue(), 80) << mark.Index;
     } else {
-      EXPECT_GT(colour.blue(), 120) << i;
-      EXPECT_LT(colour.red(), 80) << i;
+      EXPECT_GT(colour.blue(), 120) << mark.Index;
+      EXPECT_LT(colour.red(), 80) << mark.Index;
     }
   }
-  EXPECT_EQ(image.pixelColor(model.Width() / 2, 5), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
+  // The names were all placed, clear of each other.
+  EXPECT_EQ(exhibit.Labels.size(), points_.Size());
 }
 
-TEST_F(PlotPageTest, ExportsAnSvgThatParsesWithTheNamesAndTheScale) {
+TEST_F(PlotPageTest, ExportsAnSvgThatParsesWithTheNamesTheTitleBlockAndTheScale) {
   Export("cmdExportSvg", QStringLiteral("Export Plot as SVG"), QStringLiteral("SVG Files (*.svg)"),
-         QStringLiteral("plot.svg"));
+         QStringLiteral("plot"));
   QFile file(dir_.filePath(QStringLiteral("plot.svg")));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QXmlStreamReader svg(&file);
   QStringList texts;
-  bool root = false;
+  QString width;
   while (!svg.atEnd()) {
     if (svg.readNext() != QXmlStreamReader::StartElement) continue;
-    if (svg.name() == QLatin1String("svg")) root = true;
+    if (svg.name() == QLatin1String("svg")) width = svg.attributes().value("width").toString();
     if (svg.name() == QLatin1String("text"))
       texts << svg.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
   }
   EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
-  EXPECT_TRUE(root);
-  for (const char* text : {"Lake Point", "Bridge", "West", "N"}) {
-    EXPECT_TRUE(texts.contains(QLatin1String(text))) << text;
+  EXPECT_EQ(width, QStringLiteral("279.4mm"));
+  const PlotExhibit exhibit = ExhibitOf(view_->Model(), ExhibitPapers()[0]);
+  for (const QString& text :
+       {QStringLiteral("Lake Point"), QStringLiteral("Bridge"), QStringLiteral("West"),
+        QStringLiteral("N"), QStringLiteral("Legend"), QStringLiteral("Far outside the zone (1)"),
+        QDate::currentDate().toString(Qt::ISODate)}) {
+    EXPECT_TRUE(texts.contains(text)) << text.toStdString();
   }
-  EXPECT_TRUE(texts.contains(QString::fromStdString(view_->Model().ScaleBar().Label)));
+  EXPECT_TRUE(texts.contains(Utf8ToQString(exhibit.Scale)));
+  EXPECT_TRUE(texts.contains(Utf8ToQString(ExhibitPapers()[0].Name)));
+}
+
+// The dialog asked about the name typed; when the extension added makes it
+// an existing file's name, the export asks again before replacing that file.
+TEST_F(PlotPageTest, AnExportAsksBeforeReplacingTheFileItsExtensionNames) {
+  const QString path = dir_.filePath(QStringLiteral("plot.png"));
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+    int asked = 0;
+    WhenModalOpens(*page_, QStringLiteral("msgReplacePlot"), [&asked, answer](QWidget& box) {
+      ++asked;
+      static_cast<QMessageBox&>(box).button(answer)->click();
+    });
+    Export("cmdExportPng", QStringLiteral("Export Plot as PNG"),
+           QStringLiteral("PNG Files (*.png)"), QStringLiteral("plot"));
+    EXPECT_EQ(asked, 1);
+    const QImage image(path);
+    EXPECT_EQ(image.isNull(), answer == QMessageBox::No);
+  }
 }
 
 // A cancelled dialog writes nothing and says nothing.
