@@ -40,9 +40,9 @@ bool HasGdalTools() { return std::system("ogr2ogr --version > /dev/null 2>&1") =
 struct Format {
   int tf;
   const char* extension;
-  int tp;                         // a target system the format takes
-  std::vector<std::string> set;   // every file of the target
-  bool throughPipe;               // written through a pipe, else refused
+  int tp;                        // a target system the format takes
+  std::vector<std::string> set;  // every file of the target
+  bool throughPipe;              // written through a pipe, else refused
 };
 
 const std::vector<Format> Formats = {
@@ -54,18 +54,18 @@ const std::vector<Format> Formats = {
     {23, "dxf", 7, {"site.dxf", "site.prj"}, true},
 };
 
-std::vector<std::string> Job(const std::string& source, const std::string& target, int tf,
-                             int tp) {
-  return {source, target, "-Q", "-SF2", "-TF" + std::to_string(tf), "-SP1",
-          "-TP" + std::to_string(tp), "-SUE", "-TUE"};
+std::vector<std::string> Job(const std::string& source, const std::string& target, int tf, int tp) {
+  return {
+      source, target, "-Q", "-SF2", "-TF" + std::to_string(tf), "-SP1", "-TP" + std::to_string(tp),
+      "-SUE", "-TUE"};
 }
 
 // Every file of the folder with its bytes, folders and hidden work files included.
 std::vector<std::pair<std::string, std::string>> Contents(const fs::path& folder) {
   std::vector<std::pair<std::string, std::string>> contents;
   for (const std::string& name : Names(folder)) {
-    contents.emplace_back(name, fs::is_regular_file(folder / name) ? ReadBytes(folder / name)
-                                                                   : "(not a file)");
+    contents.emplace_back(
+        name, fs::is_regular_file(folder / name) ? ReadBytes(folder / name) : "(not a file)");
   }
   return contents;
 }
@@ -151,8 +151,7 @@ TEST(GisTargets, AFullDiskFailsTheJobAndLeavesTheOldFiles) {
     for (const Format& format : Formats) {
       SCOPED_TRACE(folder.filename().string() + " " + format.extension);
       const std::string target = std::string("site.") + format.extension;
-      ASSERT_EQ(RunOstrel(Job("../small.csv", target, format.tf, format.tp), folder).ExitStatus,
-                0);
+      ASSERT_EQ(RunOstrel(Job("../small.csv", target, format.tf, format.tp), folder).ExitStatus, 0);
       const auto before = Contents(folder);
       const ProgramRun run =
           RunOstrel(Job("../large.csv", target, format.tf, format.tp), folder, fileSizeLimit);
@@ -167,8 +166,8 @@ TEST(GisTargets, AFullDiskFailsTheJobAndLeavesTheOldFiles) {
 
 // The rows of a layer, as GDAL's CSV writer gives them.
 std::string LayerRows(const fs::path& folder, const std::string& file, const std::string& layer) {
-  return Shell(folder, "ogr2ogr -f CSV /vsistdout/ " + file + " " + layer +
-                           " -lco GEOMETRY=AS_WKT");
+  return Shell(folder,
+               "ogr2ogr -f CSV /vsistdout/ " + file + " " + layer + " -lco GEOMETRY=AS_WKT");
 }
 
 TEST(GisTargets, AGeoPackageKeepsItsOtherLayersAndTheJobsLayerIsReplaced) {

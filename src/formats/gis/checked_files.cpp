@@ -111,15 +111,11 @@ int Close(void* file) {
   return done;
 }
 
-int Stat(void*, const char* name, VSIStatBufL* status, int) {
-  return ::stat64(name, status);
-}
+int Stat(void*, const char* name, VSIStatBufL* status, int) { return ::stat64(name, status); }
 
 int Unlink(void*, const char* name) { return ::unlink(name); }
 
-int Rename(void*, const char* from, const char* to) {
-  return ::rename(from, to);
-}
+int Rename(void*, const char* from, const char* to) { return ::rename(from, to); }
 
 int MakeFolder(void*, const char* name, long mode) {
   return ::mkdir(name, static_cast<mode_t>(mode));
@@ -164,7 +160,9 @@ CheckedFiles::CheckedFiles() {
   VSIInstallPluginHandler(Prefix, callbacks);
 }
 
-std::string CheckedFiles::GdalName(const fs::path& path) { return std::string(Prefix) + path.string(); }
+std::string CheckedFiles::GdalName(const fs::path& path) {
+  return std::string(Prefix) + path.string();
+}
 
 void CheckedFiles::Watch(const fs::path& folder) {
   const std::lock_guard lock(mutex_);
