@@ -35,7 +35,7 @@ struct CommandLine {
   std::optional<int> Notation;  // -F
   std::string ReportFile;       // -R, trimmed; empty when not given
   std::string PrintFile;        // -P, trimmed; empty when not given
-  std::string LayerName;        // -L: a GIS source's (or GeoPackage target's) layer
+  std::string LayerName;        // -L: a GIS source's layer; empty when not given
   std::optional<int> Threads;   // -J, the cores of a file job
   NadAdjustment Adjustment = NadAdjustment::None;
   ostrel::BatchMode BatchMode = ostrel::BatchMode::Interactive;

@@ -54,7 +54,7 @@ struct JobChoice {
   std::string ReportTitle;
   bool PrintReport = false;     // chkPrint
   std::string PrintFile;        // -P: a batch run prints to this PDF file
-  std::string LayerName;        // -L: a GIS source's (or GeoPackage target's) layer
+  std::string LayerName;        // -L: the layer a GIS source is read from
   bool WritePrjBeside = false;  // a file target gets the target system's .prj
   int Threads = 0;              // -J: cores a file job uses; 0 for all
   // Sources from this size on are converted on several cores. Measured on
