@@ -6,6 +6,9 @@
 #   bench/whole_process.sh --gis [points]
 #                                       (GeoPackage, Shapefile and GeoJSON targets against
 #                                        ogr2ogr writing the same points from a CSV file)
+#   bench/whole_process.sh --gpkg-scaling [points]
+#                                       (a GeoPackage target of the points and of twice as
+#                                        many, against the same job to a comma-delimited file)
 # Prints elapsed and CPU (user + system) seconds, points per CPU second and
 # peak resident memory of each run. The machine is shared, so the CPU time is
 # the steadier figure.
@@ -13,8 +16,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 memory=false
 gis=false
+scaling=false
 if [ "${1:-}" = --memory ]; then memory=true; shift; fi
 if [ "${1:-}" = --gis ]; then gis=true; shift; fi
+if [ "${1:-}" = --gpkg-scaling ]; then scaling=true; shift; fi
 points=${1:-1000000}
 ostrel=$PWD/build/ostrel
 work=$(mktemp -d)
@@ -49,6 +54,18 @@ if $memory; then
     measure "ostrel $n points, reports disabled" "$n" "$ostrel" "p$n.csv" out.csv -Q -SF2 -TF2 -SP1 -TP3 -SUE -TUE -F4 -A1
     measure "ostrel $n points, report file (-R)" "$n" "$ostrel" "p$n.csv" out.csv -Q -SF2 -TF2 -SP1 -TP3 -SUE -TUE -F4 -A1 -Rreport.rpt
     rm -f "p$n.csv" "p$n.txt" out.csv report.rpt
+  done
+  exit 0
+fi
+if $scaling; then
+  # The ratios that matter: the GeoPackage job against the comma-delimited
+  # one, and twice the points against the points (linear is 2).
+  for n in "$points" $((2 * points)); do
+    generate "$n" "p$n.csv" "p$n.txt"
+    rm -f out.csv out.gpkg
+    measure "ostrel $n points -> comma-delimited" "$n" "$ostrel" "p$n.csv" out.csv -Q -SF2 -TF2 -SP1 -TP7 -SUE -TUE -F4 -A1
+    measure "ostrel $n points -> GeoPackage" "$n" "$ostrel" "p$n.csv" out.gpkg -Q -SF2 -TF18 -SP1 -TP7 -SUE -TUE -F4 -A1
+    rm -f "p$n.csv" "p$n.txt"
   done
   exit 0
 fi

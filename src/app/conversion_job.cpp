@@ -896,10 +896,10 @@ bool ConversionJob::CreateGisTarget(GisFormat format) {
   GisPlugin* plugin = GisFormats();
   if (plugin == nullptr) return false;
   std::string failure;
-  std::unique_ptr<GisPointTarget> target =
-      plugin->CreateTarget({format, settings_.Choice.TargetFile, target_,
-                            settings_.Choice.TargetUnits == UnitOption::Feet},
-                           failure);
+  std::unique_ptr<GisPointTarget> target = plugin->CreateTarget(
+      {format, settings_.Choice.TargetFile, target_,
+       settings_.Choice.TargetUnits == UnitOption::Feet, settings_.Choice.LayerName},
+      failure);
   if (!target) {
     StopWithFileError(failure, "Target file error");
     return false;

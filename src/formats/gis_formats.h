@@ -29,6 +29,8 @@ struct GisTargetSpec {
   std::string Path;     // the target file as the user named it (a Shapefile's .shp)
   ZoneDefinition Zone;  // the target system as LookupZone filled it
   bool InFeet = false;  // grid coordinates in U.S. survey feet, else metres
+  // -L: a GeoPackage's layer; empty for the file's base name.
+  std::string LayerName;
 };
 
 // What a GIS reader needs of the job.

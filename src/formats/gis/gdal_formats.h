@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "definitions/standard_definitions.h"
+#include "formats/gis/checked_files.h"
 #include "formats/gis_formats.h"
 
 namespace ostrel {
@@ -37,7 +38,7 @@ using DatasetHandle = std::unique_ptr<GDALDataset, DatasetClose>;
 
 std::unique_ptr<GisPointTarget> CreateGdalTarget(const GisTargetSpec& spec,
                                                  StandardDefinitions& definitions,
-                                                 std::string& failure);
+                                                 CheckedFiles& files, std::string& failure);
 std::unique_ptr<PointReader> CreateGdalSource(const GisSourceSpec& spec,
                                               StandardDefinitions& definitions);
 

@@ -66,7 +66,7 @@ class GdalPlugin : public GisPlugin {
 
   std::unique_ptr<GisPointTarget> CreateTarget(const GisTargetSpec& spec,
                                                std::string& failure) override {
-    return CreateGdalTarget(spec, definitions_, failure);
+    return CreateGdalTarget(spec, definitions_, checkedFiles_, failure);
   }
 
   std::unique_ptr<PointReader> CreateSource(const GisSourceSpec& spec) override {
@@ -75,6 +75,7 @@ class GdalPlugin : public GisPlugin {
 
  private:
   StandardDefinitions definitions_;
+  CheckedFiles checkedFiles_;
 };
 
 }  // namespace
