@@ -8,6 +8,7 @@
 #include "engine/zone_catalogue.h"
 #include "formats/dxf_pairs.h"
 #include "formats/gis/gdal_formats.h"
+#include "formats/source_copy.h"
 #include "text/constants.h"
 
 namespace ostrel {
@@ -54,17 +55,20 @@ class GdalSource : public PointReader {
       : spec_(spec), definitions_(definitions) {}
 
   bool Prescan(LineReader&) override {
+    std::string failure;
+    path_ = copy_.ReadablePath(GisSetFiles(spec_.Format, spec_.Path), Extension(), failure);
+    if (path_.empty()) return Refuse(failure + "\r\nThe conversion was stopped.", SourceError);
     // KML written by other programs keeps its fields in extended data, which
     // only the LIBKML driver reads.
     const char* drivers[] = {
         spec_.Format == GisFormat::Kml ? "LIBKML" : GdalDriverName(spec_.Format),
         GdalDriverName(spec_.Format), nullptr};
     if (spec_.Format == GisFormat::Dxf) {
-      std::ifstream file(spec_.Path, std::ios::binary);
+      std::ifstream file(path_, std::ios::binary);
       if (!DxfPairsWellFormed(file)) return Wrong("is no " + Format() + " file, or it is damaged");
     }
     CPLErrorReset();
-    dataset_.reset(GDALDataset::Open(spec_.Path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers,
+    dataset_.reset(GDALDataset::Open(path_.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers,
                                      nullptr, nullptr));
     if (!dataset_) return Wrong("is no " + Format() + " file, or it is damaged");
     if (!ChooseLayer() || !CheckCrs()) return false;
@@ -127,6 +131,19 @@ class GdalSource : public PointReader {
  private:
   std::string Format() const { return GisFormatName(spec_.Format); }
 
+  // The usual extension of the format, which names a piped source's copy.
+  std::string Extension() const {
+    switch (spec_.Format) {
+      case GisFormat::GeoPackage: return ".gpkg";
+      case GisFormat::Shapefile: return ".shp";
+      case GisFormat::GeoJson: return ".geojson";
+      case GisFormat::Kml: return ".kml";
+      case GisFormat::Gpx: return ".gpx";
+      case GisFormat::Dxf: return ".dxf";
+    }
+    return {};
+  }
+
   // A DXF file's text entities are the names of its points: each one is
   // skipped as a point, and one at the very place of the point before it
   // names that point.
@@ -159,8 +176,7 @@ class GdalSource : public PointReader {
 
   bool Wrong(const std::string& what) {
     std::string text = "The " + Format() + " file " + spec_.Path + " " + what + ".";
-    const char* gdal = CPLGetLastErrorMsg();
-    if (gdal != nullptr && *gdal != '\0') text += "\r\n" + std::string(gdal);
+    if (const std::string why = GdalReason(); !why.empty()) text += "\r\n" + why;
     return Refuse(text + "\r\nThe conversion was stopped.", SourceError);
   }
 
@@ -197,7 +213,8 @@ class GdalSource : public PointReader {
     const OGRSpatialReference* crs = layer_->GetSpatialRef();
     if (crs == nullptr) {
       const std::filesystem::path prj = std::filesystem::path(spec_.Path).replace_extension(".prj");
-      if (spec_.Format == GisFormat::Shapefile && std::filesystem::exists(prj)) {
+      const std::filesystem::path read = std::filesystem::path(path_).replace_extension(".prj");
+      if (spec_.Format == GisFormat::Shapefile && std::filesystem::exists(read)) {
         return Wrong("has a coordinate system (" + prj.filename().string() +
                      ") that cannot be read");
       }
@@ -273,6 +290,8 @@ class GdalSource : public PointReader {
   }
 
   GisSourceSpec spec_;
+  SourceCopy copy_;   // a piped source's copy
+  std::string path_;  // where the source is read from: its own name or the copy
   StandardDefinitions& definitions_;
   DatasetHandle dataset_;
   OGRLayer* layer_ = nullptr;

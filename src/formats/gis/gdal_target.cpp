@@ -20,15 +20,6 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-// The files of a target that belong to it and are replaced with it.
-std::vector<std::string> SetMembers(GisFormat format) {
-  switch (format) {
-    case GisFormat::Shapefile: return {".shp", ".shx", ".dbf", ".prj", ".cpg"};
-    case GisFormat::Dxf: return {"", ".prj"};
-    default: return {""};
-  }
-}
-
 class GdalTarget : public GisPointTarget {
  public:
   explicit GdalTarget(const GisTargetSpec& spec) : spec_(spec) {}
@@ -37,7 +28,7 @@ class GdalTarget : public GisPointTarget {
   // and latitude; `esriPrj`: the .prj to write beside the file, if any.
   bool Open(const std::string& crs, std::string esriPrj) {
     esriPrj_ = std::move(esriPrj);
-    if (!set_.Begin(spec_.Path)) return Fail(set_.Failure());
+    if (!set_.Begin(spec_.Path, GisSetMembers(spec_.Format))) return Fail(set_.Failure());
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(GdalDriverName(spec_.Format));
     if (driver == nullptr) return Fail("GDAL has no driver for this format.");
     const std::string workPath =
@@ -156,7 +147,7 @@ class GdalTarget : public GisPointTarget {
   bool Place() override {
     if (discarded_) return true;
     if (!failure_.empty()) return false;
-    if (!set_.Place(SetMembers(spec_.Format))) return Fail(set_.Failure());
+    if (!set_.Place(GisSetMembers(spec_.Format))) return Fail(set_.Failure());
     return true;
   }
 
@@ -213,8 +204,7 @@ class GdalTarget : public GisPointTarget {
   std::string GdalMessage(const char* what) const {
     std::string text = "The " + std::string(GisFormatName(spec_.Format)) + " file " + spec_.Path +
                        " " + what + ".";
-    const char* gdal = CPLGetLastErrorMsg();
-    if (gdal != nullptr && *gdal != '\0') text += "\r\n" + std::string(gdal);
+    if (const std::string why = GdalReason(); !why.empty()) text += "\r\n" + why;
     return text;
   }
 
