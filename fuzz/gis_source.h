@@ -16,12 +16,22 @@
 
 namespace ostrel {
 
-inline void FuzzGisSource(GisFormat format, const char* extension, const std::uint8_t* data,
-                          std::size_t size) {
+// The folder the fuzz targets write their files into, made once.
+inline const std::string& FuzzFolder() {
   static const std::string folder = [] {
     std::string pattern = "/tmp/ostrel-gis-fuzz-XXXXXX";
     return std::string(mkdtemp(pattern.data()));
   }();
+  return folder;
+}
+
+inline void WriteFuzzFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// Reads the file at `path` as a source of `format`.
+inline void ReadGisSource(GisFormat format, const std::string& path) {
   static StandardDefinitions definitions;
   static const bool registered = [] {
     GDALAllRegister();
@@ -29,9 +39,6 @@ inline void FuzzGisSource(GisFormat format, const char* extension, const std::ui
     return true;
   }();
   (void)registered;
-  const std::string path = folder + "/fuzz" + extension;
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   // Latitude and longitude for the formats that hold them, else Ambrose County.
   class NoUserZone : public UserDefinedZoneProvider {
    public:
@@ -51,6 +58,13 @@ inline void FuzzGisSource(GisFormat format, const char* extension, const std::ui
     const ReadStatus status = reader->ReadPoint(unused, record);
     if (status != ReadStatus::PointRead && status != ReadStatus::Refused) break;
   }
+}
+
+inline void FuzzGisSource(GisFormat format, const char* extension, const std::uint8_t* data,
+                          std::size_t size) {
+  const std::string path = FuzzFolder() + "/fuzz" + extension;
+  WriteFuzzFile(path, data, size);
+  ReadGisSource(format, path);
 }
 
 }  // namespace ostrel

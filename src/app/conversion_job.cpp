@@ -1,7 +1,9 @@
 #include "app/conversion_job.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "app/definition_program.h"
 #include "app/gis_format_rows.h"
@@ -399,11 +401,12 @@ bool ConversionJob::OpenPrinter() {
     // The PDF replaces a file of its name when it is complete: never one the
     // job reads or writes.
     const ConversionSettings& s = settings_;
-    if ((s.Choice.SourceFormat != SourceFormat::Keyboard &&
-         SameFile(pdfFile, s.Choice.SourceFile)) ||
-        (s.Choice.TargetFormat != TargetFormat::ScreenOnly &&
-         SameFile(pdfFile, s.Choice.TargetFile)) ||
-        (s.Choice.ReportsEnabled && SameFile(pdfFile, s.Choice.ReportFile))) {
+    std::vector<std::string> jobFiles = SourceFiles(s);
+    for (std::string& file : TargetFiles(s)) jobFiles.push_back(std::move(file));
+    if (prjFile_) jobFiles.push_back(PrjBesidePath(s.Choice.TargetFile));
+    if (s.Choice.ReportsEnabled) jobFiles.push_back(s.Choice.ReportFile);
+    if (std::any_of(jobFiles.begin(), jobFiles.end(),
+                    [&](const std::string& file) { return SameFile(pdfFile, file); })) {
       StopWithFileError("The printed report would replace \"" + pdfFile + "\", a file of the job.",
                         "Conflicting file names");
       return false;

@@ -1,8 +1,13 @@
 #include "app/job_rules.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <initializer_list>
+#include <system_error>
+#include <utility>
 
+#include "app/gis_format_rows.h"
 #include "engine/zone_index.h"
 #include "session/same_file.h"
 
@@ -129,18 +134,82 @@ std::optional<Message> TargetCombinationBreach(const JobChoice& choice) {
       choice.TargetFormat, choice.TargetZone, choice.TargetUnits, "Invalid target combination");
 }
 
+std::vector<std::string> SourceFiles(const ConversionSettings& s) {
+  if (s.Choice.SourceFormat == SourceFormat::Keyboard) return {};
+  if (const auto gis = GisSourceFormat(s.Choice.SourceFormat)) {
+    return GisSetFiles(*gis, s.Choice.SourceFile);
+  }
+  return {s.Choice.SourceFile};
+}
+
+std::vector<std::string> TargetFiles(const ConversionSettings& s) {
+  if (s.Choice.TargetFormat == TargetFormat::ScreenOnly) return {};
+  if (const auto gis = GisTargetFormat(s.Choice.TargetFormat)) {
+    return GisSetFiles(*gis, s.Choice.TargetFile);
+  }
+  return {s.Choice.TargetFile};
+}
+
+namespace {
+
+// "target file", or "target file t.dbf" for a member of its set.
+std::string FileWords(const char* role, const std::vector<std::string>& files, std::size_t at) {
+  std::string words = std::string(role) + " file";
+  if (at > 0) words += " " + std::filesystem::path(files[at]).filename().string();
+  return words;
+}
+
+// "Report file has same name as target file t.dbf." for the first file of
+// `one` that is also a file of `other`.
+std::optional<std::string> SharedName(const char* oneRole, const std::vector<std::string>& one,
+                                      const char* otherRole,
+                                      const std::vector<std::string>& other) {
+  for (std::size_t i = 0; i < one.size(); ++i) {
+    for (std::size_t j = 0; j < other.size(); ++j) {
+      if (!SameFile(one[i], other[j])) continue;
+      std::string text =
+          FileWords(oneRole, one, i) + " has same name as " + FileWords(otherRole, other, j) + ".";
+      text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+      return text;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> OtherSetConflict(const std::string& side, const std::string& target) {
+  const std::filesystem::path sidePath(side);
+  const std::string extension = sidePath.extension().string();
+  // The files whose sets have members beside them: a Shapefile's .shp, a DXF file.
+  for (const auto& [format, named] :
+       {std::pair{GisFormat::Shapefile, ".shp"}, std::pair{GisFormat::Dxf, ".dxf"}}) {
+    const std::vector<std::string> members = GisSetMembers(format);
+    if (extension == named || std::find(members.begin(), members.end(), extension) == members.end())
+      continue;
+    const std::string owner = std::filesystem::path(sidePath).replace_extension(named).string();
+    std::error_code error;
+    if (!std::filesystem::exists(owner, error) || SameFile(owner, target)) continue;
+    return sidePath.filename().string() + " belongs to " +
+           std::filesystem::path(owner).filename().string() + ", which is not a file of this job.";
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> FileNameConflict(const ConversionSettings& s) {
-  const bool source = s.Choice.SourceFormat != SourceFormat::Keyboard;
-  const bool target = s.Choice.TargetFormat != TargetFormat::ScreenOnly;
   const bool report = s.Choice.ReportsEnabled;
-  if (source && target && SameFile(s.Choice.SourceFile, s.Choice.TargetFile)) {
-    return "Source file has same name as target file.";
-  }
-  if (report && source && SameFile(s.Choice.ReportFile, s.Choice.SourceFile)) {
-    return "Report file has same name as source file.";
-  }
-  if (report && target && SameFile(s.Choice.ReportFile, s.Choice.TargetFile)) {
-    return "Report file has same name as target file.";
+  const std::vector<std::string> sources = SourceFiles(s);
+  const std::vector<std::string> targets = TargetFiles(s);
+  const std::vector<std::string> reports =
+      report ? std::vector<std::string>{s.Choice.ReportFile} : std::vector<std::string>{};
+  const bool target = !targets.empty();
+  if (auto shared = SharedName("source", sources, "target", targets)) return shared;
+  if (auto shared = SharedName("report", reports, "source", sources)) return shared;
+  if (auto shared = SharedName("report", reports, "target", targets)) return shared;
+  for (std::size_t i = 1; i < targets.size(); ++i) {
+    if (auto other = OtherSetConflict(targets[i], s.Choice.TargetFile)) {
+      return "Target file " + *other;
+    }
   }
   if (target) {
     if (const std::string_view own =
@@ -166,12 +235,17 @@ std::string PrjBesidePath(const std::string& targetFile) {
 std::optional<std::string> PrjBesideConflict(const ConversionSettings& s) {
   const std::string prj = PrjBesidePath(s.Choice.TargetFile);
   if (SameFile(prj, s.Choice.TargetFile)) return ".prj file has same name as target file.";
-  if (s.Choice.SourceFormat != SourceFormat::Keyboard && SameFile(prj, s.Choice.SourceFile)) {
-    return ".prj file has same name as source file.";
+  const std::vector<std::string> sources = SourceFiles(s);
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    if (!SameFile(prj, sources[i])) continue;
+    if (i == 0) return ".prj file has same name as source file.";
+    return ".prj file has same name as source file " +
+           std::filesystem::path(sources[i]).filename().string() + ".";
   }
   if (s.Choice.ReportsEnabled && SameFile(prj, s.Choice.ReportFile)) {
     return ".prj file has same name as report file.";
   }
+  if (auto other = OtherSetConflict(prj, s.Choice.TargetFile)) return ".prj file " + *other;
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "session/conversion_settings.h"
 #include "session/ui.h"
@@ -18,19 +19,31 @@ std::optional<Message> SourceCombinationBreach(const JobChoice& choice);
 // Screen output has no rule here.
 std::optional<Message> TargetCombinationBreach(const JobChoice& choice);
 
+// The files the source of a job is read from, and those its target writes or
+// removes: the named file first, then the members of a GIS file's set.
+std::vector<std::string> SourceFiles(const ConversionSettings& settings);
+std::vector<std::string> TargetFiles(const ConversionSettings& settings);
+
 // The first of the files a job names that would write over another one or
 // over one of the program's own files beside it: the text of its
 // "Conflicting file names" box. The source against the target, then the
-// report file against the source and the target, then the target and the
-// report file against the program's files.
+// report file against the source and the target, then a member the target
+// writes that belongs to another file's set, then the target and the report
+// file against the program's files. Members of sets count on both sides.
 std::optional<std::string> FileNameConflict(const ConversionSettings& settings);
+
+// "t.prj belongs to t.shp, which is not a file of this job." when `side`, a
+// file a target writes beside `target`, belongs to the set of another
+// existing file (a .prj beside a Shapefile or DXF file the job does not write).
+std::optional<std::string> OtherSetConflict(const std::string& side, const std::string& target);
 
 // "Write .prj beside the target file": the target's name with ".prj" in
 // place of its extension.
 std::string PrjBesidePath(const std::string& targetFile);
 
-// The .prj beside the target against the source, the target and the report
-// file; the text of its "Conflicting file names" box.
+// The .prj beside the target against the source (members of its set
+// included), the target, the report file and the sets of other files; the
+// text of its "Conflicting file names" box.
 std::optional<std::string> PrjBesideConflict(const ConversionSettings& settings);
 
 }  // namespace ostrel

@@ -16,6 +16,26 @@ const char* GisFormatName(GisFormat format) {
   return "";
 }
 
+std::vector<std::string> GisSetMembers(GisFormat format) {
+  switch (format) {
+    case GisFormat::Shapefile:
+      return {".shp", ".shx", ".dbf", ".prj", ".cpg", ".qix", ".sbn", ".sbx", ".shp.xml"};
+    case GisFormat::Dxf: return {"", ".prj"};
+    default: return {""};
+  }
+}
+
+std::vector<std::string> GisSetFiles(GisFormat format, const std::string& path) {
+  const std::filesystem::path named(path);
+  const std::filesystem::path stem = std::filesystem::path(named).replace_extension();
+  std::vector<std::string> files = {path};
+  for (const std::string& extension : GisSetMembers(format)) {
+    const std::string member = stem.string() + extension;
+    if (!extension.empty() && member != path) files.push_back(member);
+  }
+  return files;
+}
+
 bool GisPointTarget::WritePoint(LineWriter&, PointRecord& record) { return Add(record); }
 
 GisPlugin* LoadGisPlugin(const std::filesystem::path& programFolder, std::string& failure) {

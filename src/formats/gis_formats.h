@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/zone_definition.h"
 #include "formats/point_format.h"
@@ -19,6 +20,16 @@ enum class GisFormat { GeoPackage, Shapefile, GeoJson, Kml, Gpx, Dxf };
 constexpr bool CarriesLongitudeLatitude(GisFormat format) {
   return format == GisFormat::GeoJson || format == GisFormat::Kml || format == GisFormat::Gpx;
 }
+
+// The files of a GIS file, by what follows its stem: "" is the file the user
+// names; the others lie beside it and belong to it (a Shapefile's members
+// and the indexes and metadata that describe its .shp, a DXF file's .prj).
+// A job that replaces the file replaces them with it or removes them, and no
+// other file of the job may have one of their names.
+std::vector<std::string> GisSetMembers(GisFormat format);
+
+// The names of those files for `path`, the named file first.
+std::vector<std::string> GisSetFiles(GisFormat format, const std::string& path);
 
 // The name the user sees: "GeoPackage", "ESRI Shapefile", ...
 const char* GisFormatName(GisFormat format);

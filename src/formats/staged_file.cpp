@@ -1,12 +1,9 @@
 #include "formats/staged_file.h"
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -20,42 +17,6 @@ namespace ostrel {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
-
-// The names of the temporary files that exist now. A signal handler can reach
-// nothing but static storage, so this one table is shared by the process; a
-// job writes a handful of files at once, far fewer than it holds.
-constexpr std::size_t CleanupSlots = 32;
-std::atomic<const char*> PendingNames[CleanupSlots];
-static_assert(std::atomic<const char*>::is_always_lock_free);
-
-extern "C" void RemovePendingAndEnd(int signal) {
-  for (std::atomic<const char*>& slot : PendingNames) {
-    if (const char* name = slot.load()) ::unlink(name);
-  }
-  // The handler was reset to the default action on entry: the program now
-  // ends as the signal would have ended it.
-  ::raise(signal);
-}
-
-// Holds the cleanup signals back while a temporary file is made or removed
-// and its name recorded or forgotten, so that none is ever left unrecorded.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int signal : CleanupSignals) sigaddset(&held, signal);
-    pthread_sigmask(SIG_BLOCK, &held, &before_);
-  }
-  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t before_;
-};
 
 // The hidden temporary name for a file: ".name.~XXXXXX", the name cut short
 // (never inside a UTF-8 character) where the whole would pass the system's
@@ -140,7 +101,7 @@ std::FILE* StagedFile::BeginStaged(const fs::path& target) {
     if (descriptor < 0) return nullptr;
     writePath_ = name;
     staged_ = true;
-    RecordForCleanup();
+    cleanup_.Record(writePath_);
   }
   std::FILE* stream = ::fdopen(descriptor, "wb");
   if (stream == nullptr) {
@@ -169,7 +130,7 @@ bool StagedFile::Commit() {
     errno = error;
     return false;
   }
-  ForgetForCleanup();
+  cleanup_.Forget();
   staged_ = false;
   return true;
 }
@@ -194,7 +155,7 @@ bool StagedFile::WriteInPlace() {
   }
   {
     SignalsHeld held;
-    ForgetForCleanup();
+    cleanup_.Forget();
   }
   std::vector<char> block(1 << 20);
   bool written = true;
@@ -230,39 +191,8 @@ void StagedFile::Discard() {
   if (!staged_) return;
   SignalsHeld held;
   ::unlink(writePath_.c_str());
-  ForgetForCleanup();
+  cleanup_.Forget();
   staged_ = false;
-}
-
-void StagedFile::RecordForCleanup() {
-  cleanupName_ = std::make_unique<char[]>(writePath_.size() + 1);
-  std::memcpy(cleanupName_.get(), writePath_.c_str(), writePath_.size() + 1);
-  for (std::size_t slot = 0; slot < CleanupSlots; ++slot) {
-    const char* empty = nullptr;
-    if (PendingNames[slot].compare_exchange_strong(empty, cleanupName_.get())) {
-      cleanupSlot_ = static_cast<int>(slot);
-      return;
-    }
-  }
-}
-
-void StagedFile::ForgetForCleanup() {
-  if (cleanupSlot_ >= 0) PendingNames[cleanupSlot_].store(nullptr);
-  cleanupSlot_ = -1;
-  cleanupName_.reset();
-}
-
-void RemoveStagedFilesOnSignals() {
-  for (int signal : CleanupSignals) {
-    struct sigaction current {};
-    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
-    struct sigaction action {};
-    action.sa_handler = RemovePendingAndEnd;
-    sigemptyset(&action.sa_mask);
-    for (int other : CleanupSignals) sigaddset(&action.sa_mask, other);
-    action.sa_flags = SA_RESETHAND;
-    ::sigaction(signal, &action, nullptr);
-  }
 }
 
 }  // namespace ostrel

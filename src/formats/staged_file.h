@@ -2,8 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
+
+#include "formats/signal_cleanup.h"
 
 namespace ostrel {
 
@@ -60,21 +61,13 @@ class StagedFile {
   // Creates the temporary file for `target` beside it.
   std::FILE* BeginStaged(const std::filesystem::path& target);
   bool WriteInPlace();
-  void RecordForCleanup();
-  void ForgetForCleanup();
 
   std::string shownPath_;  // the name as the user gave it
   std::string finalPath_;
   std::string writePath_;
   std::string refusal_;
-  bool staged_ = false;   // a temporary file waits to be put in place
-  int cleanupSlot_ = -1;  // where the signal handler finds the temporary name
-  std::unique_ptr<char[]> cleanupName_;
+  bool staged_ = false;    // a temporary file waits to be put in place
+  CleanupRecord cleanup_;  // where the signals find the temporary file
 };
-
-// Makes SIGINT, SIGTERM, SIGHUP and SIGXFSZ remove every temporary file that
-// is waiting to be put in place before the program ends as the signal would
-// end it. A signal the program was started with ignored stays ignored.
-void RemoveStagedFilesOnSignals();
 
 }  // namespace ostrel

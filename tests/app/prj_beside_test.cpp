@@ -114,6 +114,27 @@ TEST_F(PrjBesideTest, APrjThatWouldReplaceTheSourceIsRefused) {
   EXPECT_FALSE(fs::exists(s.Choice.TargetFile));
 }
 
+// A .prj beside a Shapefile or DXF file of the same name is that file's; the
+// job would relabel it.
+TEST_F(PrjBesideTest, APrjOfAnotherFilesSetIsRefused) {
+  for (const char* owner : {"out.shp", "out.dxf"}) {
+    SCOPED_TRACE(owner);
+    testing::TempFolder folder("prj");
+    ConversionSettings& s = session_.Settings;
+    s.Choice.SourceFile = (folder / "in.csv").string();
+    s.Choice.TargetFile = (folder / "out.csv").string();
+    WriteBytes(folder / owner, "set");
+    ui_.Messages.clear();
+    Run(TwoPoints);
+    ASSERT_EQ(ui_.Messages.size(), 1u);
+    EXPECT_EQ(ui_.Messages[0].Title, "Conflicting file names");
+    EXPECT_EQ(ui_.Messages[0].Text, ".prj file out.prj belongs to " + std::string(owner) +
+                                        ", which is not a file of this job.");
+    EXPECT_FALSE(fs::exists(folder / "out.prj"));
+    EXPECT_FALSE(fs::exists(s.Choice.TargetFile));
+  }
+}
+
 TEST_F(PrjBesideTest, WithTheBoxClearNoPrjIsAdded) {
   session_.Settings.Choice.WritePrjBeside = false;
   Run(TwoPoints);

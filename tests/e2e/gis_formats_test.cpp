@@ -104,7 +104,9 @@ TEST(GisFormats, EveryTargetFormatCarriesThePointsTheirFieldsAndTheExactSystem) 
       {22, "gpx", 1, "GEOGCRS[\"WGS 84\""},
   };
   for (const TargetCase& c : cases) {
-    const std::string name = "row" + std::to_string(c.tp) + "." + c.extension;
+    // The DXF file's .prj would belong to the Shapefile of the same stem.
+    const std::string stem = (c.tf == 23 ? "drawing" : "row") + std::to_string(c.tp);
+    const std::string name = stem + "." + c.extension;
     const std::string label = name + " -TF" + std::to_string(c.tf);
     const ProgramRun run =
         RunOstrel(Job("survey_nad83.csv", name, 2, c.tf, 1, c.tp), folder.Path());
@@ -133,7 +135,7 @@ TEST(GisFormats, EveryTargetFormatCarriesThePointsTheirFieldsAndTheExactSystem) 
           << label << info;
       EXPECT_NE(info.find("geoid_ht (Real) = -27.25"), std::string::npos) << label << info;
     }
-    const std::string crs = dxf ? ReadBytes(folder.Path() / ("row" + std::to_string(c.tp) + ".prj"))
+    const std::string crs = dxf          ? ReadBytes(folder.Path() / (stem + ".prj"))
                             : c.tf == 20 ? ReadBytes(folder.Path() / name)
                                          : info;
     EXPECT_NE(crs.find(c.crsName), std::string::npos) << label << crs;
@@ -142,7 +144,7 @@ TEST(GisFormats, EveryTargetFormatCarriesThePointsTheirFieldsAndTheExactSystem) 
     std::string reproject = "ogr2ogr -f CSV /vsistdout/ " + name + " -t_srs EPSG:4269 " +
                             "-lco GEOMETRY=AS_XY -select name";
     if (dxf) {
-      reproject = "ogr2ogr -f CSV /vsistdout/ " + name + " -s_srs row" + std::to_string(c.tp) +
+      reproject = "ogr2ogr -f CSV /vsistdout/ " + name + " -s_srs " + stem +
                   ".prj -t_srs EPSG:4269 -lco GEOMETRY=AS_XY " +
                   "-sql \"SELECT Layer FROM entities WHERE Text IS NULL\"";
     }
@@ -193,7 +195,8 @@ TEST(GisFormats, EverySourceFormatReadsAsTheCommaDelimitedPath) {
   } cases[] = {{15, 18, "gpkg", true},     {16, 19, "shp", true},  {20, 23, "dxf", true},
                {17, 20, "geojson", false}, {18, 21, "kml", false}, {19, 22, "gpx", false}};
   for (const auto& c : cases) {
-    const std::string gis = std::string("points.") + c.extension;
+    // A stem of its own: the DXF file's .prj would belong to points.shp.
+    const std::string gis = std::string("points_") + c.extension + "." + c.extension;
     const std::string back = std::string("back_") + c.extension + ".csv";
     const ProgramRun written = c.grid ? RunOstrel(Job("ambrose.csv", gis, 2, c.tf, 7, 7), at)
                                       : RunOstrel(Job("survey_nad83.csv", gis, 2, c.tf, 1, 1), at);
@@ -301,6 +304,24 @@ TEST(GisFormats, AShapefileSetIsReplacedWholeOrNotAtAll) {
   // Nothing of the work is left beside the set.
   for (const fs::directory_entry& entry : fs::directory_iterator(at)) {
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+  }
+}
+
+// A failure inside GDAL (here SQLite's writes stopped by a file size limit at
+// several points of making a GeoPackage) is told in short lines naming the
+// file, never with the SQL statement that failed.
+TEST(GisFormats, AGdalFailureIsToldWithoutItsSql) {
+  const TempFolder folder;
+  Survey(folder);
+  for (const long limit : {2048L, 4096L, 16384L, 32768L}) {
+    SCOPED_TRACE(limit);
+    const ProgramRun run =
+        RunOstrel(Job("survey_nad83.csv", "limited.gpkg", 2, 18, 1, 7), folder.Path(), limit);
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_NE(run.Err.find("The GeoPackage file limited.gpkg "), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find("CREATE"), std::string::npos) << run.Err;
+    std::istringstream lines(run.Err);
+    for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 200u) << line;
   }
 }
 

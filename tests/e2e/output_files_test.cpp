@@ -428,5 +428,45 @@ TEST(Signals, RemoveTheJobsTemporaryFiles) {
   }
 }
 
+// A GIS job ended by a signal leaves no work folder, and the old file or the
+// old Shapefile set as it was.
+TEST(Signals, RemoveAGisJobsWorkFolder) {
+  const std::string points = DelimitedPoints(300000);
+  for (const auto& [target, format] :
+       {std::pair{"out.gpkg", "-TF18"}, std::pair{"out.shp", "-TF19"}}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGXFSZ}) {
+      SCOPED_TRACE(std::string(target) + " " + std::to_string(signal));
+      TempFolder folder;
+      TempFolder streams;
+      WriteBytes(folder / "in.csv", points);
+      for (const char* extension : {".gpkg", ".shp", ".shx", ".dbf", ".prj"}) {
+        WriteBytes(folder / (std::string("out") + extension), "old");
+      }
+      const auto before = Names(folder.Path());
+      const bool limited = signal == SIGXFSZ;
+      const pid_t child =
+          StartOstrel({"in.csv", target, "-Q", "-SF2", "-SP1", "-SUE", "-TUE", format, "-TP7"},
+                      folder.Path(), streams.Path(), limited ? 1000000 : 0);
+      ASSERT_GT(child, 0);
+      if (!limited) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!StagedFileIn(folder.Path()) && std::chrono::steady_clock::now() < deadline) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // points are being written
+        ::kill(child, signal);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+          << status << ReadBytes(streams / "output");
+      EXPECT_EQ(Names(folder.Path()), before);
+      for (const char* extension : {".gpkg", ".shp", ".shx", ".dbf", ".prj"}) {
+        EXPECT_EQ(ReadBytes(folder / (std::string("out") + extension)), "old") << extension;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::e2e

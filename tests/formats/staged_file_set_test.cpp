@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <filesystem>
 #include <string>
@@ -122,6 +128,112 @@ TEST(StagedFileSet, RefusesAReadOnlyOldMemberAndKeepsTheSet) {
   for (const std::string& extension : ShapefileSet) {
     EXPECT_EQ(ReadBytes(folder.Path() / ("p" + extension)), "old") << extension;
   }
+}
+
+// Nothing hidden is left in the folder: no work folder, no kept copy.
+bool NothingHidden(const fs::path& folder) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().front() == '.') return false;
+  }
+  return true;
+}
+
+// A set being written is dropped by each cleanup signal, work folder and
+// all; the old set stays.
+TEST(StagedFileSet, SignalsRemoveTheWorkFolder) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) {
+    SCOPED_TRACE(signal);
+    const TempFolder folder;
+    WriteOldSet(folder.Path());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      RemoveStagedFilesOnSignals();
+      StagedFileSet set;
+      if (!set.Begin((folder.Path() / "p.shp").string(), ShapefileSet)) ::_exit(3);
+      for (const std::string& extension : ShapefileSet) WriteBytes(set.WorkPath(extension), "new");
+      ::raise(signal);
+      ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    for (const std::string& extension : ShapefileSet) {
+      EXPECT_EQ(ReadBytes(folder.Path() / ("p" + extension)), "old") << extension;
+    }
+    EXPECT_TRUE(NothingHidden(folder.Path()));
+  }
+}
+
+// SIGTERM while the members are put in place (a member of two names is
+// copied over in place, which takes a while) waits until the new set is
+// whole: no member is ever missing or old beside new ones.
+TEST(StagedFileSet, ASignalWhileTheSetIsPutInPlaceWaitsForTheWholeSet) {
+  const TempFolder folder;
+  WriteOldSet(folder.Path());
+  fs::create_hard_link(folder.Path() / "p.dbf", folder.Path() / "other.dbf");
+  const std::string bigDbf(64 << 20, 'd');
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    RemoveStagedFilesOnSignals();
+    StagedFileSet set;
+    if (!set.Begin((folder.Path() / "p.shp").string(), ShapefileSet)) ::_exit(3);
+    for (const char* extension : {".shp", ".shx", ".prj"}) {
+      WriteBytes(set.WorkPath(extension), std::string("new") + extension);
+    }
+    WriteBytes(set.WorkPath(".dbf"), bigDbf);
+    if (!set.Place(ShapefileSet)) ::_exit(5);
+    ::sleep(30);  // the signal ends it here at the latest
+    ::_exit(4);
+  }
+  // The old .dbf's copy in the work folder shows the set is being put in place.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool moving = false;
+  while (!moving && std::chrono::steady_clock::now() < deadline) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path(), error)) {
+      if (entry.path().filename().string().starts_with(".ostrel-") &&
+          fs::exists(entry.path() / ".kept0", error)) {
+        moving = true;
+      }
+    }
+    if (!moving) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ::kill(child, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  for (const char* extension : {".shp", ".shx", ".prj"}) {
+    EXPECT_EQ(ReadBytes(folder.Path() / (std::string("p") + extension)),
+              std::string("new") + extension);
+  }
+  EXPECT_EQ(fs::file_size(folder.Path() / "p.dbf"), bigDbf.size());
+  EXPECT_EQ(fs::file_size(folder.Path() / "other.dbf"), bigDbf.size());  // one file, two names
+  EXPECT_FALSE(fs::exists(folder.Path() / "p.cpg"));
+  EXPECT_TRUE(NothingHidden(folder.Path()));
+}
+
+// A target name that fills the system's 255 bytes: the set is staged under
+// shorter names and put in place under the whole ones, over an old set.
+TEST(StagedFileSet, ALongTargetNameIsStagedUnderShorterNames) {
+  const TempFolder folder;
+  const std::string stem(251, 'n');
+  for (const char* extension : {".shp", ".dbf"})
+    WriteBytes(folder.Path() / (stem + extension), "old");
+  StagedFileSet set;
+  ASSERT_TRUE(set.Begin((folder.Path() / (stem + ".shp")).string(), ShapefileSet)) << set.Failure();
+  EXPECT_LT(set.WorkPath(".shp").filename().string().size(), 200u);
+  for (const char* extension : {".shp", ".shx", ".dbf"}) {
+    WriteBytes(set.WorkPath(extension), std::string("new") + extension);
+  }
+  ASSERT_TRUE(set.Place(ShapefileSet)) << set.Failure();
+  for (const char* extension : {".shp", ".shx", ".dbf"}) {
+    EXPECT_EQ(ReadBytes(folder.Path() / (stem + extension)), std::string("new") + extension);
+  }
+  EXPECT_TRUE(NothingHidden(folder.Path()));
 }
 
 }  // namespace

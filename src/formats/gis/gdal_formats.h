@@ -36,6 +36,11 @@ struct DatasetClose {
 };
 using DatasetHandle = std::unique_ptr<GDALDataset, DatasetClose>;
 
+// What GDAL's last error says went wrong, as one short line for a message
+// to the user: the reason SQLite gave for a failed statement, not the
+// statement; empty when GDAL said nothing short enough to tell the user.
+std::string GdalReason();
+
 std::unique_ptr<GisPointTarget> CreateGdalTarget(const GisTargetSpec& spec,
                                                  StandardDefinitions& definitions,
                                                  CheckedFiles& files, std::string& failure);

@@ -9,6 +9,7 @@
 #include "formats/dxf_pairs.h"
 #include "formats/gis/gdal_formats.h"
 #include "formats/gpx_coordinates.h"
+#include "formats/source_copy.h"
 #include "text/constants.h"
 
 namespace ostrel {
@@ -55,17 +56,20 @@ class GdalSource : public PointReader {
       : spec_(spec), definitions_(definitions) {}
 
   bool Prescan(LineReader&) override {
+    std::string failure;
+    path_ = copy_.ReadablePath(GisSetFiles(spec_.Format, spec_.Path), Extension(), failure);
+    if (path_.empty()) return Refuse(failure + "\r\nThe conversion was stopped.", SourceError);
     // KML written by other programs keeps its fields in extended data, which
     // only the LIBKML driver reads.
     const char* drivers[] = {
         spec_.Format == GisFormat::Kml ? "LIBKML" : GdalDriverName(spec_.Format),
         GdalDriverName(spec_.Format), nullptr};
     if (spec_.Format == GisFormat::Dxf) {
-      std::ifstream file(spec_.Path, std::ios::binary);
+      std::ifstream file(path_, std::ios::binary);
       if (!DxfPairsWellFormed(file)) return Wrong("is no " + Format() + " file, or it is damaged");
     }
     CPLErrorReset();
-    dataset_.reset(GDALDataset::Open(spec_.Path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers,
+    dataset_.reset(GDALDataset::Open(path_.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers,
                                      nullptr, nullptr));
     if (!dataset_) return Wrong("is no " + Format() + " file, or it is damaged");
     if (!ChooseLayer() || !CheckCrs() || !OpenGpxTexts()) return false;
@@ -137,7 +141,7 @@ class GdalSource : public PointReader {
     const char* element = layer == "route_points"   ? "rtept"
                           : layer == "track_points" ? "trkpt"
                                                     : "wpt";
-    return gpxTexts_.Open(spec_.Path, element) || Wrong("cannot be read");
+    return gpxTexts_.Open(path_, element) || Wrong("cannot be read");
   }
 
   // The next GPX point refused for a coordinate that is no number, or missing
@@ -158,6 +162,19 @@ class GdalSource : public PointReader {
                "\r\nThis point will be skipped.",
            "Point Not Converted");
     return true;
+  }
+
+  // The usual extension of the format, which names a piped source's copy.
+  std::string Extension() const {
+    switch (spec_.Format) {
+      case GisFormat::GeoPackage: return ".gpkg";
+      case GisFormat::Shapefile: return ".shp";
+      case GisFormat::GeoJson: return ".geojson";
+      case GisFormat::Kml: return ".kml";
+      case GisFormat::Gpx: return ".gpx";
+      case GisFormat::Dxf: return ".dxf";
+    }
+    return {};
   }
 
   // A DXF file's text entities are the names of its points: each one is
@@ -192,8 +209,7 @@ class GdalSource : public PointReader {
 
   bool Wrong(const std::string& what) {
     std::string text = "The " + Format() + " file " + spec_.Path + " " + what + ".";
-    const char* gdal = CPLGetLastErrorMsg();
-    if (gdal != nullptr && *gdal != '\0') text += "\r\n" + std::string(gdal);
+    if (const std::string why = GdalReason(); !why.empty()) text += "\r\n" + why;
     return Refuse(text + "\r\nThe conversion was stopped.", SourceError);
   }
 
@@ -230,7 +246,8 @@ class GdalSource : public PointReader {
     const OGRSpatialReference* crs = layer_->GetSpatialRef();
     if (crs == nullptr) {
       const std::filesystem::path prj = std::filesystem::path(spec_.Path).replace_extension(".prj");
-      if (spec_.Format == GisFormat::Shapefile && std::filesystem::exists(prj)) {
+      const std::filesystem::path read = std::filesystem::path(path_).replace_extension(".prj");
+      if (spec_.Format == GisFormat::Shapefile && std::filesystem::exists(read)) {
         return Wrong("has a coordinate system (" + prj.filename().string() +
                      ") that cannot be read");
       }
@@ -306,6 +323,8 @@ class GdalSource : public PointReader {
   }
 
   GisSourceSpec spec_;
+  SourceCopy copy_;   // a piped source's copy
+  std::string path_;  // where the source is read from: its own name or the copy
   StandardDefinitions& definitions_;
   DatasetHandle dataset_;
   OGRLayer* layer_ = nullptr;

@@ -29,15 +29,6 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-// The files of a target that belong to it and are replaced with it.
-std::vector<std::string> SetMembers(GisFormat format) {
-  switch (format) {
-    case GisFormat::Shapefile: return {".shp", ".shx", ".dbf", ".prj", ".cpg"};
-    case GisFormat::Dxf: return {"", ".prj"};
-    default: return {""};
-  }
-}
-
 // The formats that GDAL writes from the first byte to the last, which can
 // therefore be handed to a device or a pipe.
 constexpr bool WrittenInOnePass(GisFormat format) {
@@ -77,7 +68,7 @@ class GdalTarget : public GisPointTarget {
   bool Open(const std::string& crs, std::string esriPrj) {
     esriPrj_ = std::move(esriPrj);
     if (!TakesNames()) return false;
-    const bool begun = throughDevice_ ? BeginDeviceWork() : set_.Begin(spec_.Path);
+    const bool begun = throughDevice_ ? BeginDeviceWork() : set_.Begin(spec_.Path, GisSetMembers(spec_.Format));
     if (!begun) return throughDevice_ ? false : Fail(set_.Failure());
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(GdalDriverName(spec_.Format));
     if (driver == nullptr) return Fail("GDAL has no driver for this format.");
@@ -195,7 +186,7 @@ class GdalTarget : public GisPointTarget {
       DiscardDeviceWork();
       return error == 0 || FailWriting(error);
     }
-    if (!set_.Place(SetMembers(spec_.Format))) return Fail(set_.Failure());
+    if (!set_.Place(GisSetMembers(spec_.Format))) return Fail(set_.Failure());
     return true;
   }
 
@@ -221,7 +212,7 @@ class GdalTarget : public GisPointTarget {
     const LinkEnd end = FollowLinks(spec_.Path);
     real_ = end.Path;
     if (end.Foreign) return true;  // the staged set refuses it
-    for (const std::string& extension : SetMembers(spec_.Format)) {
+    for (const std::string& extension : GisSetMembers(spec_.Format)) {
       const bool named = extension.empty() || extension == ".shp";
       if (!named && throughDevice_) continue;
       const fs::path name = named ? real_ : fs::path(real_).replace_extension(extension);
@@ -437,8 +428,7 @@ class GdalTarget : public GisPointTarget {
   std::string GdalMessage(const char* what) const {
     std::string text = "The " + std::string(GisFormatName(spec_.Format)) + " file " + spec_.Path +
                        " " + what + ".";
-    const char* gdal = CPLGetLastErrorMsg();
-    if (gdal != nullptr && *gdal != '\0') text += "\r\n" + std::string(gdal);
+    if (const std::string why = GdalReason(); !why.empty()) text += "\r\n" + why;
     return text;
   }
 

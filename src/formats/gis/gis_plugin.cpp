@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/gis/gdal_formats.h"
+#include "formats/signal_cleanup.h"
 
 namespace ostrel {
 
@@ -62,6 +63,9 @@ class GdalPlugin : public GisPlugin {
     GDALAllRegister();
     // GDAL speaks through Ostrel's messages, never on standard error.
     CPLSetErrorHandler(CPLQuietErrorHandler);
+    // The plugin holds its own record of the files and work folders to
+    // remove on a signal; its handler removes those, then the program's.
+    RemoveStagedFilesOnSignals();
   }
 
   std::unique_ptr<GisPointTarget> CreateTarget(const GisTargetSpec& spec,
