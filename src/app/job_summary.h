@@ -24,6 +24,8 @@ struct JobSummary {
   std::int64_t FarOutside = 0;             // converted points far outside the target zone
   std::vector<std::string> Written;        // file names (without folder) put in place
   std::vector<std::string> Kept;           // existing files a job without points left alone
+  // The realisation of NAD83 the source named, read as NAD83 ("NAD83(HARN)").
+  std::string SourceRealisation;
 
   // `where`: the skipped point's source line, or its place among the points read.
   void CountSkipped(std::int64_t where) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "run_ostrel.h"
@@ -159,6 +160,109 @@ TEST(GisFormats, EveryTargetFormatCarriesThePointsTheirFieldsAndTheExactSystem) 
       ++point;
     }
     EXPECT_EQ(point, SurveyPoints.size()) << label;
+  }
+}
+
+// Packed degrees, minutes and seconds (-932215.54321) in degrees.
+double PackedDegrees(double packed) {
+  const double magnitude = std::fabs(packed);
+  const double degrees = std::floor(magnitude / 10000);
+  const double minutes = std::floor((magnitude - degrees * 10000) / 100);
+  const double seconds = magnitude - degrees * 10000 - minutes * 100;
+  return std::copysign(degrees + minutes / 60 + seconds / 3600, packed);
+}
+
+// The survey's points lie up to 7.7 degrees from the meridians of UTM zones
+// 14 and 16, far outside those zones, where the engine's transverse Mercator
+// series departs from PROJ's exact projection by up to 2e-8 degrees.
+constexpr double OutsideUtmZone = 3e-8;
+// Ostrel's own way there and back, which far outside UTM zones 14 and 16
+// misses by up to 1.3e-7 degrees (14 mm); a file read in other units than
+// written would miss by kilometres.
+constexpr double EngineRoundTrip = 2e-7;
+
+// Every class of projected row, in both units, written as a GeoPackage and as
+// a Shapefile: GDAL and PROJ alone (ogr2ogr) bring the points back to the
+// latitudes and longitudes they came from, so the file's system is exactly
+// the row in the units written, and Ostrel reads its own file back as the
+// comma-delimited path does. NAD27 rows start from NAD27 latitudes and
+// longitudes and go back to them.
+TEST(GisFormats, EveryRowClassInBothUnitsComesBackToItsLatitudesAndLongitudes) {
+  if (!HasGdalTools()) GTEST_SKIP() << "gdal-bin (ogrinfo, ogr2ogr) is not installed";
+  const TempFolder folder;
+  Survey(folder);
+  const fs::path& at = folder.Path();
+  const struct {
+    int tp;
+    const char* what;
+    double tolerance = 1e-8;  // degrees
+  } rows[] = {
+      {2, "UTM zone 15"},
+      {267, "UTM zone 14", OutsideUtmZone},
+      {268, "UTM zone 16", OutsideUtmZone},
+      {105, "UTM zone 15 on NAD27"},
+      {265, "UTM zone 14 on NAD27", OutsideUtmZone},
+      {266, "UTM zone 16 on NAD27", OutsideUtmZone},
+      {3, "state plane"},
+      {7, "county Lambert"},
+      {6, "county transverse Mercator", FarFromAlderMeridian},
+      {85, "county transverse Mercator on its own ellipsoid"},
+      {108, "NAD27 state plane"},
+      {253, "NAD27 project zone"},
+  };
+  // The NAD27 state plane definitions hold within the South zone's latitudes.
+  WriteBytes(at / "south.csv",
+             "Y Coordinate , X Coordinate , Point Name , Point Number ,\r\n"
+             "443000,-933000,Lake Point,1,\r\n451500,-954500,Bridge,2,\r\n"
+             "434500,-903000,Tower North,3,\r\n");
+  const std::array<Degrees, 3> south = {{{-93.5, 44.5}, {-95.75, 45.25}, {-90.5, 43.75}}};
+  for (const auto& row : rows) {
+    const bool nad27 = row.tp >= 105 && row.tp != 267 && row.tp != 268;
+    const bool statePlane27 = row.tp == 108 || row.tp == 253;
+    const std::array<Degrees, 3>& points = statePlane27 ? south : SurveyPoints;
+    const std::string source = statePlane27 ? "south.csv" : "survey_nad83.csv";
+    const int geographic = nad27 ? 104 : 1;
+    for (const char* units : {"E", "M"}) {
+      const std::string base = "row" + std::to_string(row.tp) + units;
+      for (const auto& [tf, sf, extension] :
+           {std::tuple{18, 15, ".gpkg"}, std::tuple{19, 16, ".shp"}}) {
+        const std::string name = base + extension;
+        const std::string label = std::string(row.what) + " -TU" + units + " " + name;
+        if (row.tp == 85 && tf == 19) continue;  // only WKT2 binds its ellipsoid to NAD83
+        const ProgramRun run = RunOstrel(Job(source, name, 2, tf, geographic, row.tp, units), at);
+        ASSERT_EQ(run.ExitStatus, 0) << label << run.Err;
+        std::istringstream lines(Shell(at, "ogr2ogr -f CSV /vsistdout/ " + name +
+                                               " -t_srs EPSG:" + (nad27 ? "4267" : "4269") +
+                                               " -lco GEOMETRY=AS_XY -select name"));
+        std::string line;
+        std::getline(lines, line);  // the heading
+        std::size_t point = 0;
+        while (std::getline(lines, line) && point < points.size()) {
+          double longitude = 0;
+          double latitude = 0;
+          ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf", &longitude, &latitude), 2)
+              << label << line;
+          EXPECT_NEAR(longitude, points[point].Longitude, row.tolerance) << label;
+          EXPECT_NEAR(latitude, points[point].Latitude, row.tolerance) << label;
+          ++point;
+        }
+        EXPECT_EQ(point, points.size()) << label;
+        const ProgramRun back =
+            RunOstrel(Job(name, base + "_back.csv", sf, 2, row.tp, geographic, units), at);
+        ASSERT_EQ(back.ExitStatus, 0) << label << back.Err;
+        std::istringstream backLines(ReadBytes(at / (base + "_back.csv")));
+        point = 0;
+        while (std::getline(backLines, line) && point < points.size()) {
+          double latitude = 0;
+          double longitude = 0;
+          ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf", &latitude, &longitude), 2) << label;
+          EXPECT_NEAR(PackedDegrees(longitude), points[point].Longitude, EngineRoundTrip) << label;
+          EXPECT_NEAR(PackedDegrees(latitude), points[point].Latitude, EngineRoundTrip) << label;
+          ++point;
+        }
+        EXPECT_EQ(point, points.size()) << label;
+      }
+    }
   }
 }
 

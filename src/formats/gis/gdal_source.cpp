@@ -48,7 +48,7 @@ class NoUserZone : public UserDefinedZoneProvider {
   UserDefinedZoneAnswer AskUserDefinedZone() override { return {}; }
 };
 
-class GdalSource : public PointReader {
+class GdalSource : public GisPointReader {
  public:
   GdalSource(const GisSourceSpec& spec, StandardDefinitions& definitions)
       : spec_(spec), definitions_(definitions) {}
@@ -124,6 +124,8 @@ class GdalSource : public PointReader {
     return ReadStatus::PointRead;
   }
 
+  std::string Realisation() const override { return realisation_; }
+
  private:
   std::string Format() const { return GisFormatName(spec_.Format); }
 
@@ -192,10 +194,20 @@ class GdalSource : public PointReader {
     return Wrong("holds " + GeometryWords(firstType) + ", where Ostrel reads points");
   }
 
-  // A file's system must be the chosen source system, in the chosen units.
+  // A GeoPackage's undefined systems (srs_id 0 and -1) say that the layer has
+  // none.
+  bool Undefined(const OGRSpatialReference& crs) const {
+    const char* name = crs.GetName();
+    return spec_.Format == GisFormat::GeoPackage && name != nullptr &&
+           (EQUAL(name, "Undefined geographic SRS") || EQUAL(name, "Undefined Cartesian SRS"));
+  }
+
+  // A file's system must be the chosen source system, in the chosen units; a
+  // realisation of NAD83 is read as NAD83, and the job names it. A file
+  // without a system is read in the chosen one.
   bool CheckCrs() {
     const OGRSpatialReference* crs = layer_->GetSpatialRef();
-    if (crs == nullptr) {
+    if (crs == nullptr || Undefined(*crs)) {
       const std::filesystem::path prj = std::filesystem::path(spec_.Path).replace_extension(".prj");
       if (spec_.Format == GisFormat::Shapefile && std::filesystem::exists(prj)) {
         return Wrong("has a coordinate system (" + prj.filename().string() +
@@ -221,16 +233,22 @@ class GdalSource : public PointReader {
     }
     const std::string text = wkt;
     CPLFree(wkt);
-    std::string error;
-    const std::vector<IdentifiedRow> chosen = definitions_.Identify(text, {spec_.Zone}, error);
-    if (!error.empty()) return Wrong("has a coordinate system that cannot be read");
-    for (const IdentifiedRow& row : chosen) {
-      if (spec_.Zone.Type == ProjectionType::Geo || row.InFeet == spec_.InFeet) return true;
+    const Identification chosen = definitions_.Identify(text, {spec_.Zone});
+    if (!chosen.Error.empty()) return Wrong("has a coordinate system that cannot be read");
+    for (const IdentifiedRow& row : chosen.Rows) {
+      if (spec_.Zone.Type == ProjectionType::Geo || row.InFeet == spec_.InFeet) {
+        realisation_ = chosen.Realisation;
+        return true;
+      }
     }
-    if (!chosen.empty()) {
+    if (!chosen.Rows.empty()) {
       return Wrong(std::string("holds coordinates in ") +
-                   (chosen.front().InFeet ? "U.S. survey feet" : "metres") +
+                   (chosen.Rows.front().InFeet ? "U.S. survey feet" : "metres") +
                    ", not in the chosen source units");
+    }
+    if (!chosen.InOtherUnits.empty()) {
+      return Wrong("holds coordinates in " + chosen.OtherUnit +
+                   ", not in U.S. survey feet or metres");
     }
     return Wrong("is in " + CatalogueName(text) + ", not in the chosen source system " +
                  spec_.Zone.Name);
@@ -246,10 +264,9 @@ class GdalSource : public PointReader {
       LookupZone(index, zone, provider);
       rows.push_back(zone);
     }
-    std::string error;
-    const std::vector<IdentifiedRow> found = definitions_.Identify(text, rows, error);
-    if (found.empty()) return "a coordinate system that is in no row of Ostrel's lists";
-    const ZoneDefinition& zone = rows[found.front().Candidate];
+    const Identification found = definitions_.Identify(text, rows);
+    if (found.Rows.empty()) return "a coordinate system that is in no row of Ostrel's lists";
+    const ZoneDefinition& zone = rows[found.Rows.front().Candidate];
     return zone.Name + " (projection row " + std::to_string(zone.Index + 1) + ")";
   }
 
@@ -278,6 +295,7 @@ class GdalSource : public PointReader {
   OGRLayer* layer_ = nullptr;
   std::unique_ptr<OGRFeature> pending_;  // a DXF feature read ahead
   std::string label_;                    // the DXF text that names the current point
+  std::string realisation_;              // of NAD83, named by the file's system
 };
 
 }  // namespace
