@@ -380,6 +380,89 @@ TEST(GisFormats, DamagedOrForeignSourcesAreRefusedAndReplaceNothing) {
   EXPECT_EQ(RunOstrel(named, at).ExitStatus, 0);
 }
 
+// A GeoPackage or Shapefile on another realisation of NAD83 is read as the
+// matching row, and the report's heading names the realisation; a GeoPackage
+// layer on its undefined systems (srs_id 0 or -1) is read in the chosen one.
+TEST(GisFormats, SourcesOnNad83RealisationsOrWithoutASystemAreReadInTheChosenRow) {
+  if (!HasGdalTools()) GTEST_SKIP() << "gdal-bin (ogrinfo, ogr2ogr) is not installed";
+  const TempFolder folder;
+  Survey(folder);
+  const fs::path& at = folder.Path();
+  ASSERT_EQ(RunOstrel(Job("survey_nad83.csv", "plane.gpkg", 2, 18, 1, 3, "M"), at).ExitStatus, 0);
+  ASSERT_EQ(RunOstrel(Job("survey_nad83.csv", "plane.shp", 2, 19, 1, 3, "M"), at).ExitStatus, 0);
+  ASSERT_EQ(RunOstrel(Job("plane.gpkg", "expected.csv", 15, 2, 3, 1, "M"), at).ExitStatus, 0);
+  const auto esriOn = [](const std::string& datum) {
+    return "PROJCS[\"Velmora North\",GEOGCS[\"GCS_" + datum + "\",DATUM[\"D_" + datum +
+           "\",SPHEROID[\"GRS_1980\",6378137,298.257222101]],PRIMEM[\"Greenwich\",0],UNIT["
+           "\"Degree\",0.0174532925199433]],PROJECTION[\"Lambert_Conformal_Conic\"],PARAMETER["
+           "\"False_Easting\",800000],PARAMETER[\"False_Northing\",100000],PARAMETER["
+           "\"Central_Meridian\",-93.1],PARAMETER[\"Standard_Parallel_1\",47.0333333333333],"
+           "PARAMETER[\"Standard_Parallel_2\",48.6333333333333],PARAMETER[\"Latitude_Of_Origin\","
+           "46.5],UNIT[\"Meter\",1]]";
+  };
+  WriteBytes(at / "harn.prj", esriOn("North_American_1983_HARN"));
+  WriteBytes(at / "nad83_2011.prj", esriOn("NAD_1983_2011"));
+  Shell(at, "ogr2ogr -f GPKG harn.gpkg plane.gpkg -a_srs harn.prj");
+  Shell(at, "ogr2ogr -f GPKG undefined0.gpkg plane.gpkg -a_srs None");
+  Shell(at,
+        "ogr2ogr -f GPKG undefined1.gpkg plane.gpkg -a_srs None && "
+        "ogrinfo undefined1.gpkg -sql \"UPDATE gpkg_geometry_columns SET srs_id = -1\" && "
+        "ogrinfo undefined1.gpkg -sql \"UPDATE gpkg_contents SET srs_id = -1\"");
+  for (const char* extension : {".shp", ".shx", ".dbf"}) {
+    fs::copy_file(at / (std::string("plane") + extension),
+                  at / (std::string("nad83_2011") + extension));
+  }
+  const struct {
+    const char* source;
+    int sf;
+    const char* realisation;  // named in the report's heading
+  } cases[] = {
+      {"harn.gpkg", 15, "NAD83(HARN)"},
+      {"nad83_2011.shp", 16, "NAD83(2011)"},
+      {"undefined0.gpkg", 15, ""},
+      {"undefined1.gpkg", 15, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = Job(c.source, "read.csv", c.sf, 2, 3, 1, "M");
+    arguments.push_back("-Rread.rpt");
+    const ProgramRun run = RunOstrel(arguments, at);
+    ASSERT_EQ(run.ExitStatus, 0) << c.source << run.Err;
+    EXPECT_EQ(ReadBytes(at / "read.csv"), ReadBytes(at / "expected.csv")) << c.source;
+    const std::string heading =
+        "Source Proj:NAD83 Velmora State Plane North Zone" +
+        (*c.realisation == '\0' ? std::string("\r\n")
+                                : " (source on " + std::string(c.realisation) + ")\r\n");
+    EXPECT_NE(ReadBytes(at / "read.rpt").find(heading), std::string::npos) << c.source;
+  }
+}
+
+// GeoJSON positions are longitude, latitude and, when there is a third
+// number, the height above the ellipsoid (metres); a longitude east of
+// Greenwich is no position in Velmora and its point is skipped.
+TEST(GisFormats, GeoJsonHeightsAreEllipsoidHeightsAndEastLongitudesAreSkipped) {
+  const TempFolder folder;
+  const fs::path& at = folder.Path();
+  WriteBytes(at / "points.geojson",
+             R"({"type":"FeatureCollection","features":[)"
+             R"({"type":"Feature","properties":{"name":"West"},)"
+             R"("geometry":{"type":"Point","coordinates":[-93.5,45.25,250.5]}},)"
+             R"({"type":"Feature","properties":{"name":"East"},)"
+             R"("geometry":{"type":"Point","coordinates":[93.5,45.25,10]}}]})");
+  const struct {
+    const char* units;
+    const char* expected;
+  } cases[] = {
+      {"M", "451500.00000,-933000.00000,West,1,,,250.500\r\n"},
+      {"E", "451500.00000,-933000.00000,West,1,,,821.849\r\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunOstrel(Job("points.geojson", "read.csv", 17, 2, 1, 1, c.units), at);
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_NE(run.Err.find("Point East cannot be converted"), std::string::npos) << run.Err;
+    EXPECT_EQ(ReadBytes(at / "read.csv"), c.expected) << c.units;
+  }
+}
+
 TEST(GisFormats, AShapefileSetIsReplacedWholeOrNotAtAll) {
   const TempFolder folder;
   Survey(folder);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/list_rows.h"
 #include "engine/zone_catalogue.h"
@@ -102,6 +103,10 @@ class GdalSource : public GisPointReader {
     double x = point->getX();
     double y = point->getY();
     if (spec_.Zone.Type == ProjectionType::Geo) {
+      // The engine reads every longitude as west, as Ostrel's own formats
+      // write them; a GIS file's longitude east of Greenwich is no position
+      // Ostrel converts, and the point is skipped as not convertible.
+      if (!(x <= 0)) x = std::numeric_limits<double>::quiet_NaN();
       x *= RadiansPerDegree;
       y *= RadiansPerDegree;
     }
@@ -118,6 +123,11 @@ class GdalSource : public GisPointReader {
     record.Elevation = Number(*feature, gpx ? "ele" : GisField::Elevation);
     record.GeoidHeight = Number(*feature, GisField::GeoidHeight);
     record.EllipsoidHeight = Number(*feature, GisField::EllipsoidHeight);
+    // A GeoJSON position's third number is its height above the ellipsoid, in
+    // metres; the record holds heights in the source units.
+    if (spec_.Format == GisFormat::GeoJson && point->Is3D() && record.EllipsoidHeight == 0) {
+      record.EllipsoidHeight = spec_.InFeet ? point->getZ() * FeetPerMetre : point->getZ();
+    }
     const std::string feature_code = Text(*feature, GisField::Feature);
     if (!feature_code.empty()) record.Feature = feature_code;
     record.AnythingElse = Text(*feature, GisField::Rest);
@@ -216,12 +226,16 @@ class GdalSource : public GisPointReader {
       return true;
     }
     if (CarriesLongitudeLatitude(spec_.Format)) {
+      // Longitude and latitude on WGS 84 by the format's own definition, with
+      // the height above the ellipsoid when a position has three numbers.
       OGRSpatialReference wgs84;
       wgs84.SetWellKnownGeogCS("WGS84");
+      OGRSpatialReference wgs84WithHeight;
+      wgs84WithHeight.importFromEPSG(4979);
       const char* sameIf[] = {"CRITERION=EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS",
                               "IGNORE_DATA_AXIS_TO_SRS_AXIS_MAPPING=YES", nullptr};
-      if (crs->IsSame(&wgs84, sameIf) && spec_.Zone.Type == ProjectionType::Geo &&
-          spec_.Zone.Datum == 83) {
+      if ((crs->IsSame(&wgs84, sameIf) || crs->IsSame(&wgs84WithHeight, sameIf)) &&
+          spec_.Zone.Type == ProjectionType::Geo && spec_.Zone.Datum == 83) {
         return true;
       }
     }
