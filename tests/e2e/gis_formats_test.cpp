@@ -231,6 +231,18 @@ TEST(GisFormats, EveryRowClassInBothUnitsComesBackToItsLatitudesAndLongitudes) {
         if (row.tp == 85 && tf == 19) continue;  // only WKT2 binds its ellipsoid to NAD83
         const ProgramRun run = RunOstrel(Job(source, name, 2, tf, geographic, row.tp, units), at);
         ASSERT_EQ(run.ExitStatus, 0) << label << run.Err;
+        if (tf == 18 && row.tp != 85) {
+          // The system is the WKT1 of the `definition` column, which every reader
+          // of GeoPackage carries; none needs the WKT2 extension.
+          const std::string wkt1 =
+              Shell(at, "ogrinfo -ro " + name +
+                            " -sql \"SELECT definition FROM gpkg_spatial_ref_sys WHERE srs_id IN "
+                            "(SELECT srs_id FROM gpkg_contents)\"");
+          EXPECT_NE(wkt1.find("definition (String) = PROJCS["), std::string::npos) << label << wkt1;
+          const std::string extensions = Shell(
+              at, "ogrinfo -ro " + name + " -sql \"SELECT extension_name FROM gpkg_extensions\"");
+          EXPECT_EQ(extensions.find("= gpkg_crs_wkt"), std::string::npos) << label << extensions;
+        }
         std::istringstream lines(Shell(at, "ogr2ogr -f CSV /vsistdout/ " + name +
                                                " -t_srs EPSG:" + (nad27 ? "4267" : "4269") +
                                                " -lco GEOMETRY=AS_XY -select name"));
