@@ -357,6 +357,12 @@ bool ConversionJob::CreateFiles() {
     return false;
   }
   reportContext_ = MakeReportContext();
+  if (const auto* gis = dynamic_cast<const GisPointReader*>(reader_.get())) {
+    summary_.SourceRealisation = gis->Realisation();
+  }
+  if (!summary_.SourceRealisation.empty()) {
+    reportContext_.SourceZoneName += " (source on " + summary_.SourceRealisation + ")";
+  }
   if (s.Choice.ReportsEnabled) {
     report_.emplace(reportContext_);
     filesOpen_ = true;

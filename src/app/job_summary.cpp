@@ -55,6 +55,10 @@ std::string SummaryText(const JobSummary& summary) {
     text += ')';
   }
   text += '.';
+  if (!summary.SourceRealisation.empty()) {
+    text += " The source is on " + summary.SourceRealisation +
+            ", read as NAD83: Ostrel treats NAD83 realisations alike.";
+  }
   if (!summary.Written.empty()) text += " Written: " + NamesText(summary.Written) + '.';
   if (!summary.Kept.empty()) {
     text += ' ' + NamesText(summary.Kept) + (summary.Kept.size() == 1 ? " was" : " were") +

@@ -28,6 +28,8 @@ struct JobSummary {
   std::vector<std::string> Written;           // file names (without folder) put in place
   std::vector<std::string> Kept;              // existing files a job without points left alone
   std::string ReportWritten;                  // the report file put in place, with its folder
+  // The realisation of NAD83 the source named, read as NAD83 ("NAD83(HARN)").
+  std::string SourceRealisation;
 
   // `where`: the skipped point's source line, or its place among the points read.
   void CountSkipped(std::int64_t where) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "definitions/identify_definition.h"
 #include "definitions/zone_crs.h"
 #include "engine/list_rows.h"
 #include "text/letter_case.h"
@@ -32,19 +33,6 @@ const char* Exported(PJ_CONTEXT* context, const PJ* crs, DefinitionForm form) {
     case DefinitionForm::ProjString: return proj_as_proj_string(context, crs, PJ_PROJ_5, nullptr);
   }
   return nullptr;
-}
-
-// A definition as PROJ reads it: PROJJSON, a PROJ string, or WKT of either
-// edition or ESRI's. Any other text (a code or a name that PROJ would look up
-// in its register) is no definition.
-ProjObject ReadDefinition(PJ_CONTEXT* context, std::string_view text) {
-  const std::size_t start = text.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos) return nullptr;
-  const std::string definition(text.substr(start));
-  if (definition[0] == '{' || definition[0] == '+' || definition.rfind("proj=", 0) == 0) {
-    return ProjObject(proj_create(context, definition.c_str()));
-  }
-  return ProjObject(proj_create_from_wkt(context, definition.c_str(), nullptr, nullptr, nullptr));
 }
 
 }  // namespace
@@ -115,28 +103,9 @@ Definition StandardDefinitions::Make(const ZoneDefinition& zone, bool inFeet, De
   return definition;
 }
 
-std::vector<IdentifiedRow> StandardDefinitions::Identify(
-    std::string_view text, const std::vector<ZoneDefinition>& candidates, std::string& error) {
-  std::vector<IdentifiedRow> rows;
-  PJ_CONTEXT* context = impl_->factory.Context();
-  const ProjObject given = ReadDefinition(context, text);
-  if (!given || !proj_is_crs(given.get())) {
-    error = "PROJ cannot read it as a coordinate reference system.";
-    return rows;
-  }
-  for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
-    const ZoneDefinition& zone = candidates[candidate];
-    for (const bool inFeet : {true, false}) {
-      ZoneCrs scratch;
-      const ZoneCrs& crs = impl_->Crs(zone, inFeet, false, scratch);
-      if (crs.Crs && proj_is_equivalent_to_with_ctx(context, crs.Crs.get(), given.get(),
-                                                    PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS)) {
-        rows.push_back({candidate, inFeet});
-      }
-      if (zone.Type == ProjectionType::Geo) break;
-    }
-  }
-  return rows;
+Identification StandardDefinitions::Identify(std::string_view text,
+                                             const std::vector<ZoneDefinition>& candidates) {
+  return IdentifyDefinition(impl_->factory.Context(), text, candidates);
 }
 
 }  // namespace ostrel

@@ -25,6 +25,11 @@ constexpr double Grs80Flattening = 0.00335281068118364;
 // engine's own RadiansPerDegree, so dividing by it gives back the stored values.
 double CatalogueDegrees(double radians) { return radians / RadiansPerDegree; }
 
+// The catalogue's angles in radians as PROJ takes them from the degrees, with
+// the true pi.
+constexpr double Pi = 3.14159265358979323846;
+double ProjRadians(double radians) { return CatalogueDegrees(radians) * Pi / 180; }
+
 // A length of the engine (metres) or of the NAD27 formulas (feet) in the
 // chosen unit.
 double FromMetres(double metres, bool inFeet) { return inFeet ? metres * FeetPerMetre : metres; }
@@ -123,7 +128,9 @@ ZoneCrs ZoneCrsFactory::Build(const ZoneDefinition& zone, bool inFeet) const {
   return Refused(zone.Name + " has no standard definition.");
 }
 
-// UTM rows become PROJ's UTM conversions. A county zone's height scale
+// UTM rows in metres become PROJ's UTM conversions, which carry the
+// conversion's code; in feet the same projection is written without it, so
+// that no reader takes the metre system of that code for it. A county zone's height scale
 // (R + h) / R, R = k0 a / W, depends on the point's latitude; it is taken at
 // the origin latitude and folded into the scale factor and the false origin,
 // which the zone scales with the rest (within 1 mm over a county, see the
@@ -138,7 +145,7 @@ ZoneCrs ZoneCrsFactory::TransverseMercatorCrs(const ZoneDefinition& zone, bool i
                    zone.FalseNorthing == 0 && zone.OriginLatitude == 0 && zone.SurfaceHeight == 0 &&
                    utmZone == std::floor(utmZone);
   const bool ownEllipsoid = zone.Datum == 83 && !OnGrs80(zone);
-  if (utm && !ownEllipsoid) {
+  if (utm && !ownEllipsoid && !inFeet) {
     const ProjObject conversion(proj_create_conversion_utm(context, static_cast<int>(utmZone), 1));
     return Made(Projected(zone, geodetic, conversion.get(), inFeet), zone);
   }
@@ -177,27 +184,51 @@ ZoneCrs ZoneCrsFactory::TransverseMercatorCrs(const ZoneDefinition& zone, bool i
 }
 
 // The state plane zones are plain Lambert zones with two standard parallels on
-// GRS 80. A county zone's raised ellipsoid is GRS 80 scaled by a / 6378137:
-// the 2SP Michigan method's ellipsoid scaling factor, so the zone stays on NAD83.
+// GRS 80. A county zone's raised ellipsoid is GRS 80 scaled by K = a / 6378137,
+// which scales every mapping radius r = a F t^n by K. That is the Lambert with
+// one standard parallel at phi0 = asin n on GRS 80 itself, its scale factor
+// K F n t0^n / m0 and its false northing moved from the false origin's latitude
+// phiB to phi0 by the scaled radii rB - r0 (EPSG Guidance Note 7-2, 1.3.1):
+// the same projection exactly, in the form every reader of WKT1 knows.
 ZoneCrs ZoneCrsFactory::LambertCrs(const ZoneDefinition& zone, bool inFeet) const {
   PJ_CONTEXT* context = context_.get();
   if (zone.Flattening != Grs80Flattening) {
     return Refused(zone.Name + " has no standard definition: its ellipsoid is no scaled GRS 80.");
   }
-  const double phiB = CatalogueDegrees(zone.OriginLatitude);
   const double lon0 = CatalogueDegrees(zone.CentralMeridian);
-  const double phi1 = CatalogueDegrees(zone.StandardParallel1);
-  const double phi2 = CatalogueDegrees(zone.StandardParallel2);
   const double fe = FromMetres(zone.FalseEasting, inFeet);
-  const double fn = FromMetres(zone.FalseNorthing, inFeet);
-  const ProjObject conversion(
-      zone.SemiMajorAxis == Grs80SemiMajorAxis
-          ? proj_create_conversion_lambert_conic_conformal_2sp(context, phiB, lon0, phi1, phi2, fe,
-                                                               fn, Degree, DegreeInRadians,
-                                                               UnitName(inFeet), UnitFactor(inFeet))
-          : proj_create_conversion_lambert_conic_conformal_2sp_michigan(
-                context, phiB, lon0, phi1, phi2, fe, fn, zone.SemiMajorAxis / Grs80SemiMajorAxis,
-                Degree, DegreeInRadians, UnitName(inFeet), UnitFactor(inFeet)));
+  if (zone.SemiMajorAxis == Grs80SemiMajorAxis) {
+    const ProjObject conversion(proj_create_conversion_lambert_conic_conformal_2sp(
+        context, CatalogueDegrees(zone.OriginLatitude), lon0,
+        CatalogueDegrees(zone.StandardParallel1), CatalogueDegrees(zone.StandardParallel2), fe,
+        FromMetres(zone.FalseNorthing, inFeet), Degree, DegreeInRadians, UnitName(inFeet),
+        UnitFactor(inFeet)));
+    return Made(Projected(zone, nad83_.get(), conversion.get(), inFeet), zone);
+  }
+  const double e2 = Grs80Flattening * (2 - Grs80Flattening);
+  const double e = std::sqrt(e2);
+  const auto m = [&](double phi) {
+    const double s = std::sin(phi);
+    return std::cos(phi) / std::sqrt(1 - e2 * s * s);
+  };
+  const auto t = [&](double phi) {
+    const double s = std::sin(phi);
+    return std::tan(Pi / 4 - phi / 2) / std::pow((1 - e * s) / (1 + e * s), e / 2);
+  };
+  const double phi1 = ProjRadians(zone.StandardParallel1);
+  const double phi2 = ProjRadians(zone.StandardParallel2);
+  const double n = phi1 == phi2 ? std::sin(phi1)
+                                : (std::log(m(phi1)) - std::log(m(phi2))) /
+                                      (std::log(t(phi1)) - std::log(t(phi2)));
+  const double aF = zone.SemiMajorAxis * m(phi1) / (n * std::pow(t(phi1), n));
+  const double phi0 = std::asin(n);
+  const double t0n = std::pow(t(phi0), n);
+  const double k0 = aF * n * t0n / (Grs80SemiMajorAxis * m(phi0));
+  const double northingAtPhi0 =
+      zone.FalseNorthing + aF * (std::pow(t(ProjRadians(zone.OriginLatitude)), n) - t0n);
+  const ProjObject conversion(proj_create_conversion_lambert_conic_conformal_1sp(
+      context, phi0 / Pi * 180, lon0, k0, fe, FromMetres(northingAtPhi0, inFeet), Degree,
+      DegreeInRadians, UnitName(inFeet), UnitFactor(inFeet)));
   return Made(Projected(zone, nad83_.get(), conversion.get(), inFeet), zone);
 }
 
@@ -238,7 +269,7 @@ ZoneCrs ZoneCrsFactory::StatePlane27Crs(const ZoneDefinition& zone, bool inFeet)
     eastFeet = eastFeet / zone.ScaleFactor - zone.FalseEasting;
     northFeet = northFeet / zone.ScaleFactor - zone.FalseNorthing;
   }
-  const double degreesPerRadian = 180 / 3.14159265358979323846;
+  const double degreesPerRadian = 180 / Pi;
   const ProjObject conversion(proj_create_conversion_lambert_conic_conformal_1sp(
       context_.get(), std::asin(plane.l) * degreesPerRadian, -plane.L1 / 3600, scale,
       FromFeet(eastFeet, inFeet), FromFeet(northFeet, inFeet), Degree, DegreeInRadians,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -225,36 +227,84 @@ int WriteDefinitions(const DefinitionRequest& request, std::ostream& err) {
 // no definition, and reading stops there.
 constexpr std::size_t LongestDefinition = 1 << 20;
 
+// "EPSG:26915": an authority and a code, given in place of a file.
+bool IsAuthorityCode(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  if (colon == 0 || colon == std::string::npos || colon + 1 == text.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (i < colon ? std::isalpha(c) == 0 : i > colon && std::isdigit(c) == 0) return false;
+  }
+  return true;
+}
+
+// A distance in metres as millimetres to four decimals.
+std::string Millimetres(double metres) {
+  if (!std::isfinite(metres)) return "more than can be measured";
+  char text[NumberTextCapacity];
+  return std::string(text, WriteRoundedDecimals(text, metres * 1000, 4)) + " mm";
+}
+
+std::string RowWords(const ZoneDefinition& zone) {
+  return "-TP" + std::to_string(zone.Index + 1) + " " + zone.Name;
+}
+
 int IdentifyFile(const DefinitionRequest& request, std::ostream& out, std::ostream& err) {
-  std::ifstream file(request.Operand, std::ios::binary);
-  std::string text(LongestDefinition + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file.bad() || (!file.eof() && file.gcount() == 0) || !file.is_open()) {
-    err << DefinitionError << ": Cannot read " << request.Operand << ".\n";
-    return 1;
+  std::string text;
+  std::error_code noFile;
+  if (!std::filesystem::exists(request.Operand, noFile) && IsAuthorityCode(request.Operand)) {
+    text = request.Operand;
+  } else {
+    std::ifstream file(request.Operand, std::ios::binary);
+    text.assign(LongestDefinition + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad() || (!file.eof() && file.gcount() == 0) || !file.is_open()) {
+      err << DefinitionError << ": Cannot read " << request.Operand << ".\n";
+      return 1;
+    }
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > LongestDefinition) {
+      err << DefinitionError << ": " << request.Operand << " is too long for a definition.\n";
+      return 1;
+    }
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   }
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  if (text.size() > LongestDefinition) {
-    err << DefinitionError << ": " << request.Operand << " is too long for a definition.\n";
-    return 1;
-  }
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   StandardDefinitions definitions;
-  std::string why;
   const std::vector<ZoneDefinition> rows = CatalogueRows();
-  const std::vector<IdentifiedRow> found = definitions.Identify(text, rows, why);
-  if (found.empty()) {
-    err << DefinitionError << ": " << request.Operand
-        << " matches none of Ostrel's coordinate systems" << (why.empty() ? "." : ": " + why)
-        << '\n';
+  const Identification found = definitions.Identify(text, rows);
+  for (const IdentifiedRow& match : found.Rows) {
+    const ZoneDefinition& zone = rows[match.Candidate];
+    out << RowWords(zone) << ", NAD" << zone.Datum << ", " << UnitsText(zone, match.InFeet);
+    if (zone.Type != ProjectionType::Geo) out << ", within " << Millimetres(match.Largest);
+    out << '\n';
+  }
+  if (!found.Rows.empty()) {
+    if (!found.Realisation.empty()) {
+      out << "on " << found.Realisation << "; Ostrel treats NAD83 realisations alike\n";
+    }
+    return 0;
+  }
+  err << DefinitionError << ": " << request.Operand;
+  if (!found.InOtherUnits.empty()) {
+    err << " is";
+    const char* between = " ";
+    for (const IdentifiedRow& match : found.InOtherUnits) {
+      err << between << RowWords(rows[match.Candidate]);
+      between = " or ";
+    }
+    err << " in " << found.OtherUnit << ", not U.S. survey feet or metres; Ostrel reads and "
+        << "writes only those.\n";
     return 1;
   }
-  for (const IdentifiedRow& match : found) {
-    const ZoneDefinition& zone = rows[match.Candidate];
-    out << "-TP" << zone.Index + 1 << ' ' << zone.Name << ", NAD" << zone.Datum << ", "
-        << UnitsText(zone, match.InFeet) << '\n';
+  err << " matches none of Ostrel's coordinate systems";
+  if (found.Closest) {
+    err << ": the closest is " << RowWords(rows[found.Closest->Candidate])
+        << ", which it misses by " << Millimetres(found.Closest->Largest) << '.';
+  } else {
+    err << (found.Error.empty() ? "." : ": " + found.Error);
   }
-  return 0;
+  err << '\n';
+  return 1;
 }
 
 }  // namespace

@@ -70,6 +70,15 @@ class GisPointTarget : public PointWriter {
   virtual const std::string& Failure() const = 0;
 };
 
+// A GIS source's reader.
+class GisPointReader : public PointReader {
+ public:
+  // After Prescan: the realisation of NAD83 that the file's own system names
+  // when it is not NAD83 itself ("NAD83(HARN)"); the file is read as NAD83
+  // and the job names the realisation.
+  virtual std::string Realisation() const = 0;
+};
+
 // The entry of the plugin: makes readers and writers.
 class GisPlugin {
  public:

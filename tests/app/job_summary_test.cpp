@@ -41,6 +41,15 @@ TEST(JobSummary, TextNamesTheFirstSkippedPointsTheFilesAndThoseFarOutside) {
   EXPECT_EQ(SummaryText(byLine), "3 points read, 1 converted, 1 skipped (line 4).");
   byLine.CountSkipped(9);
   EXPECT_EQ(SummaryText(byLine), "3 points read, 1 converted, 2 skipped (lines 4, 9).");
+
+  JobSummary realisation;
+  realisation.Read = 2;
+  realisation.Converted = 2;
+  realisation.SourceRealisation = "NAD83(HARN)";
+  realisation.Written = {"a.csv"};
+  EXPECT_EQ(SummaryText(realisation),
+            "2 points read, 2 converted, 0 skipped. The source is on NAD83(HARN), read as NAD83: "
+            "Ostrel treats NAD83 realisations alike. Written: a.csv.");
 }
 
 ZoneDefinition CatalogueZone(int row) {

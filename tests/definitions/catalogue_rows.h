@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/proven_area.h"
 #include "engine/zone_catalogue.h"
 #include "text/constants.h"
 
@@ -50,41 +51,8 @@ inline std::string RowClass(const ZoneDefinition& zone) {
 }
 
 // The area, in degrees, over which a row's definition is proven.
-struct Area {
-  double South, North, West, East;
-};
-
-// The state spans 43.5 to 49.4 degrees north and 89.5 to 97.25 degrees west.
-// A county zone is proven over a box around its origin at least as large as a
-// county (1 degree of latitude by 1.4 degrees of longitude, about 111 by 108
-// km); a state plane zone over the state's longitudes and the latitudes of its
-// project bands (NAD27 project zones: those of their state plane zone); a UTM zone over the state's
-// extent within the zone (zone 15 extended: the whole state).
-inline Area AreaOf(const ZoneDefinition& zone) {
-  const double phi0 = zone.OriginLatitude / RadiansPerDegree;
-  const double lambda0 = zone.CentralMeridian / RadiansPerDegree;
-  switch (zone.Type) {
-    case ProjectionType::Geo: return {43.5, 49.4, -97.25, -89.5};
-    case ProjectionType::L:
-      if (zone.SemiMajorAxis != 6378137)
-        return {phi0 - 0.5, phi0 + 0.5, lambda0 - 0.7, lambda0 + 0.7};
-      break;
-    case ProjectionType::T:
-    case ProjectionType::UTM:
-      if (zone.ScaleFactor != 0.9996) return {phi0 - 0.5, phi0 + 0.5, lambda0 - 0.7, lambda0 + 0.7};
-      if (lambda0 == -99) return {43.5, 49.4, -97.25, -96};
-      if (lambda0 == -87) return {43.5, 49.4, -90, -89.5};
-      return {43.5, 49.4, -97.25, -89.5};
-    case ProjectionType::O: return {phi0 - 0.5, phi0 + 0.5, lambda0 - 0.7, lambda0 + 0.7};
-    case ProjectionType::SP:
-    case ProjectionType::Proj: break;
-  }
-  switch (zone.StatePlaneZone) {
-    case 'N': return {46.5, 49.25, -97.25, -89.5};
-    case 'C': return {45.25, 47.5, -97.25, -89.5};
-    default: return {43.5, 45.75, -97.25, -89.5};
-  }
-}
+using Area = GeographicArea;
+inline Area AreaOf(const ZoneDefinition& zone) { return ProvenArea(zone); }
 
 // Calls visit(latitude, longitude) in degrees at the 21 x 21 = 441 corners of
 // an even grid over the area.

@@ -127,12 +127,13 @@ TEST(DefinitionCommand, WritesEveryRowsFileAndIdentifiesItsOwnFiles) {
     const char* file;
     std::string out;
   } identified[] = {
-      {"prj/007_Ambrose_County.prj", "-TP7 Ambrose County, NAD83, metres (-TUM)\n"},
+      {"prj/007_Ambrose_County.prj",
+       "-TP7 Ambrose County, NAD83, metres (-TUM), within 0.0000 mm\n"},
       {"prj/105_Universal_Transverse_Mercator_Zone_15E.prj",
-       "-TP105 Universal Transverse Mercator Zone 15E, NAD27, metres (-TUM)\n"},
+       "-TP105 Universal Transverse Mercator Zone 15E, NAD27, metres (-TUM), within 0.0224 mm\n"},
       {"prj/001_Latitude_and_Longitude.prj", "-TP1 Latitude and Longitude, NAD83, degrees\n"},
       {"prj/253_Bramley_Project_South_SP.prj",
-       "-TP253 Bramley Project (South SP), NAD27, metres (-TUM)\n"},
+       "-TP253 Bramley Project (South SP), NAD27, metres (-TUM), within 0.7913 mm\n"},
   };
   for (const auto& c : identified) {
     const ProgramRun run = RunOstrel({"--identify", c.file}, folder.Path());
@@ -161,6 +162,54 @@ TEST(DefinitionCommand, IdentifySaysWhenNoRowMatches) {
     EXPECT_EQ(run.ExitStatus, 1) << c.file;
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, c.err);
+  }
+}
+
+// --identify compares what a definition does with each row and says why a
+// definition matches, or which row it misses and by how much.
+TEST(DefinitionCommand, IdentifyNamesTheRealisationTheUnitsAndTheClosestRow) {
+  const TempFolder folder;
+  const ProgramRun plane = RunOstrel({"--definition", "3", "--as", "proj", "-TUM"}, folder.Path());
+  ASSERT_EQ(plane.ExitStatus, 0) << plane.Err;
+  const auto with = [&](const std::string& from, const std::string& to) {
+    std::string text = plane.Out;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  WriteBytes(folder / "feet.proj", with("+units=m", "+units=ft"));
+  WriteBytes(folder / "miss.proj", with("+y_0=100000", "+y_0=100000.01"));
+  WriteBytes(folder / "harn.prj",
+             "PROJCS[\"x\",GEOGCS[\"GCS_NAD_1983_HARN\",DATUM[\"D_North_American_1983_HARN\","
+             "SPHEROID[\"GRS_1980\",6378137,298.257222101]],PRIMEM[\"Greenwich\",0],UNIT["
+             "\"Degree\",0.0174532925199433]],PROJECTION[\"Transverse_Mercator\"],PARAMETER["
+             "\"False_Easting\",1640416.666666667],PARAMETER[\"False_Northing\",0],PARAMETER["
+             "\"Central_Meridian\",-93],PARAMETER[\"Scale_Factor\",0.9996],PARAMETER["
+             "\"Latitude_Of_Origin\",0],UNIT[\"Foot_US\",0.3048006096012192]]");
+  const struct {
+    std::string operand;
+    int exitStatus;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"harn.prj", 0,
+       "-TP2 Universal Transverse Mercator Zone 15E, NAD83, U.S. survey feet (-TUE), within "
+       "0.0236 mm\non NAD83(HARN); Ostrel treats NAD83 realisations alike\n",
+       ""},
+      {"EPSG:26915", 0,
+       "-TP2 Universal Transverse Mercator Zone 15E, NAD83, metres (-TUM), within 0.0236 mm\n", ""},
+      {"feet.proj", 1, "",
+       "Definition Error: feet.proj is -TP3 Velmora State Plane North Zone in international "
+       "feet, not U.S. survey feet or metres; Ostrel reads and writes only those.\n"},
+      {"miss.proj", 1, "",
+       "Definition Error: miss.proj matches none of Ostrel's coordinate systems: the closest is "
+       "-TP3 Velmora State Plane North Zone, which it misses by 10.0000 mm.\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunOstrel({"--identify", c.operand}, folder.Path());
+    EXPECT_EQ(run.ExitStatus, c.exitStatus) << c.operand << run.Err;
+    EXPECT_EQ(run.Out, c.out) << c.operand;
+    EXPECT_EQ(run.Err, c.err) << c.operand;
   }
 }
 

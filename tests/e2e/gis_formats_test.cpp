@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "run_ostrel.h"
@@ -164,6 +165,121 @@ TEST(GisFormats, EveryTargetFormatCarriesThePointsTheirFieldsAndTheExactSystem) 
   }
 }
 
+// Packed degrees, minutes and seconds (-932215.54321) in degrees.
+double PackedDegrees(double packed) {
+  const double magnitude = std::fabs(packed);
+  const double degrees = std::floor(magnitude / 10000);
+  const double minutes = std::floor((magnitude - degrees * 10000) / 100);
+  const double seconds = magnitude - degrees * 10000 - minutes * 100;
+  return std::copysign(degrees + minutes / 60 + seconds / 3600, packed);
+}
+
+// The survey's points lie up to 7.7 degrees from the meridians of UTM zones
+// 14 and 16, far outside those zones, where the engine's transverse Mercator
+// series departs from PROJ's exact projection by up to 2e-8 degrees.
+constexpr double OutsideUtmZone = 3e-8;
+// Ostrel's own way there and back, which far outside UTM zones 14 and 16
+// misses by up to 1.3e-7 degrees (14 mm); a file read in other units than
+// written would miss by kilometres.
+constexpr double EngineRoundTrip = 2e-7;
+
+// Every class of projected row, in both units, written as a GeoPackage and as
+// a Shapefile: GDAL and PROJ alone (ogr2ogr) bring the points back to the
+// latitudes and longitudes they came from, so the file's system is exactly
+// the row in the units written, and Ostrel reads its own file back as the
+// comma-delimited path does. NAD27 rows start from NAD27 latitudes and
+// longitudes and go back to them.
+TEST(GisFormats, EveryRowClassInBothUnitsComesBackToItsLatitudesAndLongitudes) {
+  if (!HasGdalTools()) GTEST_SKIP() << "gdal-bin (ogrinfo, ogr2ogr) is not installed";
+  const TempFolder folder;
+  Survey(folder);
+  const fs::path& at = folder.Path();
+  const struct {
+    int tp;
+    const char* what;
+    double tolerance = 1e-8;  // degrees
+  } rows[] = {
+      {2, "UTM zone 15"},
+      {267, "UTM zone 14", OutsideUtmZone},
+      {268, "UTM zone 16", OutsideUtmZone},
+      {105, "UTM zone 15 on NAD27"},
+      {265, "UTM zone 14 on NAD27", OutsideUtmZone},
+      {266, "UTM zone 16 on NAD27", OutsideUtmZone},
+      {3, "state plane"},
+      {7, "county Lambert"},
+      {6, "county transverse Mercator", FarFromAlderMeridian},
+      {85, "county transverse Mercator on its own ellipsoid"},
+      {108, "NAD27 state plane"},
+      {253, "NAD27 project zone"},
+  };
+  // The NAD27 state plane definitions hold within the South zone's latitudes.
+  WriteBytes(at / "south.csv",
+             "Y Coordinate , X Coordinate , Point Name , Point Number ,\r\n"
+             "443000,-933000,Lake Point,1,\r\n451500,-954500,Bridge,2,\r\n"
+             "434500,-903000,Tower North,3,\r\n");
+  const std::array<Degrees, 3> south = {{{-93.5, 44.5}, {-95.75, 45.25}, {-90.5, 43.75}}};
+  for (const auto& row : rows) {
+    const bool nad27 = row.tp >= 105 && row.tp != 267 && row.tp != 268;
+    const bool statePlane27 = row.tp == 108 || row.tp == 253;
+    const std::array<Degrees, 3>& points = statePlane27 ? south : SurveyPoints;
+    const std::string source = statePlane27 ? "south.csv" : "survey_nad83.csv";
+    const int geographic = nad27 ? 104 : 1;
+    for (const char* units : {"E", "M"}) {
+      const std::string base = "row" + std::to_string(row.tp) + units;
+      for (const auto& [tf, sf, extension] :
+           {std::tuple{18, 15, ".gpkg"}, std::tuple{19, 16, ".shp"}}) {
+        const std::string name = base + extension;
+        const std::string label = std::string(row.what) + " -TU" + units + " " + name;
+        if (row.tp == 85 && tf == 19) continue;  // only WKT2 binds its ellipsoid to NAD83
+        const ProgramRun run = RunOstrel(Job(source, name, 2, tf, geographic, row.tp, units), at);
+        ASSERT_EQ(run.ExitStatus, 0) << label << run.Err;
+        if (tf == 18 && row.tp != 85) {
+          // The system is the WKT1 of the `definition` column, which every reader
+          // of GeoPackage carries; none needs the WKT2 extension.
+          const std::string wkt1 =
+              Shell(at, "ogrinfo -ro " + name +
+                            " -sql \"SELECT definition FROM gpkg_spatial_ref_sys WHERE srs_id IN "
+                            "(SELECT srs_id FROM gpkg_contents)\"");
+          EXPECT_NE(wkt1.find("definition (String) = PROJCS["), std::string::npos) << label << wkt1;
+          const std::string extensions = Shell(
+              at, "ogrinfo -ro " + name + " -sql \"SELECT extension_name FROM gpkg_extensions\"");
+          EXPECT_EQ(extensions.find("= gpkg_crs_wkt"), std::string::npos) << label << extensions;
+        }
+        std::istringstream lines(Shell(at, "ogr2ogr -f CSV /vsistdout/ " + name +
+                                               " -t_srs EPSG:" + (nad27 ? "4267" : "4269") +
+                                               " -lco GEOMETRY=AS_XY -select name"));
+        std::string line;
+        std::getline(lines, line);  // the heading
+        std::size_t point = 0;
+        while (std::getline(lines, line) && point < points.size()) {
+          double longitude = 0;
+          double latitude = 0;
+          ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf", &longitude, &latitude), 2)
+              << label << line;
+          EXPECT_NEAR(longitude, points[point].Longitude, row.tolerance) << label;
+          EXPECT_NEAR(latitude, points[point].Latitude, row.tolerance) << label;
+          ++point;
+        }
+        EXPECT_EQ(point, points.size()) << label;
+        const ProgramRun back =
+            RunOstrel(Job(name, base + "_back.csv", sf, 2, row.tp, geographic, units), at);
+        ASSERT_EQ(back.ExitStatus, 0) << label << back.Err;
+        std::istringstream backLines(ReadBytes(at / (base + "_back.csv")));
+        point = 0;
+        while (std::getline(backLines, line) && point < points.size()) {
+          double latitude = 0;
+          double longitude = 0;
+          ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf", &latitude, &longitude), 2) << label;
+          EXPECT_NEAR(PackedDegrees(longitude), points[point].Longitude, EngineRoundTrip) << label;
+          EXPECT_NEAR(PackedDegrees(latitude), points[point].Latitude, EngineRoundTrip) << label;
+          ++point;
+        }
+        EXPECT_EQ(point, points.size()) << label;
+      }
+    }
+  }
+}
+
 // The coordinate columns of a comma-delimited file (the first two of each line).
 std::string Coordinates(const std::string& csv) {
   std::istringstream lines(csv);
@@ -277,6 +393,89 @@ TEST(GisFormats, DamagedOrForeignSourcesAreRefusedAndReplaceNothing) {
   auto named = Job("ambrose.gpkg", "named.csv", 15, 2, 7, 1);
   named.push_back("-Lambrose");
   EXPECT_EQ(RunOstrel(named, at).ExitStatus, 0);
+}
+
+// A GeoPackage or Shapefile on another realisation of NAD83 is read as the
+// matching row, and the report's heading names the realisation; a GeoPackage
+// layer on its undefined systems (srs_id 0 or -1) is read in the chosen one.
+TEST(GisFormats, SourcesOnNad83RealisationsOrWithoutASystemAreReadInTheChosenRow) {
+  if (!HasGdalTools()) GTEST_SKIP() << "gdal-bin (ogrinfo, ogr2ogr) is not installed";
+  const TempFolder folder;
+  Survey(folder);
+  const fs::path& at = folder.Path();
+  ASSERT_EQ(RunOstrel(Job("survey_nad83.csv", "plane.gpkg", 2, 18, 1, 3, "M"), at).ExitStatus, 0);
+  ASSERT_EQ(RunOstrel(Job("survey_nad83.csv", "plane.shp", 2, 19, 1, 3, "M"), at).ExitStatus, 0);
+  ASSERT_EQ(RunOstrel(Job("plane.gpkg", "expected.csv", 15, 2, 3, 1, "M"), at).ExitStatus, 0);
+  const auto esriOn = [](const std::string& datum) {
+    return "PROJCS[\"Velmora North\",GEOGCS[\"GCS_" + datum + "\",DATUM[\"D_" + datum +
+           "\",SPHEROID[\"GRS_1980\",6378137,298.257222101]],PRIMEM[\"Greenwich\",0],UNIT["
+           "\"Degree\",0.0174532925199433]],PROJECTION[\"Lambert_Conformal_Conic\"],PARAMETER["
+           "\"False_Easting\",800000],PARAMETER[\"False_Northing\",100000],PARAMETER["
+           "\"Central_Meridian\",-93.1],PARAMETER[\"Standard_Parallel_1\",47.0333333333333],"
+           "PARAMETER[\"Standard_Parallel_2\",48.6333333333333],PARAMETER[\"Latitude_Of_Origin\","
+           "46.5],UNIT[\"Meter\",1]]";
+  };
+  WriteBytes(at / "harn.prj", esriOn("North_American_1983_HARN"));
+  WriteBytes(at / "nad83_2011.prj", esriOn("NAD_1983_2011"));
+  Shell(at, "ogr2ogr -f GPKG harn.gpkg plane.gpkg -a_srs harn.prj");
+  Shell(at, "ogr2ogr -f GPKG undefined0.gpkg plane.gpkg -a_srs None");
+  Shell(at,
+        "ogr2ogr -f GPKG undefined1.gpkg plane.gpkg -a_srs None && "
+        "ogrinfo undefined1.gpkg -sql \"UPDATE gpkg_geometry_columns SET srs_id = -1\" && "
+        "ogrinfo undefined1.gpkg -sql \"UPDATE gpkg_contents SET srs_id = -1\"");
+  for (const char* extension : {".shp", ".shx", ".dbf"}) {
+    fs::copy_file(at / (std::string("plane") + extension),
+                  at / (std::string("nad83_2011") + extension));
+  }
+  const struct {
+    const char* source;
+    int sf;
+    const char* realisation;  // named in the report's heading
+  } cases[] = {
+      {"harn.gpkg", 15, "NAD83(HARN)"},
+      {"nad83_2011.shp", 16, "NAD83(2011)"},
+      {"undefined0.gpkg", 15, ""},
+      {"undefined1.gpkg", 15, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = Job(c.source, "read.csv", c.sf, 2, 3, 1, "M");
+    arguments.push_back("-Rread.rpt");
+    const ProgramRun run = RunOstrel(arguments, at);
+    ASSERT_EQ(run.ExitStatus, 0) << c.source << run.Err;
+    EXPECT_EQ(ReadBytes(at / "read.csv"), ReadBytes(at / "expected.csv")) << c.source;
+    const std::string heading =
+        "Source Proj:NAD83 Velmora State Plane North Zone" +
+        (*c.realisation == '\0' ? std::string("\r\n")
+                                : " (source on " + std::string(c.realisation) + ")\r\n");
+    EXPECT_NE(ReadBytes(at / "read.rpt").find(heading), std::string::npos) << c.source;
+  }
+}
+
+// GeoJSON positions are longitude, latitude and, when there is a third
+// number, the height above the ellipsoid (metres); a longitude east of
+// Greenwich is no position in Velmora and its point is skipped.
+TEST(GisFormats, GeoJsonHeightsAreEllipsoidHeightsAndEastLongitudesAreSkipped) {
+  const TempFolder folder;
+  const fs::path& at = folder.Path();
+  WriteBytes(at / "points.geojson",
+             R"({"type":"FeatureCollection","features":[)"
+             R"({"type":"Feature","properties":{"name":"West"},)"
+             R"("geometry":{"type":"Point","coordinates":[-93.5,45.25,250.5]}},)"
+             R"({"type":"Feature","properties":{"name":"East"},)"
+             R"("geometry":{"type":"Point","coordinates":[93.5,45.25,10]}}]})");
+  const struct {
+    const char* units;
+    const char* expected;
+  } cases[] = {
+      {"M", "451500.00000,-933000.00000,West,1,,,250.500\r\n"},
+      {"E", "451500.00000,-933000.00000,West,1,,,821.849\r\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunOstrel(Job("points.geojson", "read.csv", 17, 2, 1, 1, c.units), at);
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_NE(run.Err.find("Point East cannot be converted"), std::string::npos) << run.Err;
+    EXPECT_EQ(ReadBytes(at / "read.csv"), c.expected) << c.units;
+  }
 }
 
 TEST(GisFormats, AShapefileSetIsReplacedWholeOrNotAtAll) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/list_rows.h"
 #include "engine/zone_catalogue.h"
@@ -50,7 +51,7 @@ class NoUserZone : public UserDefinedZoneProvider {
   UserDefinedZoneAnswer AskUserDefinedZone() override { return {}; }
 };
 
-class GdalSource : public PointReader {
+class GdalSource : public GisPointReader {
  public:
   GdalSource(const GisSourceSpec& spec, StandardDefinitions& definitions)
       : spec_(spec), definitions_(definitions) {}
@@ -108,6 +109,10 @@ class GdalSource : public PointReader {
     double x = point->getX();
     double y = point->getY();
     if (spec_.Zone.Type == ProjectionType::Geo) {
+      // The engine reads every longitude as west, as Ostrel's own formats
+      // write them; a GIS file's longitude east of Greenwich is no position
+      // Ostrel converts, and the point is skipped as not convertible.
+      if (!(x <= 0)) x = std::numeric_limits<double>::quiet_NaN();
       x *= RadiansPerDegree;
       y *= RadiansPerDegree;
     }
@@ -124,11 +129,18 @@ class GdalSource : public PointReader {
     record.Elevation = Number(*feature, gpx ? "ele" : GisField::Elevation);
     record.GeoidHeight = Number(*feature, GisField::GeoidHeight);
     record.EllipsoidHeight = Number(*feature, GisField::EllipsoidHeight);
+    // A GeoJSON position's third number is its height above the ellipsoid, in
+    // metres; the record holds heights in the source units.
+    if (spec_.Format == GisFormat::GeoJson && point->Is3D() && record.EllipsoidHeight == 0) {
+      record.EllipsoidHeight = spec_.InFeet ? point->getZ() * FeetPerMetre : point->getZ();
+    }
     const std::string feature_code = Text(*feature, GisField::Feature);
     if (!feature_code.empty()) record.Feature = feature_code;
     record.AnythingElse = Text(*feature, GisField::Rest);
     return ReadStatus::PointRead;
   }
+
+  std::string Realisation() const override { return realisation_; }
 
  private:
   std::string Format() const { return GisFormatName(spec_.Format); }
@@ -241,10 +253,20 @@ class GdalSource : public PointReader {
     return Wrong("holds " + GeometryWords(firstType) + ", where Ostrel reads points");
   }
 
-  // A file's system must be the chosen source system, in the chosen units.
+  // A GeoPackage's undefined systems (srs_id 0 and -1) say that the layer has
+  // none.
+  bool Undefined(const OGRSpatialReference& crs) const {
+    const char* name = crs.GetName();
+    return spec_.Format == GisFormat::GeoPackage && name != nullptr &&
+           (EQUAL(name, "Undefined geographic SRS") || EQUAL(name, "Undefined Cartesian SRS"));
+  }
+
+  // A file's system must be the chosen source system, in the chosen units; a
+  // realisation of NAD83 is read as NAD83, and the job names it. A file
+  // without a system is read in the chosen one.
   bool CheckCrs() {
     const OGRSpatialReference* crs = layer_->GetSpatialRef();
-    if (crs == nullptr) {
+    if (crs == nullptr || Undefined(*crs)) {
       const std::filesystem::path prj = std::filesystem::path(spec_.Path).replace_extension(".prj");
       const std::filesystem::path read = std::filesystem::path(path_).replace_extension(".prj");
       if (spec_.Format == GisFormat::Shapefile && std::filesystem::exists(read)) {
@@ -254,12 +276,16 @@ class GdalSource : public PointReader {
       return true;
     }
     if (CarriesLongitudeLatitude(spec_.Format)) {
+      // Longitude and latitude on WGS 84 by the format's own definition, with
+      // the height above the ellipsoid when a position has three numbers.
       OGRSpatialReference wgs84;
       wgs84.SetWellKnownGeogCS("WGS84");
+      OGRSpatialReference wgs84WithHeight;
+      wgs84WithHeight.importFromEPSG(4979);
       const char* sameIf[] = {"CRITERION=EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS",
                               "IGNORE_DATA_AXIS_TO_SRS_AXIS_MAPPING=YES", nullptr};
-      if (crs->IsSame(&wgs84, sameIf) && spec_.Zone.Type == ProjectionType::Geo &&
-          spec_.Zone.Datum == 83) {
+      if ((crs->IsSame(&wgs84, sameIf) || crs->IsSame(&wgs84WithHeight, sameIf)) &&
+          spec_.Zone.Type == ProjectionType::Geo && spec_.Zone.Datum == 83) {
         return true;
       }
     }
@@ -271,16 +297,22 @@ class GdalSource : public PointReader {
     }
     const std::string text = wkt;
     CPLFree(wkt);
-    std::string error;
-    const std::vector<IdentifiedRow> chosen = definitions_.Identify(text, {spec_.Zone}, error);
-    if (!error.empty()) return Wrong("has a coordinate system that cannot be read");
-    for (const IdentifiedRow& row : chosen) {
-      if (spec_.Zone.Type == ProjectionType::Geo || row.InFeet == spec_.InFeet) return true;
+    const Identification chosen = definitions_.Identify(text, {spec_.Zone});
+    if (!chosen.Error.empty()) return Wrong("has a coordinate system that cannot be read");
+    for (const IdentifiedRow& row : chosen.Rows) {
+      if (spec_.Zone.Type == ProjectionType::Geo || row.InFeet == spec_.InFeet) {
+        realisation_ = chosen.Realisation;
+        return true;
+      }
     }
-    if (!chosen.empty()) {
+    if (!chosen.Rows.empty()) {
       return Wrong(std::string("holds coordinates in ") +
-                   (chosen.front().InFeet ? "U.S. survey feet" : "metres") +
+                   (chosen.Rows.front().InFeet ? "U.S. survey feet" : "metres") +
                    ", not in the chosen source units");
+    }
+    if (!chosen.InOtherUnits.empty()) {
+      return Wrong("holds coordinates in " + chosen.OtherUnit +
+                   ", not in U.S. survey feet or metres");
     }
     return Wrong("is in " + CatalogueName(text) + ", not in the chosen source system " +
                  spec_.Zone.Name);
@@ -296,10 +328,9 @@ class GdalSource : public PointReader {
       LookupZone(index, zone, provider);
       rows.push_back(zone);
     }
-    std::string error;
-    const std::vector<IdentifiedRow> found = definitions_.Identify(text, rows, error);
-    if (found.empty()) return "a coordinate system that is in no row of Ostrel's lists";
-    const ZoneDefinition& zone = rows[found.front().Candidate];
+    const Identification found = definitions_.Identify(text, rows);
+    if (found.Rows.empty()) return "a coordinate system that is in no row of Ostrel's lists";
+    const ZoneDefinition& zone = rows[found.Rows.front().Candidate];
     return zone.Name + " (projection row " + std::to_string(zone.Index + 1) + ")";
   }
 
@@ -331,6 +362,7 @@ class GdalSource : public PointReader {
   std::unique_ptr<OGRFeature> pending_;  // a DXF feature read ahead
   std::string label_;                    // the DXF text that names the current point
   GpxCoordinateTexts gpxTexts_;          // the coordinates of a GPX file's points as written
+  std::string realisation_;              // of NAD83, named by the file's system
 };
 
 }  // namespace

@@ -85,6 +85,7 @@ class GdalTarget : public GisPointTarget {
       if (layerSrs.importFromWkt(crs.c_str()) != OGRERR_NONE) {
         return Fail("GDAL cannot take the definition of " + spec_.Zone.Name + ".");
       }
+      if (spec_.Format == GisFormat::GeoPackage) TakeAsWkt1(layerSrs);
       layerSrs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
       layerCrs = &layerSrs;
     }
@@ -94,6 +95,11 @@ class GdalTarget : public GisPointTarget {
     layer_ = dataset_->CreateLayer(LayerName().c_str(), layerCrs, wkbPoint, options);
     CSLDestroy(options);
     if (layer_ == nullptr) return Fail(GdalMessage("has no room for a layer of points"));
+    if (spec_.Format == GisFormat::GeoPackage && !Labelled(layerSrs)) {
+      return Fail("GDAL would label the " + std::string(GisFormatName(spec_.Format)) + " file " +
+                  spec_.Path + " with another coordinate system than " + spec_.Zone.Name +
+                  ", so Ostrel writes none.");
+    }
     if (!CreateFields()) return false;
     if (geoPackage) dataset_->StartTransaction();
     return true;
@@ -383,6 +389,28 @@ class GdalTarget : public GisPointTarget {
 
   bool FailWriting(int error) {
     return Fail("Ostrel could not write " + spec_.Path + " (" + std::strerror(error) + ").");
+  }
+
+  // A GeoPackage names the layer's system by its WKT1 where WKT1 can carry
+  // it, and GDAL takes a system given as WKT2 for the registered one of the
+  // same projection and datum, units or not (a UTM zone in feet would be
+  // labelled with the code of the zone in metres). Given as its WKT1, the
+  // system is written as it is.
+  static void TakeAsWkt1(OGRSpatialReference& srs) {
+    char* wkt1 = nullptr;
+    const char* options[] = {"FORMAT=WKT1_GDAL", nullptr};
+    if (srs.exportToWkt(&wkt1, options) == OGRERR_NONE && wkt1 != nullptr) {
+      OGRSpatialReference asWkt1;
+      if (asWkt1.importFromWkt(wkt1) == OGRERR_NONE && asWkt1.IsSame(&srs)) srs = asWkt1;
+    }
+    CPLFree(wkt1);
+  }
+
+  // The layer carries the system given, units included, whatever name or
+  // code the driver gave it.
+  bool Labelled(const OGRSpatialReference& given) const {
+    const OGRSpatialReference* written = layer_->GetSpatialRef();
+    return written != nullptr && written->IsSame(&given);
   }
 
   bool CreateFields() {
