@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "app/file_queries.h"
+#include "app/job_rules.h"
 #include "text/letter_case.h"
 #include "text/number_text.h"
 
@@ -261,6 +262,12 @@ std::vector<std::string> CheckCommandLine(CommandLine& line) {
   CheckRow(line.TargetZone, ProjectionRowCount - 1, true,
            "Target File Projection Was Not Specified.", "Improper Target Projection Was Specified.",
            "Batch Mode Target Projection Cannot Be User Defined.", messages);
+  if (line.TargetFormat >= 0) {
+    if (const auto breach = LongitudeLatitudeTargetBreach(TargetFormatFromRow(line.TargetFormat),
+                                                          line.TargetZone)) {
+      messages.push_back(*breach + ".");
+    }
+  }
   CheckListRow(line.Accuracy, AccuracyRowCount, "Improper Accuracy Was Specified.", messages);
   CheckListRow(line.Notation, NotationRowCount, "Improper Lat-Long Input Format Was Specified.",
                messages);

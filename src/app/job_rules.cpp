@@ -128,7 +128,7 @@ std::optional<Message> TargetCombinationBreach(const JobChoice& choice) {
           {{TargetFormat::GeoJson, TargetFormat::Kml, TargetFormat::Gpx},
            NotNad83LatLong,
            false,
-           "GeoJSON, KML and GPX formats valid only with the NAD83 lat/long map projection",
+           LongitudeLatitudeTargetText,
            warning},
       },
       choice.TargetFormat, choice.TargetZone, choice.TargetUnits, "Invalid target combination");
@@ -194,6 +194,13 @@ std::optional<std::string> OtherSetConflict(const std::string& side, const std::
            std::filesystem::path(owner).filename().string() + ", which is not a file of this job.";
   }
   return std::nullopt;
+}
+
+std::optional<std::string> LongitudeLatitudeTargetBreach(TargetFormat format, int targetZone) {
+  const bool longitudeLatitude =
+      format == TargetFormat::GeoJson || format == TargetFormat::Kml || format == TargetFormat::Gpx;
+  if (!longitudeLatitude || targetZone < 0 || !NotNad83LatLong(targetZone)) return std::nullopt;
+  return LongitudeLatitudeTargetText;
 }
 
 std::optional<std::string> FileNameConflict(const ConversionSettings& s) {

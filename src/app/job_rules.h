@@ -24,6 +24,16 @@ std::optional<Message> TargetCombinationBreach(const JobChoice& choice);
 std::vector<std::string> SourceFiles(const ConversionSettings& settings);
 std::vector<std::string> TargetFiles(const ConversionSettings& settings);
 
+// GeoJSON, KML and GPX carry longitude and latitude, never grid coordinates.
+inline constexpr const char* LongitudeLatitudeTargetText =
+    "GeoJSON, KML and GPX files carry longitude and latitude: these formats are valid only "
+    "with the NAD83 lat/long map projection";
+
+// The text that refuses one of those formats as the target with another
+// target row; the command line checks it before the format's own choice of
+// row could hide the row the user named.
+std::optional<std::string> LongitudeLatitudeTargetBreach(TargetFormat format, int targetZone);
+
 // The first of the files a job names that would write over another one or
 // over one of the program's own files beside it: the text of its
 // "Conflicting file names" box. The source against the target, then the

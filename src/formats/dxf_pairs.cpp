@@ -1,5 +1,6 @@
 #include "formats/dxf_pairs.h"
 
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,29 @@ bool DxfPairsWellFormed(std::istream& in) {
   }
   if (read == Line::Fault) return false;
   return anyPair;
+}
+
+bool SetDxfHeaderInteger(const std::filesystem::path& file, std::string_view variable, int value) {
+  std::fstream dxf(file, std::ios::binary | std::ios::in | std::ios::out);
+  std::string code;
+  std::string line;
+  bool named = false;
+  while (true) {
+    if (NextLine(dxf, code) != Line::Read) return false;
+    const std::streamoff valueAt = dxf.tellg();
+    if (NextLine(dxf, line) != Line::Read) return false;
+    const std::string_view groupCode = Trimmed(code);
+    const std::string_view text = Trimmed(line);
+    if (groupCode == "0" && (text == "ENDSEC" || text == "EOF")) return false;
+    if (named) {
+      const std::string number = std::to_string(value);
+      if (number.size() > line.size()) return false;
+      dxf.seekp(valueAt);
+      dxf << std::string(line.size() - number.size(), ' ') << number;
+      return static_cast<bool>(dxf.flush());
+    }
+    named = groupCode == "9" && text == variable;
+  }
 }
 
 }  // namespace ostrel

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <istream>
+#include <string_view>
 
 namespace ostrel {
 
@@ -13,5 +15,11 @@ namespace ostrel {
 // a carriage return before a NUL byte or as the file's last byte), so a
 // source is checked before GDAL opens it.
 bool DxfPairsWellFormed(std::istream& in);
+
+// Sets the integer value of a variable of the HEADER section of a DXF file in
+// text form ("$INSUNITS", 21), in place: the value's line keeps its length,
+// the number right-aligned in it as a template writes it. False when the
+// header has no such variable or its line has no room for the number.
+bool SetDxfHeaderInteger(const std::filesystem::path& file, std::string_view variable, int value);
 
 }  // namespace ostrel

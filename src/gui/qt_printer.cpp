@@ -12,7 +12,6 @@
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QPrinter>
-#include <QStringDecoder>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
@@ -23,6 +22,7 @@
 
 #include "formats/staged_file.h"
 #include "gui/program_icon.h"
+#include "gui/qt_text.h"
 #include "reports/printed_report.h"
 
 namespace ostrel {
@@ -33,14 +33,8 @@ constexpr double TwipsPerInch = 1440;
 constexpr double PdfMarginPoints = 36;  // half an inch all round
 constexpr int LogoPixels = 256;
 
-// Texts are UTF-8; names read from 8-bit point files that are not UTF-8 are
-// taken as Latin-1, so every byte prints as a character.
-QString PrintedText(std::string_view text) {
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-  if (!utf8.hasError()) return decoded;
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+// Texts are UTF-8, names as the program's one rule reads them.
+QString PrintedText(std::string_view text) { return ToQString(text); }
 
 // Draws the report on the pages of a Qt paint device. Lengths are device
 // pixels; the page's frame (its widest items in the fonts the device really

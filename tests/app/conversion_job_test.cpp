@@ -151,6 +151,16 @@ const RuleCase RuleCases[] = {
      Feet, TargetFormat::GeodimeterAlignment, zones::LatLongNad27, Feet,
      "Geodimeter Raw format not valid with NAD27 or NAD83 lat/long map projection",
      "Invalid target combination", Warning},
+    {"GeoJSON in a state plane zone", SourceFormat::CommaDelimited, zones::LatLongNad83, Feet,
+     TargetFormat::GeoJson, zones::NorthStatePlaneNad83, Feet,
+     "GeoJSON, KML and GPX files carry longitude and latitude: these formats are valid only with "
+     "the NAD83 lat/long map projection",
+     "Invalid target combination", Warning},
+    {"GPX in UTM", SourceFormat::CommaDelimited, zones::LatLongNad83, Metres, TargetFormat::Gpx,
+     zones::Utm15Nad83, Metres,
+     "GeoJSON, KML and GPX files carry longitude and latitude: these formats are valid only with "
+     "the NAD83 lat/long map projection",
+     "Invalid target combination", Warning},
 };
 
 TEST_F(ConversionJobTest, EachRuleRefusesWithItsMessageTitleAndIconAndWritesNothing) {

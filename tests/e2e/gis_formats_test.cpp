@@ -131,7 +131,8 @@ TEST(GisFormats, EveryTargetFormatCarriesThePointsTheirFieldsAndTheExactSystem) 
       EXPECT_NE(info.find("Feature Count: 3"), std::string::npos) << label << info;
       EXPECT_NE(info.find(gpx ? "name (String) = 101" : "number (String) = 101"), std::string::npos)
           << label << info;
-      EXPECT_NE(info.find(gpx ? "ele (Real) = 300.5" : "elevation (Real) = 300.5"),
+      // GPX's elevation is metres: 300.5 U.S. survey feet.
+      EXPECT_NE(info.find(gpx ? "ele (Real) = 91.5925831851664" : "elevation (Real) = 300.5"),
                 std::string::npos)
           << label << info;
       EXPECT_NE(info.find("geoid_ht (Real) = -27.25"), std::string::npos) << label << info;

@@ -15,10 +15,6 @@ namespace ostrel {
 // GDAL's name of the driver of a format.
 const char* GdalDriverName(GisFormat format);
 
-// Ostrel's files are 8-bit text (ISO 8859-1); the GIS formats hold UTF-8.
-std::string Utf8FromLatin1(std::string_view text);
-std::string Latin1FromUtf8(std::string_view text);
-
 // The attributes of a written point, by name; readers look for the same names.
 namespace GisField {
 inline constexpr const char* Number = "number";
@@ -30,6 +26,14 @@ inline constexpr const char* EllipsoidHeight = "ellips_ht";
 inline constexpr const char* Feature = "feature";
 inline constexpr const char* Rest = "rest";
 }  // namespace GisField
+
+// The layers of a drawing: the points, their number labels and their name
+// labels. A reader takes the labels that follow a point as its number and name.
+namespace DxfLayer {
+inline constexpr const char* Points = "POINTS";
+inline constexpr const char* Numbers = "POINT_NUMBERS";
+inline constexpr const char* Names = "POINT_NAMES";
+}  // namespace DxfLayer
 
 struct DatasetClose {
   void operator()(GDALDataset* dataset) const { GDALClose(dataset); }

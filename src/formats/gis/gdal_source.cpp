@@ -12,6 +12,7 @@
 #include "formats/gpx_coordinates.h"
 #include "formats/source_copy.h"
 #include "text/constants.h"
+#include "text/text_encoding.h"
 
 namespace ostrel {
 
@@ -120,13 +121,22 @@ class GdalSource : public GisPointReader {
     record.InLatNorthY = y;
     const bool gpx = spec_.Format == GisFormat::Gpx;
     const bool dxf = spec_.Format == GisFormat::Dxf;
-    record.Number = Text(*feature, gpx ? "name" : GisField::Number);
+    record.Number = dxf ? number_ : Text(*feature, gpx ? "name" : GisField::Number);
     const std::string name = gpx   ? Text(*feature, "desc")
-                             : dxf ? label_
+                             : dxf ? name_
                                    : Text(*feature, GisField::Name);
     if (!name.empty()) record.Name = name;
     record.Comment = Text(*feature, gpx ? "cmt" : GisField::Description);
-    record.Elevation = Number(*feature, gpx ? "ele" : GisField::Elevation);
+    if (dxf) {
+      // The drawing's Z, in its units.
+      record.Elevation = point->Is3D() ? point->getZ() : 0;
+    } else if (gpx) {
+      // GPX elevations are metres.
+      record.Elevation = Number(*feature, "ele");
+      if (spec_.InFeet) record.Elevation *= FeetPerMetre;
+    } else {
+      record.Elevation = Number(*feature, GisField::Elevation);
+    }
     record.GeoidHeight = Number(*feature, GisField::GeoidHeight);
     record.EllipsoidHeight = Number(*feature, GisField::EllipsoidHeight);
     // A GeoJSON position's third number is its height above the ellipsoid, in
@@ -189,9 +199,10 @@ class GdalSource : public GisPointReader {
     return {};
   }
 
-  // A DXF file's text entities are the names of its points: each one is
-  // skipped as a point, and one at the very place of the point before it
-  // names that point.
+  // A DXF file's text entities label its points: each one is skipped as a
+  // point. The texts that follow a point are its labels: one on the number
+  // layer is its number, one on the name layer or at the very place of the
+  // point its name.
   static bool IsDxfText(const OGRFeature& feature) {
     const int index = feature.GetFieldIndex("Text");
     return index >= 0 && feature.IsFieldSetAndNotNull(index);
@@ -206,17 +217,32 @@ class GdalSource : public GisPointReader {
     std::unique_ptr<OGRFeature> feature = NextFeature();
     if (spec_.Format != GisFormat::Dxf) return feature;
     while (feature && IsDxfText(*feature)) feature = NextFeature();
-    if (feature) {
-      pending_ = NextFeature();
-      label_.clear();
-      const OGRGeometry* at = feature->GetGeometryRef();
-      const OGRGeometry* text = pending_ ? pending_->GetGeometryRef() : nullptr;
-      if (pending_ && IsDxfText(*pending_) && at != nullptr && text != nullptr &&
-          at->Equals(text)) {
-        label_ = Text(*pending_, "Text");
+    if (!feature) return feature;
+    number_.clear();
+    name_.clear();
+    const OGRGeometry* at = feature->GetGeometryRef();
+    std::unique_ptr<OGRFeature> next;
+    while ((next = NextFeature()) && IsDxfText(*next)) {
+      const std::string dxfLayer = Text(*next, "Layer");
+      const std::string text = Text(*next, "Text");
+      const OGRGeometry* place = next->GetGeometryRef();
+      if (dxfLayer == DxfLayer::Numbers) {
+        number_ = text;
+      } else if (dxfLayer == DxfLayer::Names ||
+                 (at != nullptr && place != nullptr && Same2D(*at, *place))) {
+        name_ = text;
       }
     }
+    pending_ = std::move(next);
     return feature;
+  }
+
+  // Whether two places are the same in plan: a label of a point at its
+  // elevation sits where the point is.
+  static bool Same2D(const OGRGeometry& a, const OGRGeometry& b) {
+    if (wkbFlatten(a.getGeometryType()) != wkbPoint || wkbFlatten(b.getGeometryType()) != wkbPoint)
+      return false;
+    return a.toPoint()->getX() == b.toPoint()->getX() && a.toPoint()->getY() == b.toPoint()->getY();
   }
 
   bool Wrong(const std::string& what) {
@@ -228,7 +254,7 @@ class GdalSource : public GisPointReader {
   // The layer named with -L, else the first layer of points.
   bool ChooseLayer() {
     if (!spec_.LayerName.empty()) {
-      layer_ = dataset_->GetLayerByName(Utf8FromLatin1(spec_.LayerName).c_str());
+      layer_ = dataset_->GetLayerByName(Utf8FromText(spec_.LayerName).c_str());
       if (layer_ == nullptr) return Wrong("has no layer named \"" + spec_.LayerName + "\"");
       const OGRwkbGeometryType type = layer_->GetGeomType();
       if (type != wkbUnknown && !IsPointType(type)) {
@@ -344,7 +370,7 @@ class GdalSource : public GisPointReader {
   static std::string Text(const OGRFeature& feature, const char* name) {
     const int index = FieldIndex(feature, name);
     if (index < 0 || !feature.IsFieldSetAndNotNull(index)) return {};
-    return Latin1FromUtf8(feature.GetFieldAsString(index));
+    return TextFromUtf8(feature.GetFieldAsString(index));
   }
 
   static double Number(const OGRFeature& feature, const char* name) {
@@ -360,7 +386,8 @@ class GdalSource : public GisPointReader {
   DatasetHandle dataset_;
   OGRLayer* layer_ = nullptr;
   std::unique_ptr<OGRFeature> pending_;  // a DXF feature read ahead
-  std::string label_;                    // the DXF text that names the current point
+  std::string number_;                   // the DXF labels of the current point
+  std::string name_;
   GpxCoordinateTexts gpxTexts_;          // the coordinates of a GPX file's points as written
   std::string realisation_;              // of NAD83, named by the file's system
 };

@@ -13,9 +13,12 @@
 
 #include "formats/file_access.h"
 #include "formats/gis/checked_files.h"
+#include "formats/dxf_pairs.h"
 #include "formats/gis/gdal_formats.h"
 #include "formats/staged_file_set.h"
 #include "text/constants.h"
+#include "text/number_text.h"
+#include "text/text_encoding.h"
 
 namespace ostrel {
 
@@ -90,9 +93,16 @@ class GdalTarget : public GisPointTarget {
       layerCrs = &layerSrs;
     }
     char** options = nullptr;
-    if (spec_.Format == GisFormat::Shapefile)
-      options = CSLSetNameValue(options, "ENCODING", "UTF-8");
-    layer_ = dataset_->CreateLayer(LayerName().c_str(), layerCrs, wkbPoint, options);
+    switch (spec_.Format) {
+      case GisFormat::Shapefile: options = CSLSetNameValue(options, "ENCODING", "UTF-8"); break;
+      case GisFormat::GeoPackage:
+      case GisFormat::GeoJson:
+        options = CSLSetNameValue(options, "DESCRIPTION", HeightsNote().c_str());
+        break;
+      default: break;
+    }
+    layer_ = dataset_->CreateLayer(LayerName().c_str(), layerCrs,
+                                   spec_.Format == GisFormat::Dxf ? wkbPoint25D : wkbPoint, options);
     CSLDestroy(options);
     if (layer_ == nullptr) return Fail(GdalMessage("has no room for a layer of points"));
     if (spec_.Format == GisFormat::GeoPackage && !Labelled(layerSrs)) {
@@ -120,25 +130,14 @@ class GdalTarget : public GisPointTarget {
       SetText(feature, "name", record.Number);
       SetText(feature, "desc", Trimmed(record.Name));
       SetText(feature, "cmt", Trimmed(record.Comment));
-      SetNumber(feature, feature.GetFieldIndex("ele"), record.Elevation);
+      // GPX elevations are metres whatever the job's units.
+      SetNumber(feature, feature.GetFieldIndex("ele"),
+                spec_.InFeet ? record.Elevation / FeetPerMetre : record.Elevation);
       SetNumber(feature, numbers_[1], record.GeoidHeight);
       SetNumber(feature, numbers_[2], record.EllipsoidHeight);
       SetText(feature, GisField::Rest, record.AnythingElse);
     } else if (spec_.Format == GisFormat::Dxf) {
-      const std::string label = Trimmed(record.Name).empty() ? record.Number : Trimmed(record.Name);
-      if (layer_->CreateFeature(&feature) != OGRERR_NONE) return Fail(GdalMessage("lost a point"));
-      // The point's name beside it as a text entity.
-      std::string style = "LABEL(f:\"Arial\",t:\"";
-      for (const char c : Utf8FromLatin1(label)) {
-        if (c == '"' || c == '\\') style += '\\';
-        style += c;
-      }
-      style += "\")";
-      OGRFeature text(layer_->GetLayerDefn());
-      text.SetGeometry(&point);
-      text.SetStyleString(style.c_str());
-      if (layer_->CreateFeature(&text) != OGRERR_NONE) return Fail(GdalMessage("lost a point"));
-      return true;
+      return AddToDrawing(record, x, y);
     } else {
       SetText(feature, GisField::Number, record.Number);
       SetText(feature, GisField::Name, Trimmed(record.Name));
@@ -174,6 +173,9 @@ class GdalTarget : public GisPointTarget {
           return Fail(GdalMessage("could not be completed"));
         }
       }
+    }
+    if (spec_.Format == GisFormat::Dxf && !SetDrawingUnits()) {
+      return Fail("Ostrel could not write the units of the drawing " + spec_.Path + ".");
     }
     if (!esriPrj_.empty() && !throughDevice_) {
       if (const int error = WriteWhole(WorkPath(".prj"), esriPrj_)) {
@@ -247,6 +249,43 @@ class GdalTarget : public GisPointTarget {
     return true;
   }
 
+  // The layer's description where the format has one: the units of the
+  // height attributes, which are the job's.
+  std::string HeightsNote() const {
+    return std::string("Heights (elevation, geoid_ht, ellips_ht) in ") +
+           (spec_.InFeet ? "U.S. survey feet." : "metres.");
+  }
+
+  // The height of the labels in the drawing's units: two feet, 0.6 metres,
+  // or about a metre of latitude in a drawing of longitudes and latitudes.
+  double LabelHeight() const {
+    if (spec_.Zone.Type == ProjectionType::Geo) return 0.00001;
+    return spec_.InFeet ? 2.0 : 0.6;
+  }
+
+  // A point of the drawing: a POINT entity with the elevation as Z on the
+  // points' layer, its number above right and its name below right of it,
+  // each on a layer of its own, so that a CAD user can show, hide or restyle
+  // them one kind at a time.
+  bool AddToDrawing(const PointRecord& record, double x, double y) {
+    OGRFeature feature(layer_->GetLayerDefn());
+    OGRPoint point(x, y, record.Elevation);
+    feature.SetGeometry(&point);
+    feature.SetField("Layer", DxfLayer::Points);
+    if (layer_->CreateFeature(&feature) != OGRERR_NONE) return Fail(GdalMessage("lost a point"));
+    const double h = LabelHeight();
+    if (!record.Number.empty() && !AddLabel(record.Number, DxfLayer::Numbers,
+                                            OGRPoint(x + h / 2, y + h / 2, record.Elevation), 1)) {
+      return false;
+    }
+    const std::string name = Trimmed(record.Name);
+    if (!name.empty() &&
+        !AddLabel(name, DxfLayer::Names, OGRPoint(x + h / 2, y - h / 2, record.Elevation), 7)) {
+      return false;
+    }
+    return true;
+  }
+
   // The file for a device or a pipe is made whole in a work folder of the
   // system's temporary folder first (the device's own folder, such as /dev,
   // is no place for it), then handed over.
@@ -280,9 +319,9 @@ class GdalTarget : public GisPointTarget {
   std::string LayerName() const {
     if (spec_.Format == GisFormat::Gpx) return "waypoints";
     if (spec_.Format == GisFormat::GeoPackage && !spec_.LayerName.empty()) {
-      return Utf8FromLatin1(spec_.LayerName);
+      return Utf8FromText(spec_.LayerName);
     }
-    return Utf8FromLatin1(fs::path(spec_.Path).stem().string());
+    return Utf8FromText(fs::path(spec_.Path).stem().string());
   }
 
   // Every format but the GeoPackage is written through the checked files, so
@@ -413,6 +452,34 @@ class GdalTarget : public GisPointTarget {
     return written != nullptr && written->IsSame(&given);
   }
 
+  // A text entity; `anchor` is the corner of the text at `at` (1 bottom
+  // left, 7 top left).
+  bool AddLabel(const std::string& label, const char* dxfLayer, const OGRPoint& at, int anchor) {
+    std::string style = "LABEL(f:\"Arial\",t:\"";
+    for (const char c : Utf8FromText(label)) {
+      if (c == '"' || c == '\\') style += '\\';
+      style += c;
+    }
+    style += "\",s:" + NumberText(LabelHeight()) + "g,p:" + std::to_string(anchor) + ")";
+    OGRFeature text(layer_->GetLayerDefn());
+    text.SetGeometry(&at);
+    text.SetField("Layer", dxfLayer);
+    text.SetStyleString(style.c_str());
+    if (layer_->CreateFeature(&text) != OGRERR_NONE) return Fail(GdalMessage("lost a point"));
+    return true;
+  }
+
+  // The drawing's units ($INSUNITS: 21 U.S. survey feet, 6 metres, 0 none
+  // for longitudes and latitudes) and its measurement system ($MEASUREMENT:
+  // 0 imperial, 1 metric), which the template leaves at inches.
+  bool SetDrawingUnits() {
+    const std::filesystem::path drawing = WorkPath("");
+    const bool geographic = spec_.Zone.Type == ProjectionType::Geo;
+    const int units = geographic ? 0 : spec_.InFeet ? 21 : 6;
+    return SetDxfHeaderInteger(drawing, "$INSUNITS", units) &&
+           SetDxfHeaderInteger(drawing, "$MEASUREMENT", spec_.InFeet ? 0 : 1);
+  }
+
   bool CreateFields() {
     const auto text = [&](const char* name, int width) {
       OGRFieldDefn field(name, OFTString);
@@ -445,7 +512,7 @@ class GdalTarget : public GisPointTarget {
 
   static void SetText(OGRFeature& feature, const char* name, const std::string& value) {
     const int index = feature.GetFieldIndex(name);
-    if (index >= 0 && !value.empty()) feature.SetField(index, Utf8FromLatin1(value).c_str());
+    if (index >= 0 && !value.empty()) feature.SetField(index, Utf8FromText(value).c_str());
   }
 
   // A height of 0 is no height: the field stays empty.
