@@ -91,7 +91,8 @@ TEST(GisContent, ANameWithAccentsAndADegreeSignKeepsItsLettersThroughEveryReader
         << source.file;
     for (const GisTarget& t : GisTargets) {
       const std::string label = std::string(source.file) + " to " + t.extension;
-      const std::string gis = std::string("points.") + t.extension;
+      // Each format its own name: a drawing's .prj would belong to a Shapefile of the same name.
+      const std::string gis = std::string("points_") + t.extension + "." + t.extension;
       const ProgramRun written = RunOstrel(Job(source.file, gis, 2, t.tf, 1, t.tp), at);
       ASSERT_EQ(written.ExitStatus, 0) << label << written.Err;
       const std::string info = Shell(at, "ogrinfo -ro -al " + gis);

@@ -439,9 +439,13 @@ TEST(Signals, RemoveAGisJobsWorkFolder) {
       TempFolder folder;
       TempFolder streams;
       WriteBytes(folder / "in.csv", points);
-      for (const char* extension : {".gpkg", ".shp", ".shx", ".dbf", ".prj"}) {
-        WriteBytes(folder / (std::string("out") + extension), "old");
-      }
+      // A GeoPackage job adds its layer to an old GeoPackage and refuses any
+      // other file, so the old files stand beside the Shapefile only.
+      const bool geoPackage = std::string(format) == "-TF18";
+      const std::vector<std::string> oldFiles =
+          geoPackage ? std::vector<std::string>{}
+                     : std::vector<std::string>{".shp", ".shx", ".dbf", ".prj"};
+      for (const std::string& extension : oldFiles) WriteBytes(folder / ("out" + extension), "old");
       const auto before = Names(folder.Path());
       const bool limited = signal == SIGXFSZ;
       const pid_t child =
@@ -461,8 +465,8 @@ TEST(Signals, RemoveAGisJobsWorkFolder) {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
           << status << ReadBytes(streams / "output");
       EXPECT_EQ(Names(folder.Path()), before);
-      for (const char* extension : {".gpkg", ".shp", ".shx", ".dbf", ".prj"}) {
-        EXPECT_EQ(ReadBytes(folder / (std::string("out") + extension)), "old") << extension;
+      for (const std::string& extension : oldFiles) {
+        EXPECT_EQ(ReadBytes(folder / ("out" + extension)), "old") << extension;
       }
     }
   }
