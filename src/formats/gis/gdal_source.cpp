@@ -388,8 +388,8 @@ class GdalSource : public GisPointReader {
   std::unique_ptr<OGRFeature> pending_;  // a DXF feature read ahead
   std::string number_;                   // the DXF labels of the current point
   std::string name_;
-  GpxCoordinateTexts gpxTexts_;          // the coordinates of a GPX file's points as written
-  std::string realisation_;              // of NAD83, named by the file's system
+  GpxCoordinateTexts gpxTexts_;  // the coordinates of a GPX file's points as written
+  std::string realisation_;      // of NAD83, named by the file's system
 };
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <vector>
 
+#include "formats/dxf_pairs.h"
 #include "formats/file_access.h"
 #include "formats/gis/checked_files.h"
-#include "formats/dxf_pairs.h"
 #include "formats/gis/gdal_formats.h"
 #include "formats/staged_file_set.h"
 #include "text/constants.h"
@@ -71,7 +71,8 @@ class GdalTarget : public GisPointTarget {
   bool Open(const std::string& crs, std::string esriPrj) {
     esriPrj_ = std::move(esriPrj);
     if (!TakesNames()) return false;
-    const bool begun = throughDevice_ ? BeginDeviceWork() : set_.Begin(spec_.Path, GisSetMembers(spec_.Format));
+    const bool begun =
+        throughDevice_ ? BeginDeviceWork() : set_.Begin(spec_.Path, GisSetMembers(spec_.Format));
     if (!begun) return throughDevice_ ? false : Fail(set_.Failure());
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(GdalDriverName(spec_.Format));
     if (driver == nullptr) return Fail("GDAL has no driver for this format.");
@@ -101,8 +102,9 @@ class GdalTarget : public GisPointTarget {
         break;
       default: break;
     }
-    layer_ = dataset_->CreateLayer(LayerName().c_str(), layerCrs,
-                                   spec_.Format == GisFormat::Dxf ? wkbPoint25D : wkbPoint, options);
+    layer_ =
+        dataset_->CreateLayer(LayerName().c_str(), layerCrs,
+                              spec_.Format == GisFormat::Dxf ? wkbPoint25D : wkbPoint, options);
     CSLDestroy(options);
     if (layer_ == nullptr) return Fail(GdalMessage("has no room for a layer of points"));
     if (spec_.Format == GisFormat::GeoPackage && !Labelled(layerSrs)) {
