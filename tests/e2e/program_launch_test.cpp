@@ -34,6 +34,9 @@ TEST(ProgramLaunch, ACopyWithoutTheMainProgramSaysSo) {
 // as always. The runs are made in a mount namespace of their own with an
 // empty /proc, where the system allows one.
 TEST(ProgramLaunch, WithoutProcItIsFoundOnlyByItsPath) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer's runtime reads /proc itself";
+#endif
   const TempFolder folder;
   fs::create_directories(folder / "bin");
   fs::create_directories(folder / "work");

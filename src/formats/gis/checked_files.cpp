@@ -155,9 +155,9 @@ CheckedFiles::CheckedFiles() {
   callbacks->mkdir = MakeFolder;
   callbacks->rmdir = RemoveFolder;
   callbacks->read_dir = ReadFolder;
-  // GDAL keeps the callbacks for the rest of the run, as it keeps the file
-  // system, so they are never freed.
+  // GDAL keeps a copy of the callbacks for the rest of the run.
   VSIInstallPluginHandler(Prefix, callbacks);
+  VSIFreeFilesystemPluginCallbacksStruct(callbacks);
 }
 
 std::string CheckedFiles::GdalName(const fs::path& path) {
