@@ -9,26 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "gdal_tools.h"
 #include "run_ostrel.h"
 
 namespace ostrel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Standard output of a shell command run in `folder`.
-std::string Shell(const fs::path& folder, const std::string& command) {
-  const std::string line = "cd '" + folder.string() + "' && " + command + " 2>&1";
-  std::string out;
-  if (FILE* pipe = popen(line.c_str(), "r")) {
-    char buffer[4096];
-    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
-bool HasGdalTools() { return std::system("ogrinfo --version > /dev/null 2>&1") == 0; }
 
 std::vector<std::string> Job(const std::string& source, const std::string& target, int sf, int tf,
                              int sp, int tp, const char* units = "E") {

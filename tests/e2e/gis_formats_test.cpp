@@ -12,26 +12,13 @@
 #include <tuple>
 #include <vector>
 
+#include "gdal_tools.h"
 #include "run_ostrel.h"
 
 namespace ostrel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Standard output of a shell command run in `folder`.
-std::string Shell(const fs::path& folder, const std::string& command) {
-  const std::string line = "cd '" + folder.string() + "' && " + command + " 2>&1";
-  std::string out;
-  if (FILE* pipe = popen(line.c_str(), "r")) {
-    char buffer[4096];
-    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
-bool HasGdalTools() { return std::system("ogr2ogr --version > /dev/null 2>&1") == 0; }
 
 // The three points of examples/survey_nad83.csv in degrees (west negative).
 struct Degrees {
